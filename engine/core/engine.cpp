@@ -1,0 +1,136 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(Log& log, const Content& content) : log_(log), content_(content) {}
+
+Engine::~Engine() { shut_down(); }
+
+PreferenceStore& Engine::prefs() const {
+  if (prefs_ == nullptr) throw EngineError("the preference store is not connected");
+  return *prefs_;
+}
+
+void Engine::step_frame() {
+  if (shut_down_) return;
+  ++frame_count_;
+  process_input();
+  start_pending();
+  // Behaviours made during the loop wait for the next frame.
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->destroyed_ || !b->started_ || !b->enabled_ || !b->shown()) continue;
+    b->update();
+  }
+  scheduler_.run_due(time(), [](const Behaviour* b) { return b->shown(); });
+  advance_animations();
+  if (audio_device_ != nullptr) audio_device_->advance(kFrameSeconds);
+  sweep();
+  if (pending_scene_ >= 0) {
+    const int index = pending_scene_;
+    pending_scene_ = -1;
+    perform_scene_load(index);
+  }
+}
+
+void Engine::start_pending() {
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->destroyed_ || b->started_ || !b->created_ || !b->enabled_ || !b->shown()) continue;
+    b->started_ = true;
+    b->start();
+  }
+}
+
+void Engine::advance_animations() {
+  std::vector<SceneObject*> targets;
+  for (std::size_t i = 0; i < animated_.size(); ++i) {
+    SceneObject* object = animated_[i];
+    Animator* animator = object->animator();
+    if (object->destroyed_ || animator == nullptr || !animator->enabled || !animator->has_controller() ||
+        !object->shown())
+      continue;
+    const AnimationClip* clip = animator->controller()->clip(animator->clip());
+    if (clip == nullptr) continue;
+    animator->advance(kFrameSeconds * animator->speed);
+    if (animator->targets_revision_ != animator->revision()) {
+      animator->targets_.clear();
+      for (const auto& track : clip->tracks) {
+        SceneObject* target = track.path.empty() ? object : object->find_descendant(track.path);
+        animator->targets_.push_back(target != nullptr ? target->handle() : ObjectHandle());
+      }
+      animator->targets_revision_ = animator->revision();
+    }
+    targets.clear();
+    for (const auto& h : animator->targets_) targets.push_back(h.get());
+    apply_clip(*clip, animator->time(), targets);
+  }
+}
+
+bool Engine::assign_controller_copy(Animator& animator, std::string_view resource) {
+  auto controller = content_.find_animation(resource);
+  if (!controller) {
+    log_.warn("unknown animation controller: " + std::string(resource));
+    return false;
+  }
+  animator.set_controller(std::string(resource) + "(Clone)", std::move(controller));
+  return true;
+}
+
+void Engine::sweep() {
+  if (doomed_.empty()) return;
+  std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
+  std::erase_if(animated_, [](const SceneObject* o) { return o->destroyed_; });
+  std::vector<SceneObject*> doomed;
+  doomed.swap(doomed_);
+  for (SceneObject* o : doomed) arena_.release_slot(o->slot_);
+}
+
+void Engine::load_scene_now(int index) { perform_scene_load(index); }
+
+void Engine::perform_scene_load(int index) {
+  const SceneSpec* spec = content_.scene(index);
+  if (spec == nullptr) {
+    log_.error("no scene with index " + std::to_string(index));
+    return;
+  }
+  if (before_scene_load) before_scene_load();
+  input_.clear_selection();
+  input_.pressed_.reset();
+  input_.drag_list_.reset();
+  input_.dragging_ = false;
+  for (SceneObject* root : std::vector<SceneObject*>(roots_))
+    if (!root->survives_loads_) destroy(root);
+  sweep();
+  scene_index_ = index;
+
+  std::vector<std::pair<const ObjectSpec*, SceneObject*>> built;
+  std::vector<SceneObject*> new_roots;
+  for (const auto& root_spec : spec->roots) new_roots.push_back(&build(root_spec, nullptr, root_spec.name, built));
+  auto resolve = [&new_roots](const std::string& path) -> SceneObject* {
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (SceneObject* root : new_roots)
+      if (root->name() == first)
+        return slash == std::string::npos ? root : root->find_descendant(std::string_view(path).substr(slash + 1));
+    return nullptr;
+  };
+  bind(built, resolve, nullptr);
+  // Create and enable every shown behaviour, then start them all.
+  for (SceneObject* root : new_roots)
+    if (!root->destroyed_ && root->shown()) set_shown(*root, true);
+  start_pending();
+}
+
+void Engine::shut_down() {
+  if (shut_down_) return;
+  shut_down_ = true;
+  for (SceneObject* root : std::vector<SceneObject*>(roots_)) destroy(root);
+  scheduler_.clear();
+  sweep();
+}
+
+}  // namespace engine

@@ -1,0 +1,316 @@
+// The scene tree side of the engine: making, placing, finding, showing and
+// destroying objects, and the behaviour life cycle that follows from it.
+#include <algorithm>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+SceneObject& Engine::create_object(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& object = *owned;
+  object.handle_ = arena_.add(std::move(owned));
+  object.slot_ = object.handle_.slot();
+  attach(object, parent);
+  by_name_[object.name_].push_back(&object);
+  return object;
+}
+
+void Engine::attach(SceneObject& object, SceneObject* parent) {
+  object.parent_ = parent;
+  (parent != nullptr ? parent->children_ : roots_).push_back(&object);
+}
+
+void Engine::detach(SceneObject& object) {
+  auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+  std::erase(siblings, &object);
+  object.parent_ = nullptr;
+}
+
+void Engine::on_renamed(SceneObject& object, const std::string& old_name) {
+  if (auto it = by_name_.find(old_name); it != by_name_.end()) {
+    std::erase(it->second, &object);
+    if (it->second.empty()) by_name_.erase(it);
+  }
+  if (!object.destroyed_) by_name_[object.name_].push_back(&object);
+}
+
+void Engine::register_behaviour(Behaviour& b, SceneObject& owner, const BehaviourType* type) {
+  b.object_ = &owner;
+  b.type_ = type;
+  behaviours_.push_back(&b);
+}
+
+SceneObject* Engine::instantiate(std::string_view template_name, SceneObject* parent) {
+  const ObjectSpec* spec = content_.find_template(template_name);
+  if (spec == nullptr) {
+    log_.warn("unknown template: " + std::string(template_name));
+    return nullptr;
+  }
+  return &instantiate(*spec, parent, std::string(template_name) + "(Clone)");
+}
+
+SceneObject& Engine::instantiate(const ObjectSpec& spec, SceneObject* parent, std::string name) {
+  std::vector<std::pair<const ObjectSpec*, SceneObject*>> built;
+  SceneObject& root = build(spec, parent, std::move(name), built);
+  // Paths inside a template are relative to its root.
+  auto resolve = [&root](const std::string& path) -> SceneObject* {
+    return path.empty() || path == "." ? &root : root.find_descendant(path);
+  };
+  bind(built, resolve, &root);
+  if (root.shown()) set_shown(root, true);
+  return root;
+}
+
+SceneObject& Engine::build(const ObjectSpec& spec, SceneObject* parent, std::string name,
+                           std::vector<std::pair<const ObjectSpec*, SceneObject*>>& built) {
+  SceneObject& o = create_object(std::move(name), parent);
+  o.active_ = spec.active;
+  o.position_ = spec.position;
+  o.scale_ = spec.scale;
+  o.rotation_ = spec.rotation;
+  o.size_ = spec.size;
+  o.survives_loads_ = spec.survives_loads;
+  if (spec.image) o.image_ = std::make_unique<Image>(*spec.image);
+  if (spec.label) o.label_ = std::make_unique<Label>(*spec.label);
+  if (spec.button) {
+    Button& button = o.add_button();
+    if (!spec.button->interactable) button.interactable_ = false;
+  }
+  if (spec.animator) {
+    Animator& animator = o.add_animator();
+    animator.enabled = spec.animator->enabled;
+    animator.speed = spec.animator->speed;
+    if (!spec.animator->controller.empty()) {
+      auto controller = content_.find_animation(spec.animator->controller);
+      if (!controller) throw EngineError(o.path() + ": unknown animation controller \"" + spec.animator->controller + "\"");
+      animator.set_controller(spec.animator->controller, std::move(controller));
+    }
+  }
+  if (spec.audio) {
+    AudioOutput& audio = o.add_audio();
+    audio.clip = spec.audio->clip;
+    audio.loop = spec.audio->loop;
+    audio.play_on_start = spec.audio->play_on_start;
+    audio.volume_ = spec.audio->volume;
+  }
+  if (spec.scroll) o.scroll_ = std::make_unique<ScrollList>(*spec.scroll);
+  for (const auto& bspec : spec.behaviours) {
+    if (bspec.type == nullptr) throw EngineError(o.path() + ": behaviour without a class");
+    Behaviour& b = o.add_behaviour(bspec.type->create());
+    register_behaviour(b, o, bspec.type);
+  }
+  built.emplace_back(&spec, &o);
+  for (const auto& child : spec.children) build(child, &o, child.name, built);
+  return o;
+}
+
+namespace {
+
+Behaviour* behaviour_of_class(const SceneObject& object, std::string_view class_name) {
+  for (const auto& b : object.behaviours())
+    if (b->type().name == class_name) return b.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void Engine::bind(const std::vector<std::pair<const ObjectSpec*, SceneObject*>>& built,
+                  const std::function<SceneObject*(const std::string&)>& resolve, SceneObject* tree_root) {
+  (void)tree_root;
+  auto handle_at = [&](const SceneObject& where, const std::string& field, const std::string& path) {
+    SceneObject* target = resolve(path);
+    if (target == nullptr)
+      throw EngineError(where.path() + ": " + field + ": no object at \"" + path + "\"");
+    return target->handle();
+  };
+  for (const auto& [spec, object] : built) {
+    for (std::size_t i = 0; i < spec->behaviours.size(); ++i) {
+      Behaviour& b = *object->behaviours_[i];
+      for (const auto& [field_name, value] : spec->behaviours[i].fields) {
+        const FieldInfo* field = b.type().field(field_name);
+        if (field == nullptr) throw EngineError(object->path() + ": " + b.type().name + " has no field " + field_name);
+        std::vector<ObjectHandle> handles;
+        const std::string where = b.type().name + "." + field_name;
+        if (const auto* one = std::get_if<ObjectPath>(&value)) {
+          handles.push_back(handle_at(*object, where, one->path));
+        } else if (const auto* many = std::get_if<std::vector<ObjectPath>>(&value)) {
+          for (const auto& p : *many) handles.push_back(handle_at(*object, where, p.path));
+        }
+        field->assign(b, value, handles);
+      }
+    }
+    if (!spec->button) continue;
+    for (const auto& h : spec->button->on_click) {
+      Behaviour* target = nullptr;
+      if (!h.target.empty()) {
+        if (SceneObject* t = resolve(h.target)) target = behaviour_of_class(*t, h.class_name);
+      } else {
+        for (const auto& [other_spec, other] : built)
+          if ((target = behaviour_of_class(*other, h.class_name)) != nullptr) break;
+        if (target == nullptr) target = find_behaviour_named(h.class_name);
+      }
+      const std::string description = h.class_name + "." + h.method;
+      if (target == nullptr) throw EngineError(object->path() + ": on click " + description + ": no " + h.class_name + " to call");
+      const auto* run = target->type().method(h.method);
+      if (run == nullptr) throw EngineError(object->path() + ": on click: " + h.class_name + " has no method " + h.method);
+      ObjectHandle owner = target->object().handle();
+      object->button_->add_handler({description, [owner, target, run] {
+                                      if (owner) (*run)(*target);
+                                    }});
+    }
+  }
+}
+
+Behaviour* Engine::find_behaviour_named(std::string_view class_name) const {
+  Behaviour* hidden = nullptr;
+  for (Behaviour* b : behaviours_) {
+    if (b->destroyed_ || b->type().name != class_name) continue;
+    if (b->shown()) return b;
+    if (hidden == nullptr) hidden = b;
+  }
+  return hidden;
+}
+
+void Engine::create_and_enable(Behaviour& b) {
+  if (b.destroyed_) return;
+  if (!b.created_) {
+    b.created_ = true;
+    b.awake();
+  }
+  if (b.destroyed_ || !b.object_->shown() || b.enabled_) return;
+  b.enabled_ = true;
+  b.on_enable();
+}
+
+void Engine::on_active_changed(SceneObject& object, bool was_shown) {
+  const bool now = object.shown();
+  if (now != was_shown) set_shown(object, now);
+}
+
+void Engine::set_shown(SceneObject& o, bool shown) {
+  if (shown) {
+    for (std::size_t i = 0; i < o.behaviours_.size(); ++i) {
+      create_and_enable(*o.behaviours_[i]);
+      if (o.destroyed_ || !o.shown()) return;  // a behaviour removed or hid its own object
+    }
+    if (o.audio_ && o.audio_->play_on_start && !o.audio_->playing()) o.audio_->play();
+  } else {
+    for (auto& b : o.behaviours_) {
+      if (!b->enabled_) continue;
+      scheduler_.cancel_kind(b.get(), Scheduler::Kind::task);
+      b->enabled_ = false;
+      b->on_disable();
+    }
+    if (o.audio_) o.audio_->stop();
+    if (input_.selected_.get() == &o) input_.selected_.reset();
+    if (input_.pressed_.get() == &o) input_.pressed_.reset();
+  }
+  for (SceneObject* child : o.children())
+    if (child->active_ && !child->destroyed_ && child->parent_ == &o) set_shown(*child, shown);
+}
+
+void Engine::destroy(SceneObject* object) {
+  if (object == nullptr || object->destroyed_) return;
+  const bool was_shown = object->shown();
+  detach(*object);
+  destroy_tree(*object, was_shown);
+}
+
+void Engine::destroy_tree(SceneObject& o, bool was_shown) {
+  for (auto& b : o.behaviours_) {
+    if (was_shown && b->enabled_) {
+      b->enabled_ = false;
+      b->on_disable();
+    }
+  }
+  for (auto& b : o.behaviours_) {
+    scheduler_.cancel_owner(b.get());
+    if (b->created_ && !b->destroyed_) {
+      b->destroyed_ = true;
+      b->on_destroy();
+    }
+    b->destroyed_ = true;
+  }
+  o.destroyed_ = true;
+  if (auto it = by_name_.find(o.name_); it != by_name_.end()) {
+    std::erase(it->second, &o);
+    if (it->second.empty()) by_name_.erase(it);
+  }
+  if (o.audio_ && o.audio_->device != nullptr) {
+    o.audio_->device->close_output(o.audio_->channel_id);
+    o.audio_->device = nullptr;
+  }
+  doomed_.push_back(&o);
+  for (SceneObject* child : o.children_) destroy_tree(*child, was_shown && child->active_);
+}
+
+void Engine::destroy_after(ObjectHandle object, double seconds) {
+  scheduler_.add(nullptr, Scheduler::Kind::task, "destroy", time() + seconds, 0, [this, object] { destroy(object.get()); });
+}
+
+void Engine::keep_across_loads(SceneObject& object) {
+  SceneObject* root = &object;
+  while (root->parent_ != nullptr) root = root->parent_;
+  root->survives_loads_ = true;
+}
+
+void Engine::on_button_disabled(SceneObject& object) {
+  if (input_.selected_.get() == &object) input_.selected_.reset();
+  if (input_.pressed_.get() == &object) input_.pressed_.reset();
+}
+
+SceneObject* Engine::find(std::string_view path) const {
+  const std::size_t last_slash = path.rfind('/');
+  const std::string_view last = last_slash == std::string_view::npos ? path : path.substr(last_slash + 1);
+  auto it = by_name_.find(last);
+  if (it == by_name_.end()) return nullptr;
+  for (SceneObject* candidate : it->second) {
+    if (!candidate->shown()) continue;
+    // Walk the remaining names backwards up the candidate's ancestors.
+    std::string_view rest = last_slash == std::string_view::npos ? std::string_view() : path.substr(0, last_slash);
+    const SceneObject* ancestor = candidate->parent_;
+    bool matches = true;
+    while (!rest.empty()) {
+      const std::size_t slash = rest.rfind('/');
+      const std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
+      if (ancestor == nullptr || ancestor->name_ != name) {
+        matches = false;
+        break;
+      }
+      ancestor = ancestor->parent_;
+      rest = slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash);
+    }
+    if (matches) return candidate;
+  }
+  return nullptr;
+}
+
+SceneObject* Engine::require(std::string_view path) const {
+  SceneObject* found = find(path);
+  if (found == nullptr) log_.warn("not found: " + std::string(path));
+  return found;
+}
+
+void Engine::for_each_shown(const std::function<void(SceneObject&)>& visit) const {
+  std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+    if (!o.active_ || o.destroyed_) return;
+    visit(o);
+    for (SceneObject* child : o.children_) walk(*child);
+  };
+  for (SceneObject* root : roots_) walk(*root);
+}
+
+SceneObject* Engine::hit_test(Vec2 point) const {
+  SceneObject* top = nullptr;
+  for_each_shown([&](SceneObject& o) {
+    const bool takes_touch = (o.button_ && o.button_->enabled) || (o.image_ && o.image_->enabled && o.image_->blocks_touch);
+    if (!takes_touch) return;
+    Vec2 local;
+    if (!o.world_transform().invert_point(point, local)) return;
+    if (std::fabs(local.x) <= o.size_.x / 2 && std::fabs(local.y) <= o.size_.y / 2) top = &o;
+  });
+  return top;
+}
+
+}  // namespace engine

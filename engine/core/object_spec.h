@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/behaviour_type.h"
+#include "engine/core/math.h"
+#include "engine/core/parts.h"
+
+namespace engine {
+
+// A description of an object tree as content gives it: what a scene file or
+// a template becomes after loading and checking. The engine builds live
+// objects from it.
+struct HandlerSpec {
+  std::string target;  // object path inside the tree; empty: find the class in the tree, then the scene
+  std::string class_name;
+  std::string method;
+};
+
+struct BehaviourSpec {
+  const BehaviourType* type = nullptr;
+  std::vector<std::pair<std::string, FieldValue>> fields;
+};
+
+struct ObjectSpec {
+  std::string name;
+  bool active = true;
+  Vec3 position;
+  Vec3 scale{1, 1, 1};
+  float rotation = 0;
+  Vec2 size{100, 100};
+  bool survives_loads = false;
+
+  std::optional<Image> image;
+  std::optional<Label> label;
+  struct ButtonSpec {
+    bool interactable = true;
+    std::vector<HandlerSpec> on_click;
+  };
+  std::optional<ButtonSpec> button;
+  struct AnimatorSpec {
+    std::string controller;  // resource name; empty for none
+    bool enabled = true;
+    float speed = 1;
+  };
+  std::optional<AnimatorSpec> animator;
+  struct AudioSpec {
+    std::string clip;
+    float volume = 1;
+    bool loop = false;
+    bool play_on_start = false;
+  };
+  std::optional<AudioSpec> audio;
+  std::optional<ScrollList> scroll;
+
+  std::vector<BehaviourSpec> behaviours;
+  std::vector<ObjectSpec> children;
+};
+
+struct SceneSpec {
+  std::string name;
+  std::vector<ObjectSpec> roots;
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object_handle.h"
+
+namespace engine {
+
+class SceneObject;
+class Behaviour;
+struct AnimationController;
+
+enum class FillMethod { none, horizontal, vertical };
+enum class TextAlign { left, center, right };
+
+// A picture drawn at the object's size, tinted, optionally cut to a fill amount.
+class Image final {
+ public:
+  std::string picture;
+  Color tint;
+  FillMethod fill_method = FillMethod::none;
+  bool enabled = true;
+  bool blocks_touch = false;  // pop-up backdrops and input blockers
+
+  float fill_amount() const { return fill_; }
+  void set_fill_amount(float value);  // kept within 0..1
+
+ private:
+  float fill_ = 1.0f;
+};
+
+class Label final {
+ public:
+  std::string text;
+  Color color;
+  float font_size = 32;
+  bool bold = true;
+  TextAlign align = TextAlign::center;
+  bool enabled = true;
+};
+
+// Click handlers run in the order they were added; adding one twice runs it twice.
+class Button final {
+ public:
+  struct Handler {
+    std::string description;  // "UiManager.OnPlay", for logs and errors
+    std::function<void()> run;
+  };
+
+  explicit Button(SceneObject& owner) : owner_(owner) {}
+  bool interactable() const { return interactable_; }
+  void set_interactable(bool value);  // clears the selection when switched off
+  bool enabled = true;
+
+  void add_handler(Handler handler) { handlers_.push_back(std::move(handler)); }
+  const std::vector<Handler>& handlers() const { return handlers_; }
+  void click();  // runs every handler, as a release over the button would
+
+ private:
+  friend class Engine;
+  SceneObject& owner_;
+  bool interactable_ = true;
+  std::vector<Handler> handlers_;
+};
+
+// The animation player. A controller is a named clip set; a copy of one
+// carries the resource's name followed by "(Clone)".
+class Animator final {
+ public:
+  bool enabled = true;
+  float speed = 1.0f;
+
+  const std::string& controller_name() const { return controller_name_; }
+  bool has_controller() const { return controller_ != nullptr; }
+  const AnimationController* controller() const { return controller_.get(); }
+  void set_controller(std::string name, std::shared_ptr<const AnimationController> controller);
+  void clear_controller();
+
+  // Which clip plays; empty means the controller's first clip.
+  void play(std::string clip);
+  const std::string& clip() const { return clip_; }
+  double time() const { return time_; }
+  void advance(double seconds) { time_ += seconds; }
+
+  // Bumped whenever the controller changes so cached targets are rebuilt.
+  unsigned revision() const { return revision_; }
+
+ private:
+  friend class Engine;
+  // Track targets, resolved once per controller and clip.
+  std::vector<ObjectHandle> targets_;
+  unsigned targets_revision_ = ~0u;
+
+  std::string controller_name_;
+  std::shared_ptr<const AnimationController> controller_;
+  std::string clip_;
+  double time_ = 0;
+  unsigned revision_ = 0;
+};
+
+// An audio output. The audio device plays it; this holds what the game set.
+class AudioOutput final {
+ public:
+  std::string clip;
+  bool loop = false;
+  bool play_on_start = false;
+
+  float volume() const { return volume_; }
+  void set_volume(float value);
+  // Plays the clip from the start; a clip already playing on this output is cut off.
+  void play();
+  void stop();
+  bool playing() const { return playing_; }
+
+  // Set by the engine when the object is created; null means silent.
+  class AudioDevice* device = nullptr;
+  int channel_id = -1;  // the device's id for this output
+
+ private:
+  friend class Engine;
+  float volume_ = 1.0f;
+  bool playing_ = false;
+};
+
+// A container the player drags along one axis; the content snaps to pages.
+struct ScrollList {
+  enum class Axis { x, y } axis = Axis::x;
+  std::string content;  // child name of the moving content
+  float page = 720;     // distance between snap points
+  float min = 0, max = 0;  // allowed content positions along the axis
+};
+
+}  // namespace engine
