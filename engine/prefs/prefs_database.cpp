@@ -1,0 +1,288 @@
+#include "engine/prefs/prefs_database.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/prefs/prefs_file_aside.h"
+#include "engine/prefs/prefs_row_codec.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "prefs.db";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL)";
+
+// Failures that say nothing about the file itself: a locked, full or
+// unwritable disk. Moving a good save aside for one of these would lose it.
+bool is_machine_error(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_AUTH:
+    case SQLITE_INTERRUPT:
+    case SQLITE_NOLFS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string quoted(std::string_view key) {
+  constexpr std::size_t kShown = 40;
+  std::string text = "\"" + std::string(key.substr(0, kShown)) + "\"";
+  if (key.size() > kShown) text += "...";
+  return text;
+}
+
+fs::path with_suffix(const fs::path& file, const char* suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
+
+}  // namespace
+
+PrefsDatabase::PrefsDatabase(fs::path data_dir, Log& log)
+    : data_dir_(std::move(data_dir)), file_(data_dir_ / kFileName), log_(log) {
+  std::error_code ec;
+  fs::create_directories(data_dir_, ec);
+  if (ec) {
+    give_up("cannot create the data folder " + data_dir_.string(), ec.message());
+    return;
+  }
+  fs::file_status status = fs::status(file_, ec);
+  if (ec && status.type() != fs::file_type::not_found) {
+    give_up("cannot open " + file_.string(), ec.message());
+    return;
+  }
+  if (!fs::exists(status)) {
+    if (auto error = create_fresh_file()) {
+      give_up("cannot create " + file_.string(), error->reason);
+      return;
+    }
+  } else if (!fs::is_regular_file(status)) {
+    start_fresh("it is not a regular file");
+    return;
+  } else if (fs::file_size(file_, ec) == 0 && !ec) {
+    // We never leave an empty file behind (see create_fresh_file): something else wiped it.
+    start_fresh("the file is empty");
+    return;
+  }
+  if (auto error = open_file()) {
+    if (error->file_is_bad)
+      start_fresh(error->reason);
+    else
+      give_up("cannot open " + file_.string(), error->reason);
+  }
+}
+
+PrefsDatabase::~PrefsDatabase() { close(); }
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  db_.reset(raw);
+  auto fail = [&](int code) {
+    OpenError error{!is_machine_error(code), describe_sqlite_error(db_.get(), code)};
+    close();
+    return error;
+  };
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3* db = db_.get();
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  // No busy wait: a locked file must not stall a frame; the write is retried later.
+  sqlite3_busy_timeout(db, 0);
+
+  SqliteStatement pragma;
+  if ((rc = pragma.prepare(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+  if ((rc = pragma.step()) != SQLITE_ROW) return fail(rc);
+  if (pragma.column_text(0) != "wal") {
+    OpenError error{false, "cannot switch to WAL mode (the journal mode stays " + std::string(pragma.column_text(0)) + ")"};
+    pragma = SqliteStatement();
+    close();
+    return error;
+  }
+  pragma = SqliteStatement();
+  // WAL commits reach the kernel before COMMIT returns, so a killed process
+  // loses nothing committed; NORMAL skips the per-commit fsync that only
+  // guards against power loss (where WAL still keeps the file consistent).
+  if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+
+  if ((rc = pragma.prepare(db, "PRAGMA quick_check")) != SQLITE_OK) return fail(rc);
+  rc = pragma.step();
+  if (rc != SQLITE_ROW) return fail(rc);
+  if (pragma.column_text(0) != "ok") {
+    OpenError error{true, "damaged: " + std::string(pragma.column_text(0).substr(0, 120))};
+    pragma = SqliteStatement();
+    close();
+    return error;
+  }
+  pragma = SqliteStatement();
+
+  if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+  const std::pair<SqliteStatement*, const char*> statements[] = {
+      {&select_all_, "SELECT key, kind, value FROM prefs"},
+      {&upsert_,
+       "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3) "
+       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+      {&delete_one_, "DELETE FROM prefs WHERE key = ?1"},
+      {&delete_all_, "DELETE FROM prefs"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+  };
+  for (const auto& [statement, sql] : statements)
+    if ((rc = statement->prepare(db, sql)) != SQLITE_OK) return fail(rc);
+  return std::nullopt;
+}
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::create_fresh_file() {
+  // Built under another name and renamed into place, so a run killed while
+  // creating it never leaves a half-made prefs.db behind.
+  const fs::path temp = with_suffix(file_, ".new");
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(with_suffix(temp, suffix), ec);
+
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  SqliteConnection db(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc)};
+  if ((rc = sqlite3_close(db.get())) != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc)};
+  (void)db.release();
+  fs::rename(temp, file_, ec);
+  if (ec) return OpenError{false, ec.message()};
+  return std::nullopt;
+}
+
+void PrefsDatabase::close() {
+  for (SqliteStatement* statement :
+       {&select_all_, &upsert_, &delete_one_, &delete_all_, &begin_, &commit_, &rollback_})
+    *statement = SqliteStatement();
+  db_.reset();
+}
+
+void PrefsDatabase::give_up(const std::string& what, const std::string& reason) {
+  close();
+  log_.warn(what + " (" + reason + "); preferences will not be saved this session");
+}
+
+void PrefsDatabase::start_fresh(const std::string& reason) {
+  close();
+  const std::string what = "preferences file " + file_.string() + " cannot be read (" + reason + ")";
+  MovedAside moved = move_file_aside(file_);
+  if (!moved.ok) {
+    give_up(what + " and cannot be moved aside", moved.error);
+    return;
+  }
+  std::optional<OpenError> error = create_fresh_file();
+  if (!error) error = open_file();
+  if (error) {
+    give_up(what + "; moved it aside to " + moved.moved_to.string() + " but cannot create a new one", error->reason);
+    return;
+  }
+  log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and started with empty preferences");
+}
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::read_rows(PreferenceStore& store) {
+  int rc;
+  std::string problem;
+  while ((rc = select_all_.step()) == SQLITE_ROW) {
+    if (select_all_.column_type(0) != SQLITE_TEXT) {
+      problem = "a row's key is not a text";
+      break;
+    }
+    std::string_view key = select_all_.column_text(0);
+    std::optional<PrefValue> value = decode_pref_value(select_all_, 1, 2, problem);
+    if (!value) {
+      problem = "key " + quoted(key) + ": " + problem;
+      break;
+    }
+    store.load_saved(key, std::move(*value));
+  }
+  std::optional<OpenError> error;
+  if (!problem.empty())
+    error = OpenError{true, problem};
+  else if (rc != SQLITE_DONE)
+    error = OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc)};
+  select_all_.reset();
+  return error;
+}
+
+void PrefsDatabase::load_into(PreferenceStore& store) {
+  store.reset();
+  if (!db_) return;
+  if (std::optional<OpenError> error = read_rows(store)) {
+    store.reset();
+    if (error->file_is_bad)
+      start_fresh(error->reason);
+    else
+      give_up("cannot read " + file_.string(), error->reason);
+  }
+}
+
+void PrefsDatabase::frame_boundary(PreferenceStore& store, double now_seconds) {
+  if (!db_ || !store.has_unsaved_changes()) return;
+  // A clock that went backwards (a relaunch) does not hold writes back.
+  if (last_commit_time_ && now_seconds >= *last_commit_time_ && now_seconds - *last_commit_time_ < commit_interval_)
+    return;
+  if (commit(store)) last_commit_time_ = now_seconds;
+}
+
+bool PrefsDatabase::flush(PreferenceStore& store) {
+  if (store.has_unsaved_changes() && db_) commit(store);
+  return !store.has_unsaved_changes();
+}
+
+bool PrefsDatabase::write_changes(PreferenceStore& store, int& rc) {
+  if ((rc = begin_.run()) != SQLITE_DONE) return false;
+  if (store.deleted_all_since_save() && (rc = delete_all_.run()) != SQLITE_DONE) return false;
+  bool ok = true;
+  store.for_each_unsaved([&](std::string_view key, const PrefValue* value) {
+    if (!ok) return;
+    SqliteStatement& statement = value != nullptr ? upsert_ : delete_one_;
+    statement.bind_text(1, key);
+    if (value != nullptr) bind_pref_value(statement, 2, 3, *value);
+    rc = statement.run();
+    ok = rc == SQLITE_DONE;
+  });
+  if (!ok) return false;
+  rc = commit_.run();
+  return rc == SQLITE_DONE;
+}
+
+bool PrefsDatabase::commit(PreferenceStore& store) {
+  int rc = SQLITE_OK;
+  if (!write_changes(store, rc)) {
+    const std::string reason = describe_sqlite_error(db_.get(), rc);
+    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
+    if (!save_failing_) {
+      save_failing_ = true;
+      log_.warn("cannot save preferences to " + file_.string() + " (" + reason +
+                "); the game keeps them in memory and retries at every frame");
+    }
+    return false;
+  }
+  store.mark_saved();
+  ++commits_;
+  if (save_failing_) {
+    save_failing_ = false;
+    log_.info("preferences saved to " + file_.string() + " again");
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/prefs/prefs_file_aside.h"
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+fs::path with_suffix(const fs::path& file, const std::string& suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
+
+bool taken(const fs::path& name) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(name, ec))) return true;
+  for (const char* companion : kCompanions)
+    if (fs::exists(fs::symlink_status(with_suffix(name, companion), ec))) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string file_timestamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &local);
+  return text;
+}
+
+MovedAside move_file_aside(const fs::path& file) {
+  MovedAside result;
+  const std::string base = ".corrupt-" + file_timestamp();
+  fs::path target = with_suffix(file, base);
+  for (int n = 2; taken(target) && n < 1000; ++n) target = with_suffix(file, base + "-" + std::to_string(n));
+
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  if (ec) {
+    result.error = ec.message();
+    return result;
+  }
+  for (const char* companion : kCompanions) {
+    fs::path from = with_suffix(file, companion);
+    if (!fs::exists(fs::symlink_status(from, ec))) continue;
+    fs::rename(from, with_suffix(target, companion), ec);
+    if (ec) fs::remove(from, ec);
+  }
+  result.ok = true;
+  result.moved_to = target;
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct MovedAside {
+  bool ok = false;
+  std::filesystem::path moved_to;  // where the file went, when ok
+  std::string error;               // why it could not be moved, when not ok
+};
+
+// Moves an unreadable database out of the way, keeping it for inspection:
+// "prefs.db" becomes "prefs.db.corrupt-20261223T071500" (a counter is added
+// if that name is taken), and its -wal, -shm and -journal companions follow
+// it. A companion left behind could be replayed into the fresh file, so one
+// that cannot be moved is deleted.
+MovedAside move_file_aside(const std::filesystem::path& file);
+
+// Local time as 20261223T071500.
+std::string file_timestamp();
+
+}  // namespace engine

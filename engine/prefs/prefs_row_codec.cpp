@@ -1,0 +1,91 @@
+#include "engine/prefs/prefs_row_codec.h"
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+const char* sqlite_type_name(int type) {
+  switch (type) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a real";
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "a blob";
+    default: return "null";
+  }
+}
+
+std::optional<PrefValue> wrong_type(PrefKind kind, int type, std::string& problem) {
+  problem = std::string("a value of kind '") + to_string(kind) + "' holds " + sqlite_type_name(type);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void bind_pref_value(SqliteStatement& statement, int kind_index, int value_index, const PrefValue& value) {
+  statement.bind_text(kind_index, to_string(kind_of(value)));
+  if (const int32_t* i = std::get_if<int32_t>(&value)) {
+    statement.bind_int(value_index, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    if (std::isnan(*f))
+      statement.bind_int(value_index, std::bit_cast<uint32_t>(*f));
+    else
+      statement.bind_double(value_index, static_cast<double>(*f));
+  } else {
+    statement.bind_text(value_index, std::get<std::string>(value));
+  }
+}
+
+std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int kind_column, int value_column,
+                                           std::string& problem) {
+  if (statement.column_type(kind_column) != SQLITE_TEXT) {
+    problem = std::string("the kind is ") + sqlite_type_name(statement.column_type(kind_column));
+    return std::nullopt;
+  }
+  std::optional<PrefKind> kind = parse_pref_kind(statement.column_text(kind_column));
+  if (!kind) {
+    problem = "unknown kind '" + std::string(statement.column_text(kind_column).substr(0, 20)) + "'";
+    return std::nullopt;
+  }
+  const int type = statement.column_type(value_column);
+  switch (*kind) {
+    case PrefKind::Int: {
+      if (type != SQLITE_INTEGER) return wrong_type(*kind, type, problem);
+      int64_t v = statement.column_int(value_column);
+      if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+        problem = "the int " + std::to_string(v) + " does not fit 32 bits";
+        return std::nullopt;
+      }
+      return PrefValue(static_cast<int32_t>(v));
+    }
+    case PrefKind::Float: {
+      if (type == SQLITE_INTEGER) {
+        int64_t bits = statement.column_int(value_column);
+        if (bits >= 0 && bits <= std::numeric_limits<uint32_t>::max()) {
+          float f = std::bit_cast<float>(static_cast<uint32_t>(bits));
+          if (std::isnan(f)) return PrefValue(f);
+        }
+        problem = "a float holds the integer " + std::to_string(bits);
+        return std::nullopt;
+      }
+      if (type != SQLITE_FLOAT) return wrong_type(*kind, type, problem);
+      double d = statement.column_double(value_column);
+      if (std::isfinite(d) && std::fabs(d) > static_cast<double>(FLT_MAX)) {
+        problem = "the float " + std::to_string(d) + " is out of range";
+        return std::nullopt;
+      }
+      return PrefValue(static_cast<float>(d));
+    }
+    case PrefKind::Text:
+      if (type != SQLITE_TEXT) return wrong_type(*kind, type, problem);
+      return PrefValue(std::string(statement.column_text(value_column)));
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine
