@@ -1,0 +1,79 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+
+const char* usage_text() {
+  return "usage: gymtap [--data-dir DIR] [--seed N]\n"
+         "       gymtap --headless --script FILE [--data-dir DIR] [--seed N] [--dump-prefs]\n"
+         "\n"
+         "  (no options)      play in a window (mouse or touch; Escape is the back key, F11 full screen)\n"
+         "  --headless        run without a window or sound, at fixed 1/60 s frames, as fast as possible\n"
+         "  --script FILE     the script to run headless (one command a line; see README)\n"
+         "  --data-dir DIR    where the saved game lives (default $XDG_DATA_HOME/gymtap,\n"
+         "                    else ~/.local/share/gymtap)\n"
+         "  --assets DIR      the content folder (default: found beside the program or its sources)\n"
+         "  --seed N          seed of the game's random numbers (default 1)\n"
+         "  --dump-prefs      print every saved key as JSON on standard output at exit\n"
+         "  --help            this text\n";
+}
+
+std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string& error) {
+  CommandLine options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--dump-prefs") {
+      options.dump_prefs = true;
+    } else if (arg == "--script") {
+      const char* v = value("--script");
+      if (v == nullptr) return std::nullopt;
+      options.script = v;
+    } else if (arg == "--data-dir") {
+      const char* v = value("--data-dir");
+      if (v == nullptr) return std::nullopt;
+      options.data_dir = v;
+    } else if (arg == "--assets") {
+      const char* v = value("--assets");
+      if (v == nullptr) return std::nullopt;
+      options.assets_dir = v;
+    } else if (arg == "--seed") {
+      const char* v = value("--seed");
+      if (v == nullptr) return std::nullopt;
+      const std::string_view text = v;
+      std::uint32_t seed = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (ec != std::errc() || end != text.data() + text.size()) {
+        error = "--seed needs a whole number from 0 to 4294967295";
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else {
+      error = "unknown option " + std::string(arg);
+      return std::nullopt;
+    }
+  }
+  if (options.script && !options.headless) {
+    error = "--script needs --headless";
+    return std::nullopt;
+  }
+  if (options.headless && !options.script) {
+    error = "--headless needs --script FILE";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace app

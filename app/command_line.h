@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> data_dir;
+  std::optional<std::filesystem::path> assets_dir;
+  std::uint32_t seed = 1;
+  bool dump_prefs = false;
+};
+
+// Returns the options, or an error text for a bad command line.
+std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string& error);
+const char* usage_text();
+
+}  // namespace app

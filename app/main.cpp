@@ -1,0 +1,53 @@
+// GymTap: a gym training game. Picks the front end and starts the run.
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/modes.h"
+#include "engine/core/engine.h"
+#include "engine/data/asset_content.h"
+#include "engine/runtime/data_folder.h"
+#include "game/game_behaviours.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = app::parse_command_line(argc, argv, error);
+  if (!options) {
+    std::cerr << "gymtap: " << error << "\n\n" << app::usage_text();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::usage_text();
+    return 0;
+  }
+
+  engine::Log log;
+  const auto data_dir = options->data_dir.value_or(engine::default_data_folder());
+  std::error_code ec;
+  std::filesystem::create_directories(data_dir, ec);
+  if (ec) {
+    std::cerr << "gymtap: cannot use the data folder " << data_dir.string() << ": " << ec.message() << "\n";
+    return 2;
+  }
+  log.open_file(data_dir / "gymtap.log");
+  if (options->headless) log.set_stderr_level(engine::LogLevel::warning);
+
+  const auto assets = options->assets_dir ? std::optional(*options->assets_dir) : engine::find_assets_folder(argv[0]);
+  if (!assets) {
+    std::cerr << "gymtap: cannot find the game's assets folder; pass --assets DIR\n";
+    return 2;
+  }
+
+  engine::BehaviourRegistry registry;
+  game::register_game_behaviours(registry);
+  try {
+    engine::AssetContent content(*assets, registry);
+    const app::LaunchContext launch{*options, log, content, data_dir, *assets};
+    return options->headless ? app::run_headless(launch) : app::run_window(launch);
+  } catch (const engine::ContentLoadError& e) {
+    std::cerr << "gymtap: the game's content has errors:\n" << e.what();
+    return 1;
+  } catch (const engine::EngineError& e) {
+    std::cerr << "gymtap: " << e.what() << "\n";
+    return 1;
+  }
+}

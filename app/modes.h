@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/command_line.h"
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+
+namespace app {
+
+struct LaunchContext {
+  const CommandLine& options;
+  engine::Log& log;
+  const engine::Content& content;
+  std::filesystem::path data_dir;
+  std::filesystem::path assets_dir;
+};
+
+int run_headless(const LaunchContext& launch);
+int run_window(const LaunchContext& launch);
+
+}  // namespace app

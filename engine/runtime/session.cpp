@@ -1,0 +1,33 @@
+#include "engine/runtime/session.h"
+
+namespace engine {
+
+Session::Session(Log& log, const Content& content, Options options)
+    : log_(log), options_(std::move(options)), database_(options_.data_dir, log) {
+  database_.load_into(store_);
+  engine_ = std::make_unique<Engine>(log_, content);
+  engine_->set_prefs(&store_);
+  engine_->set_audio_device(options_.audio);
+  engine_->random().reseed(options_.seed);
+  // A scene load never leaves a half-saved frame behind.
+  engine_->before_scene_load = [this] { database_.flush(store_); };
+  if (options_.connect) options_.connect(*engine_);
+}
+
+Session::~Session() {
+  database_.flush(store_);
+  engine_->shut_down();
+  database_.flush(store_);  // what tearing down wrote
+}
+
+void Session::start() { engine_->load_scene_now(0); }
+
+void Session::step_frame() {
+  engine_->step_frame();
+  for (auto& work : options_.between_frames) work(Engine::kFrameSeconds);
+  database_.frame_boundary(store_, engine_->time());
+}
+
+void Session::flush() { database_.flush(store_); }
+
+}  // namespace engine
