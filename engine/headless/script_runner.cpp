@@ -29,6 +29,12 @@ bool looks_like_member(const std::string& path) {
   return path.find('/') == std::string::npos && path.find('.') != std::string::npos;
 }
 
+// A text in double quotes stands for exactly what is inside: "" is the empty text.
+std::string unquote(std::string text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
+
 }  // namespace
 
 int ScriptRunner::run(const Script& script) {
@@ -138,7 +144,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
       const std::size_t at = c.rest.find(kind, c.rest.find(key) + key.size());
       std::string text = at == std::string::npos ? "" : c.rest.substr(at + kind.size());
       if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-      prefs.set_string(key, text);
+      prefs.set_string(key, unquote(text));
     }
   } else if (name == "delete") {
     session_->prefs().delete_key(c.args[0]);
@@ -154,6 +160,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     const std::string& path = c.args[0];
     std::string expected = c.rest.substr(c.rest.find(path) + path.size());
     if (!expected.empty() && expected[0] == ' ') expected.erase(0, 1);
+    expected = unquote(expected);
     std::string problem;
     SceneObject* object = object_at(path, false, problem);
     if (object == nullptr) return fail(c, problem);
@@ -184,6 +191,7 @@ ScriptRunner::Outcome ScriptRunner::expect_pref(const ScriptCommand& c) {
   const std::string& op = c.args[1];
   std::string value = c.rest.substr(c.rest.find(op, key.size()) + op.size());
   if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+  value = unquote(value);
 
   // A key that exists is compared as its kind; a missing one as the literal reads.
   auto kind = prefs.kind_of(key);
