@@ -45,6 +45,16 @@ std::string quoted(std::string_view key) {
   return text;
 }
 
+// Log lines stay single lines, whatever a damaged file or a hostile key holds.
+std::string one_line(std::string_view text) {
+  constexpr std::size_t kShown = 160;
+  std::string line(text.substr(0, kShown));
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  if (text.size() > kShown) line += "...";
+  return line;
+}
+
 fs::path with_suffix(const fs::path& file, const char* suffix) {
   fs::path result = file;
   result += suffix;
@@ -93,45 +103,72 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   db_.reset(raw);
-  auto fail = [&](int code) {
-    OpenError error{!is_machine_error(code), describe_sqlite_error(db_.get(), code)};
-    close();
-    return error;
-  };
-  if (rc != SQLITE_OK) return fail(rc);
-  sqlite3* db = db_.get();
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  // No busy wait: a locked file must not stall a frame; the write is retried later.
-  sqlite3_busy_timeout(db, 0);
-
-  SqliteStatement pragma;
-  if ((rc = pragma.prepare(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-  if ((rc = pragma.step()) != SQLITE_ROW) return fail(rc);
-  if (pragma.column_text(0) != "wal") {
-    OpenError error{false, "cannot switch to WAL mode (the journal mode stays " + std::string(pragma.column_text(0)) + ")"};
-    pragma = SqliteStatement();
-    close();
-    return error;
+  if (rc == SQLITE_OK) {
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // No busy wait: a locked file must not stall a frame; the write is retried later.
+    sqlite3_busy_timeout(db_.get(), 0);
   }
-  pragma = SqliteStatement();
+  std::optional<OpenError> error = rc == SQLITE_OK ? check_and_prepare() : sqlite_error(rc);
+  if (error) {
+    // Closing would checkpoint the WAL into a file that is about to be moved
+    // aside; leave both as they are, for whoever looks at them later.
+    if (error->file_is_bad && db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
+  }
+  return error;
+}
+
+PrefsDatabase::OpenError PrefsDatabase::sqlite_error(int rc) const {
+  return OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc)};
+}
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
+  sqlite3* db = db_.get();
+  int rc;
+  // Everything is checked before anything is written, so a bad file is moved
+  // aside exactly as it was found.
+  {
+    SqliteStatement check;
+    if ((rc = check.prepare(db, "PRAGMA quick_check")) != SQLITE_OK) return sqlite_error(rc);
+    if ((rc = check.step()) != SQLITE_ROW) return sqlite_error(rc);
+    if (check.column_text(0) != "ok") return OpenError{true, "damaged: " + one_line(check.column_text(0))};
+  }
+  bool has_table = false;
+  {
+    SqliteStatement exists;
+    if ((rc = exists.prepare(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'")) != SQLITE_OK)
+      return sqlite_error(rc);
+    rc = exists.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return sqlite_error(rc);
+    has_table = rc == SQLITE_ROW;
+  }
+  staged_.emplace();
+  if (has_table) {
+    if (auto error = prepare_statements()) return error;
+    if (auto error = read_rows(*staged_)) return error;
+  }
+
+  {
+    SqliteStatement wal;
+    if ((rc = wal.prepare(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return sqlite_error(rc);
+    if ((rc = wal.step()) != SQLITE_ROW) return sqlite_error(rc);
+    if (wal.column_text(0) != "wal")
+      return OpenError{false, "cannot switch to WAL mode (the journal mode stays " + one_line(wal.column_text(0)) + ")"};
+  }
   // WAL commits reach the kernel before COMMIT returns, so a killed process
   // loses nothing committed; NORMAL skips the per-commit fsync that only
   // guards against power loss (where WAL still keeps the file consistent).
-  if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
-
-  if ((rc = pragma.prepare(db, "PRAGMA quick_check")) != SQLITE_OK) return fail(rc);
-  rc = pragma.step();
-  if (rc != SQLITE_ROW) return fail(rc);
-  if (pragma.column_text(0) != "ok") {
-    OpenError error{true, "damaged: " + std::string(pragma.column_text(0).substr(0, 120))};
-    pragma = SqliteStatement();
-    close();
-    return error;
+  if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return sqlite_error(rc);
+  if (!has_table) {
+    if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return sqlite_error(rc);
+    if (auto error = prepare_statements()) return error;
   }
-  pragma = SqliteStatement();
+  return std::nullopt;
+}
 
-  if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::prepare_statements() {
   const std::pair<SqliteStatement*, const char*> statements[] = {
       {&select_all_, "SELECT key, kind, value FROM prefs"},
       {&upsert_,
@@ -144,7 +181,7 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
       {&rollback_, "ROLLBACK"},
   };
   for (const auto& [statement, sql] : statements)
-    if ((rc = statement->prepare(db, sql)) != SQLITE_OK) return fail(rc);
+    if (int rc = statement->prepare(db_.get(), sql); rc != SQLITE_OK) return sqlite_error(rc);
   return std::nullopt;
 }
 
@@ -172,6 +209,7 @@ void PrefsDatabase::close() {
   for (SqliteStatement* statement :
        {&select_all_, &upsert_, &delete_one_, &delete_all_, &begin_, &commit_, &rollback_})
     *statement = SqliteStatement();
+  staged_.reset();
   db_.reset();
 }
 
@@ -181,6 +219,7 @@ void PrefsDatabase::give_up(const std::string& what, const std::string& reason) 
 }
 
 void PrefsDatabase::start_fresh(const std::string& reason) {
+  if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   close();
   const std::string what = "preferences file " + file_.string() + " cannot be read (" + reason + ")";
   MovedAside moved = move_file_aside(file_);
@@ -197,7 +236,8 @@ void PrefsDatabase::start_fresh(const std::string& reason) {
   log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and started with empty preferences");
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::read_rows(PreferenceStore& store) {
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::read_rows(std::vector<Row>& rows) {
+  rows.clear();
   int rc;
   std::string problem;
   while ((rc = select_all_.step()) == SQLITE_ROW) {
@@ -211,27 +251,33 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::read_rows(PreferenceStore
       problem = "key " + quoted(key) + ": " + problem;
       break;
     }
-    store.load_saved(key, std::move(*value));
+    rows.emplace_back(std::string(key), std::move(*value));
   }
   std::optional<OpenError> error;
   if (!problem.empty())
-    error = OpenError{true, problem};
+    error = OpenError{true, one_line(problem)};
   else if (rc != SQLITE_DONE)
-    error = OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc)};
+    error = sqlite_error(rc);
   select_all_.reset();
+  if (error) rows.clear();
   return error;
 }
 
 void PrefsDatabase::load_into(PreferenceStore& store) {
   store.reset();
   if (!db_) return;
-  if (std::optional<OpenError> error = read_rows(store)) {
-    store.reset();
+  std::vector<Row> rows;
+  if (staged_) {
+    rows = std::move(*staged_);
+    staged_.reset();
+  } else if (std::optional<OpenError> error = read_rows(rows)) {
     if (error->file_is_bad)
       start_fresh(error->reason);
     else
       give_up("cannot read " + file_.string(), error->reason);
+    return;
   }
+  for (auto& [key, value] : rows) store.load_saved(key, std::move(value));
 }
 
 void PrefsDatabase::frame_boundary(PreferenceStore& store, double now_seconds) {

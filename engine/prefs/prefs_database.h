@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
@@ -57,14 +59,19 @@ class PrefsDatabase final {
     std::string reason;
   };
 
+  using Row = std::pair<std::string, PrefValue>;
+
   std::optional<OpenError> open_file();
+  std::optional<OpenError> check_and_prepare();
+  std::optional<OpenError> prepare_statements();
+  OpenError sqlite_error(int rc) const;
   std::optional<OpenError> create_fresh_file();
   void close();
   // Moves the unreadable file aside and opens a fresh one; logs the one line.
   void start_fresh(const std::string& reason);
   void give_up(const std::string& what, const std::string& reason);
-  // Reads every row into the store; a problem is described in `problem`.
-  std::optional<OpenError> read_rows(PreferenceStore& store);
+  // Reads and checks every row.
+  std::optional<OpenError> read_rows(std::vector<Row>& rows);
   bool commit(PreferenceStore& store);
   bool write_changes(PreferenceStore& store, int& rc);
 
@@ -73,6 +80,8 @@ class PrefsDatabase final {
   Log& log_;
   SqliteConnection db_;
   SqliteStatement select_all_, upsert_, delete_one_, delete_all_, begin_, commit_, rollback_;
+  // Rows read (and checked) while opening, handed over by the first load_into.
+  std::optional<std::vector<Row>> staged_;
 
   double commit_interval_ = kDefaultCommitInterval;
   std::optional<double> last_commit_time_;

@@ -1,30 +1,72 @@
 #include "engine/prefs/prefs_json.h"
 
-#include <map>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
 namespace {
 
-// A JSON type whose floating-point numbers are float32, so the serializer
-// prints the shortest text for the float itself, not for its double widening.
-using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+void append_text(std::string& out, std::string_view text) {
+  out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The fewest significant digits that read back to the same float32 (from
+// std::to_chars, which is exact), laid out in plain notation for everyday
+// magnitudes: 0.1f is 0.1, 100.0f is 100.0, 1e20f stays 1e+20. The JSON
+// library's own printer widens to double or is not always shortest.
+void append_float(std::string& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char text[32];
+  char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  const std::string_view scientific(text, static_cast<std::size_t>(end - text));  // -d.ddde+XX
+  const std::size_t e = scientific.find('e');
+  int exponent = 0;
+  std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(), exponent);
+  if (exponent < -5 || exponent > 16) {
+    out += scientific;
+    return;
+  }
+  std::string digits;
+  for (char c : scientific.substr(0, e))
+    if (c >= '0' && c <= '9') digits += c;
+  if (std::signbit(value)) out += '-';
+  if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out += digits;
+    return;
+  }
+  const auto whole = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() < whole) digits.append(whole - digits.size(), '0');
+  out.append(digits, 0, whole);
+  out += '.';
+  out += digits.size() > whole ? digits.substr(whole) : "0";
+}
 
 }  // namespace
 
 std::string prefs_to_json(const PreferenceStore& store) {
-  Json object = Json::object();
+  std::string out = "{";
+  bool first = true;
   for (const PreferenceStore::Entry& entry : store.entries()) {
-    Json& slot = object[std::string(entry.key)];
+    if (!first) out += ',';
+    first = false;
+    append_text(out, entry.key);
+    out += ':';
     if (const int32_t* i = std::get_if<int32_t>(&entry.value))
-      slot = static_cast<std::int64_t>(*i);
+      out += std::to_string(*i);
     else if (const float* f = std::get_if<float>(&entry.value))
-      slot = *f;
+      append_float(out, *f);
     else
-      slot = std::get<std::string>(entry.value);
+      append_text(out, std::get<std::string>(entry.value));
   }
-  return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+  out += '}';
+  return out;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -76,7 +77,9 @@ std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int
       if (type != SQLITE_FLOAT) return wrong_type(*kind, type, problem);
       double d = statement.column_double(value_column);
       if (std::isfinite(d) && std::fabs(d) > static_cast<double>(FLT_MAX)) {
-        problem = "the float " + std::to_string(d) + " is out of range";
+        char text[32];
+        auto end = std::to_chars(text, text + sizeof text, d).ptr;
+        problem = "the float " + std::string(text, end) + " is out of range";
         return std::nullopt;
       }
       return PrefValue(static_cast<float>(d));
