@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/data/asset_content.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Pointer final : public engine::Behaviour {
+ public:
+  static void describe(engine::TypeBuilder<Pointer>& t) {
+    t.object("Target", &Pointer::Target).picture("Look", &Pointer::Look).integer("Count", &Pointer::Count);
+    t.method("Poke", &Pointer::Poke);
+  }
+  void Poke() { ++pokes; }
+  engine::ObjectHandle Target;
+  std::string Look;
+  int Count = 0;
+  int pokes = 0;
+};
+
+// Writes a small assets folder; each test changes one file to show one fault.
+class ContentFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("gymtap-content-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    for (const char* d : {"scenes", "templates", "animations", "pictures"}) fs::create_directories(root_ / d);
+    write("pictures/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"></svg>)");
+    write("scenes/scenes.json", R"({"scenes": ["main.json"]})");
+    write("templates/rig.json", R"({"name": "Rig", "children": [
+        {"name": "Arm", "image": {"picture": "dot"}},
+        {"name": "Brain", "behaviours": [{"class": "Pointer", "fields": {"Target": "Arm"}}]}]})");
+    write("animations/moves.json", R"({"controllers": [{"name": "Wave", "clips": [
+        {"name": "wave", "length": 1, "tracks": [{"path": "Arm", "property": "rotation", "keys": [[0, 0], [1, 90]]}]}]}]})");
+    write("scenes/main.json", R"({"name": "Main", "objects": [
+        {"name": "Canvas", "children": [
+          {"template": "Rig", "name": "Player", "animator": {"controller": "Wave"}},
+          {"name": "Button", "button": {"on_click": ["Pointer.Poke"]}}]}]})");
+    registry_.add<Pointer>("Pointer");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void write(const std::string& file, const std::string& text) { std::ofstream(root_ / file) << text; }
+
+  // Loads and returns every error line (empty when the content is fine).
+  std::vector<std::string> load_errors() {
+    try {
+      engine::AssetContent content(root_, registry_);
+      return {};
+    } catch (const engine::ContentLoadError& e) {
+      return e.errors();
+    }
+  }
+
+  fs::path root_;
+  engine::BehaviourRegistry registry_;
+};
+
+TEST_F(ContentFolder, TemplateInsideASceneKeepsItsReferencesInside) {
+  engine::AssetContent content(root_, registry_);
+  engine::Log log;
+  engine::Engine engine(log, content);
+  engine.load_scene_now(0);
+
+  engine::SceneObject* player = engine.find("Canvas/Player");
+  ASSERT_NE(player, nullptr);
+  auto* pointer = player->find_descendant("Brain")->behaviour<Pointer>();
+  ASSERT_NE(pointer, nullptr);
+  // The field names "Arm" relative to the template; in the scene it is Canvas/Player/Arm.
+  EXPECT_EQ(pointer->Target.get(), engine.find("Canvas/Player/Arm"));
+  // An image without a size takes its picture's natural size.
+  EXPECT_FLOAT_EQ(engine.find("Player/Arm")->size().x, 40);
+  EXPECT_FLOAT_EQ(engine.find("Player/Arm")->size().y, 30);
+
+  engine.find("Canvas/Button")->button()->click();
+  EXPECT_EQ(pointer->pokes, 1);
+}
+
+TEST_F(ContentFolder, RuntimeCopyOfATemplateResolvesItsOwnPaths) {
+  engine::AssetContent content(root_, registry_);
+  engine::Log log;
+  engine::Engine engine(log, content);
+  engine.load_scene_now(0);
+  engine::SceneObject* copy = engine.instantiate("Rig", engine.find("Canvas"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Rig(Clone)");
+  auto* pointer = copy->find_descendant("Brain")->behaviour<Pointer>();
+  EXPECT_EQ(pointer->Target.get(), copy->find_descendant("Arm"));
+}
+
+struct BadContent {
+  const char* name;
+  const char* file;
+  const char* text;
+  const char* expected;  // a fragment of the error line: file, JSON path and reason
+};
+
+class ContentErrorsTest : public ContentFolder, public ::testing::WithParamInterface<BadContent> {};
+
+TEST_P(ContentErrorsTest, NamesTheFileThePlaceAndTheReason) {
+  const BadContent& c = GetParam();
+  write(c.file, c.text);
+  const auto errors = load_errors();
+  ASSERT_FALSE(errors.empty());
+  bool found = false;
+  for (const auto& e : errors) found = found || e.find(c.expected) != std::string::npos;
+  EXPECT_TRUE(found) << "errors were:\n" << ::testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, ContentErrorsTest,
+    ::testing::Values(
+        BadContent{"SyntaxError", "scenes/main.json", R"({"objects": [)", "main.json: (top): not valid JSON"},
+        BadContent{"MisspeltMember", "scenes/main.json", R"({"objects": [{"name": "A", "postion": [0, 0]}]})",
+                   "main.json: objects[0].postion: unknown member"},
+        BadContent{"WrongType", "scenes/main.json", R"({"objects": [{"name": "A", "position": "left"}]})",
+                   "main.json: objects[0].position: expected [x, y] or [x, y, z]"},
+        BadContent{"UnknownPicture", "scenes/main.json",
+                   R"({"objects": [{"name": "A", "children": [{"name": "B", "image": {"picture": "nope"}}]}]})",
+                   "main.json: objects[0].children[0].image.picture: unknown picture \"nope\""},
+        BadContent{"BadColour", "scenes/main.json", R"({"objects": [{"name": "A", "label": {"color": "#12"}}]})",
+                   "main.json: objects[0].label.color: expected a colour"},
+        BadContent{"UnknownClass", "scenes/main.json", R"({"objects": [{"name": "A", "behaviours": [{"class": "Ghost"}]}]})",
+                   "main.json: objects[0].behaviours[0].class: unknown behaviour class Ghost"},
+        BadContent{"UnknownField", "scenes/main.json",
+                   R"({"objects": [{"name": "A", "behaviours": [{"class": "Pointer", "fields": {"Nope": 1}}]}]})",
+                   "objects[0].behaviours[0].fields.Nope: Pointer has no field Nope"},
+        BadContent{"FieldOfWrongKind", "scenes/main.json",
+                   R"({"objects": [{"name": "A", "behaviours": [{"class": "Pointer", "fields": {"Count": 1.5}}]}]})",
+                   "fields.Count: expected a whole number"},
+        BadContent{"UnknownHandler", "scenes/main.json",
+                   R"({"objects": [{"name": "A", "button": {"on_click": ["Pointer.Jump"]}}]})",
+                   "objects[0].button.on_click[0]: Pointer has no method Jump"},
+        BadContent{"UnknownTemplate", "scenes/main.json", R"({"objects": [{"template": "Nothing"}]})",
+                   "main.json: objects[0].template: unknown template \"Nothing\""},
+        BadContent{"TemplateContainsItself", "templates/rig.json", R"({"name": "Rig", "children": [{"template": "Rig"}]})",
+                   "rig.json: children[0].template: template \"Rig\" contains itself"},
+        BadContent{"UnknownController", "scenes/main.json", R"({"objects": [{"name": "A", "animator": {"controller": "Jig"}}]})",
+                   "objects[0].animator.controller: unknown animation controller \"Jig\""},
+        BadContent{"BadKey", "animations/moves.json",
+                   R"({"controllers": [{"name": "Wave", "clips": [{"length": 1, "tracks": [{"property": "rotation", "keys": [[0]]}]}]}]})",
+                   "moves.json: controllers[0].clips[0].tracks[0].keys[0]: expected [time, angle]"},
+        BadContent{"SceneOutsideTheFolder", "scenes/scenes.json", R"({"scenes": ["../../etc/passwd"]})",
+                   "scenes.json: scenes[0]: a scene file must sit beside scenes.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentFolder, ReportsEveryErrorInOneRun) {
+  write("scenes/main.json", R"({"objects": [{"name": "A", "postion": [0, 0]}, {"name": "B", "image": {"picture": "nope"}}]})");
+  EXPECT_EQ(load_errors().size(), 2u);
+}
+
+TEST_F(ContentFolder, ABrokenObjectPathFailsTheLoadLoudly) {
+  write("scenes/main.json",
+        R"({"objects": [{"name": "A", "behaviours": [{"class": "Pointer", "fields": {"Target": "A/Missing"}}]}]})");
+  engine::AssetContent content(root_, registry_);
+  engine::Log log;
+  engine::Engine engine(log, content);
+  try {
+    engine.load_scene_now(0);
+    FAIL() << "expected an error";
+  } catch (const engine::EngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("Pointer.Target: no object at \"A/Missing\""), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
