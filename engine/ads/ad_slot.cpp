@@ -74,14 +74,14 @@ LoadAnswer answer_load(const NetworkAnswer& network, std::string_view unit_id) {
   return {false, std::nullopt};
 }
 
-EventPoster::EventPoster(MainThreadQueue& queue, Observer observer)
-    : queue_(&queue), observer_(observer ? std::make_shared<const Observer>(std::move(observer)) : nullptr) {}
+EventPoster::EventPoster(MainThreadQueue& queue, std::weak_ptr<const void> sdk_life, Observer observer)
+    : queue_(&queue), sdk_life_(std::move(sdk_life)), observer_(observer ? std::make_shared<const Observer>(std::move(observer)) : nullptr) {}
 
 void EventPoster::post(std::string_view event, const std::weak_ptr<const void>& life,
                        std::function<void()> raise) const {
   if (observer_) (*observer_)(event);
-  queue_->post([life, raise = std::move(raise)] {
-    if (!life.expired()) raise();
+  queue_->post([life, sdk_life = sdk_life_, raise = std::move(raise)] {
+    if (!life.expired() && !sdk_life.expired()) raise();
   });
 }
 

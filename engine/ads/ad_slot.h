@@ -49,17 +49,18 @@ struct LoadAnswer {
 LoadAnswer answer_load(const NetworkAnswer& network, std::string_view unit_id);
 
 // Used on the worker: posts an event to the main thread, where it is raised
-// only while its advert object is still alive.
+// only while both its advert object and the SDK are still alive.
 class EventPoster final {
  public:
   using Observer = std::function<void(std::string_view)>;
 
-  EventPoster(MainThreadQueue& queue, Observer observer);
+  EventPoster(MainThreadQueue& queue, std::weak_ptr<const void> sdk_life, Observer observer);
 
   void post(std::string_view event, const std::weak_ptr<const void>& life, std::function<void()> raise) const;
 
  private:
   MainThreadQueue* queue_;
+  std::weak_ptr<const void> sdk_life_;
   std::shared_ptr<const Observer> observer_;
 };
 

@@ -28,7 +28,7 @@ bool on_edge(AdPosition position, ScreenEdge edge) {
 AdsSimulation::AdsSimulation(SimulatedAdsOptions options, MainThreadQueue& queue, Log& log)
     : options_(std::move(options)),
       log_(log),
-      poster_(queue, options_.on_worker_raise),
+      poster_(queue, life_, options_.on_worker_raise),
       mode_(options_.network_mode),
       auto_viewer_(options_.auto_viewer) {}
 

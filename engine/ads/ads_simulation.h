@@ -81,6 +81,8 @@ class AdsSimulation final {
 
   SimulatedAdsOptions options_;
   Log& log_;
+  // Events still queued when the SDK goes (a relaunch) are dropped with it.
+  std::shared_ptr<const char> life_ = std::make_shared<const char>('a');
   EventPoster poster_;
   AdScheduler scheduler_;
   FullScreenViewer viewer_;

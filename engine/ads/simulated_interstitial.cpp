@@ -25,7 +25,7 @@ void SimulatedInterstitial::load(const AdRequest& request) {
       [this](const std::string& message) { on_failed_to_load.raise(message); });
 }
 
-bool SimulatedInterstitial::is_loaded() const { return slot_->loaded(); }
+bool SimulatedInterstitial::is_loaded() const { return !simulation_.expired() && slot_->loaded(); }
 
 void SimulatedInterstitial::show() {
   auto sim = simulation_.lock();

@@ -23,7 +23,7 @@ void SimulatedRewardedVideo::load(const AdRequest& request, std::string_view uni
       [this](const std::string& message) { on_failed_to_load.raise(message); });
 }
 
-bool SimulatedRewardedVideo::is_loaded() const { return slot_->loaded(); }
+bool SimulatedRewardedVideo::is_loaded() const { return !simulation_.expired() && slot_->loaded(); }
 
 void SimulatedRewardedVideo::show() {
   auto sim = simulation_.lock();

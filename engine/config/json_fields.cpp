@@ -1,17 +1,30 @@
 #include "engine/config/json_fields.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace engine {
 
 using nlohmann::json;
 
+namespace {
+
+// 0.5, 60, -1: as a person would write them.
+std::string plain(double number) {
+  std::ostringstream text;
+  text << number;
+  return text.str();
+}
+
+}  // namespace
+
 void JsonFields::error(std::string_view path, std::string_view reason) {
-  errors_.push_back(file_ + ": " + std::string(path) + ": " + std::string(reason));
+  errors_.push_back(file_ + ": " + (path.empty() ? std::string("(top)") : std::string(path)) + ": " +
+                    std::string(reason));
 }
 
 std::string JsonFields::join(std::string_view path, std::string_view key) {
-  return std::string(path) + "." + std::string(key);
+  return path.empty() ? std::string(key) : std::string(path) + "." + std::string(key);
 }
 
 std::string JsonFields::index(std::string_view path, std::size_t i) {
@@ -83,8 +96,7 @@ void JsonFields::read(const json& object, std::string_view path, std::string_vie
   }
   const double number = value->get<double>();
   if (!(number >= min && number <= max)) {
-    error(join(path, key), "expected a number from " + json(min).dump() + " to " + json(max).dump() +
-                               ", found " + value->dump());
+    error(join(path, key), "expected a number from " + plain(min) + " to " + plain(max) + ", found " + plain(number));
     return;
   }
   out = number;

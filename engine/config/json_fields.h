@@ -10,7 +10,7 @@
 namespace engine {
 
 // Typed reads from a JSON object that report every problem as
-// "file: $.path: reason" and go on, so one pass lists all mistakes.
+// "file: json.path: reason" (the same form as content errors) and go on, so one pass lists all mistakes.
 class JsonFields final {
  public:
   JsonFields(std::string file, std::vector<std::string>& errors) : file_(std::move(file)), errors_(errors) {}

@@ -61,10 +61,10 @@ void read_entries(JsonFields& fields, const json& parent, const std::string& pat
 }
 
 void read_ads(JsonFields& fields, const json& root, AdSettings& ads) {
-  const json* value = fields.member(root, "$", "ads");
-  const json* object = value != nullptr ? fields.object(*value, "$.ads") : nullptr;
+  const json* value = fields.member(root, "", "ads");
+  const json* object = value != nullptr ? fields.object(*value, "ads") : nullptr;
   if (object == nullptr) return;
-  const std::string path = "$.ads";
+  const std::string path = "ads";
   fields.known_keys(*object, path,
                     {"units", "test_devices", "latency_seconds", "video_seconds", "interstitial_close_seconds",
                      "network_mode", "auto_viewer"});
@@ -103,10 +103,10 @@ void read_ads(JsonFields& fields, const json& root, AdSettings& ads) {
 }
 
 void read_services(JsonFields& fields, const json& root, ServicesSettings& services) {
-  const json* value = fields.member(root, "$", "services");
-  const json* object = value != nullptr ? fields.object(*value, "$.services") : nullptr;
+  const json* value = fields.member(root, "", "services");
+  const json* object = value != nullptr ? fields.object(*value, "services") : nullptr;
   if (object == nullptr) return;
-  const std::string path = "$.services";
+  const std::string path = "services";
   fields.known_keys(*object, path, {"sign_in_seconds", "leaderboards", "achievements"});
   fields.read(*object, path, "sign_in_seconds", services.sign_in_seconds, 0.0, 60.0);
   read_entries(fields, *object, path, "leaderboards", services.leaderboards);
@@ -115,14 +115,14 @@ void read_services(JsonFields& fields, const json& root, ServicesSettings& servi
 
 std::optional<Settings> parse_settings(const json& root, const std::string& file, std::vector<std::string>& errors) {
   JsonFields fields(file, errors);
-  const json* object = fields.object(root, "$");
+  const json* object = fields.object(root, "");
   if (object == nullptr) return std::nullopt;
-  fields.known_keys(*object, "$", {"privacy_policy_url", "ads", "services"});
+  fields.known_keys(*object, "", {"privacy_policy_url", "ads", "services"});
   Settings settings;
-  fields.read(*object, "$", "privacy_policy_url", settings.privacy_policy_url);
+  fields.read(*object, "", "privacy_policy_url", settings.privacy_policy_url);
   const std::string& url = settings.privacy_policy_url;
   if (!url.empty() && url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
-    fields.error("$.privacy_policy_url", "expected a web address starting with https:// or http://");
+    fields.error("privacy_policy_url", "expected a web address starting with https:// or http://");
   read_ads(fields, *object, settings.ads);
   read_services(fields, *object, settings.services);
   if (fields.failed()) return std::nullopt;

@@ -46,7 +46,7 @@ struct Settings {
 
 struct SettingsLoad {
   std::optional<Settings> settings;  // empty only when the built-in file is unusable
-  std::vector<std::string> errors;   // "file: $.json.path: reason", also written to the log
+  std::vector<std::string> errors;   // "file: json.path: reason", also written to the log
   bool used_override = false;
 };
 
