@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+#include "engine/core/audio_device.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+// Audio outputs on SDL2_mixer: each output owns one mixer channel, so playing
+// from the start cuts off only what that output played, and a volume change
+// reaches the sound already playing. Sounds (assets/sounds/NAME.wav) are
+// decoded once and kept.
+class MixerAudioDevice final : public AudioDevice {
+ public:
+  // Null, with the reason in error, when no audio device opens.
+  static std::unique_ptr<MixerAudioDevice> open(Log& log, std::filesystem::path sounds_dir, std::string& error);
+  ~MixerAudioDevice() override;
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+  int open_output() override;
+  void close_output(int id) override;
+  void play(int id, const std::string& clip, float volume, bool loop) override;
+  void stop(int id) override;
+  void set_volume(int id, float volume) override;
+
+  // What the mixer is doing on an output's channel, for tests.
+  bool playing(int id) const;
+  int mixer_volume(int id) const;  // 0..MIX_MAX_VOLUME
+
+ private:
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+  };
+  MixerAudioDevice(Log& log, std::filesystem::path sounds_dir);
+  Mix_Chunk* chunk(const std::string& clip);
+  bool valid(int id) const { return id >= 0 && static_cast<std::size_t>(id) < open_.size() && open_[id]; }
+
+  Log& log_;
+  std::filesystem::path sounds_dir_;
+  std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;  // null: cannot load
+  std::vector<bool> open_;  // by output id, which is also its channel
+};
+
+}  // namespace engine

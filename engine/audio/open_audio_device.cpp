@@ -1,0 +1,19 @@
+#include "engine/audio/open_audio_device.h"
+
+#include <string>
+
+#include "engine/audio/mixer_audio_device.h"
+#include "engine/audio/silent_audio_device.h"
+
+namespace engine {
+
+std::unique_ptr<AudioDevice> open_audio_device(Log& log, const std::filesystem::path& sounds_dir, bool want_sound) {
+  if (want_sound) {
+    std::string error;
+    if (auto mixer = MixerAudioDevice::open(log, sounds_dir, error)) return mixer;
+    log.warn("no sound (" + error + "); playing silently");
+  }
+  return std::make_unique<SilentAudioDevice>(log, sounds_dir);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// What a WAV file's header says about its sound, read without decoding it.
+struct WavInfo {
+  int channels = 0;
+  int sample_rate = 0;
+  int bits_per_sample = 0;
+  double seconds = 0;
+};
+
+// The header of a RIFF WAVE file. On failure, nothing, and error says what is
+// wrong and where ("sounds/x.wav: no data chunk").
+std::optional<WavInfo> read_wav_info(const std::filesystem::path& file, std::string& error);
+
+}  // namespace engine

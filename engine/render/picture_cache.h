@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/render/sdl_handles.h"
+
+namespace engine {
+
+// Pictures (assets/pictures/NAME.svg) rasterised at the size they appear on
+// screen, so they stay sharp at any window size. The raster scale goes in
+// steps of an eighth of an octave: a picture is drawn at most about 9% smaller
+// than it was rasterised, never enlarged, and a slow zoom re-rasterises only
+// when it crosses a step. Textures not drawn lately go first when the cache
+// outgrows its budget.
+class PictureCache final {
+ public:
+  static constexpr int kStepsPerOctave = 8;
+  static constexpr int kMaxTextureSide = 4096;
+
+  PictureCache(SDL_Renderer* renderer, Log& log, std::filesystem::path directory, std::size_t budget_bytes);
+
+  // A texture for drawing the picture at about this many output pixels; null
+  // when the picture is missing or broken (logged once, naming the file).
+  // natural_size is the content's idea of the picture's own size, if known.
+  SDL_Texture* get(std::string_view name, float pixel_width, float pixel_height, std::optional<Vec2> natural_size);
+
+  // Once per drawn frame: ages entries and keeps the cache within its budget.
+  void end_frame();
+
+  // For tests and statistics.
+  std::uint64_t rasterisations() const { return rasterisations_; }
+  std::size_t texture_count() const { return textures_.size(); }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Source {
+    std::string svg;
+    Vec2 natural;
+    bool broken = false;
+  };
+  struct Entry {
+    TexturePtr texture;
+    std::size_t bytes = 0;
+    std::uint64_t last_used = 0;
+  };
+
+  Source& source(std::string_view name, std::optional<Vec2> natural_size);
+  void mark_broken(Source& source, const std::string& name, const std::string& reason);
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  std::filesystem::path directory_;
+  std::size_t budget_;
+  std::unordered_map<std::string, Source> sources_;
+  std::map<std::pair<std::string, int>, Entry, std::less<>> textures_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 1;
+  std::uint64_t rasterisations_ = 0;
+};
+
+}  // namespace engine

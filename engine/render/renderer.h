@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/font_paths.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/text_cache.h"
+
+namespace engine {
+
+struct RendererOptions {
+  std::filesystem::path pictures_dir;  // assets/pictures
+  std::vector<std::filesystem::path> font_dirs = default_font_dirs();
+  Color bar_color{0, 0, 0, 1};     // outside the canvas
+  Color canvas_color{0, 0, 0, 1};  // behind everything on the canvas
+  std::size_t picture_budget_bytes = std::size_t{64} << 20;
+};
+
+// Draws an engine's shown objects, in tree order, onto an SDL renderer: the
+// canvas letterboxed into the output, each object's image and then its label
+// placed by its world transform (the same map hit testing uses).
+class Renderer final {
+ public:
+  // A button that cannot be pressed is drawn with its colours multiplied by this.
+  static constexpr float kDimmed = 0.55f;
+  static constexpr int kMaxFontPixels = 1024;
+
+  // Throws RenderError when the fonts cannot be found or read.
+  Renderer(SDL_Renderer* renderer, Log& log, RendererOptions options);
+
+  // Clears the output and draws one frame; the caller presents it.
+  void draw(const Engine& engine);
+
+  // The letterbox of the output as last drawn (or as it is now, before any frame).
+  Letterbox letterbox() const;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  const PictureCache& pictures() const { return pictures_; }
+  const TextCache& texts() const { return texts_; }
+
+ private:
+  void draw_object(const Engine& engine, const SceneObject& object, const Letterbox& box);
+  void draw_image(const Engine& engine, const SceneObject& object, const Affine2D& world, const Letterbox& box,
+                  float dim);
+  void draw_label(const SceneObject& object, const Affine2D& world, const Letterbox& box, float dim);
+
+  SDL_Renderer* renderer_;
+  RendererOptions options_;
+  PictureCache pictures_;
+  TextCache texts_;
+};
+
+}  // namespace engine

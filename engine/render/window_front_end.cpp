@@ -1,0 +1,188 @@
+#include "engine/render/window_front_end.h"
+
+#include <cstdio>
+
+#include "engine/render/render_error.h"
+
+namespace engine {
+
+namespace {
+
+void say(const std::string& line) { std::fprintf(stderr, "gymtap: %s\n", line.c_str()); }
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(WindowHost& host, Log& log, WindowOptions options)
+    : host_(host), log_(log), options_(std::move(options)) {}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  renderer_.reset();  // its textures belong to the SDL renderer
+  sdl_renderer_.reset();
+  window_.reset();
+  if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int WindowFrontEnd::open() {
+  // Touches arrive as finger events; SDL's made-up mouse copies would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    say(std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window");
+    return kNoDisplayExitCode;
+  }
+  sdl_started_ = true;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : 0);
+  window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options_.width, options_.height, flags));
+  if (!window_) {
+    say(std::string("no display available (cannot open a window: ") + SDL_GetError() +
+        "); use --headless to run without a window");
+    return kNoDisplayExitCode;
+  }
+  sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                         SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  if (!sdl_renderer_) {
+    log_.info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!sdl_renderer_) {
+    say(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    return 1;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl_renderer_.get(), &info);
+  vsync_ = options_.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0) refresh_hz_ = mode.refresh_rate;
+  try {
+    renderer_ = std::make_unique<Renderer>(sdl_renderer_.get(), log_, options_.renderer);
+  } catch (const RenderError& e) {
+    say(e.what());
+    return 1;
+  }
+  log_.info(std::string("window: ") + info.name + " renderer, " + (vsync_ ? "vsync" : "no vsync") + ", " +
+            std::to_string(refresh_hz_) + " Hz");
+  return 0;
+}
+
+Letterbox WindowFrontEnd::window_letterbox() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+}
+
+void WindowFrontEnd::set_paused(bool minimised, bool focused) {
+  const bool was_paused = paused();
+  minimised_ = minimised;
+  focused_ = focused;
+  if (paused() == was_paused) return;
+  if (paused()) {
+    touch_.cancel(host_.engine().input());
+    host_.flush();
+  } else {
+    stepper_.reset();
+  }
+}
+
+void WindowFrontEnd::handle_window_event(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: set_paused(minimised_, false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: set_paused(minimised_, true); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: set_paused(true, focused_); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: set_paused(false, focused_); break;
+    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+    default: break;
+  }
+}
+
+void WindowFrontEnd::toggle_full_screen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    log_.warn(std::string("cannot switch full screen: ") + SDL_GetError());
+}
+
+void WindowFrontEnd::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: quit_ = true; return;
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID == SDL_GetWindowID(window_.get())) handle_window_event(event.window);
+      return;
+    // Phones: the system may end the app soon after it leaves the screen.
+    case SDL_APP_WILLENTERBACKGROUND: set_paused(true, focused_); return;
+    case SDL_APP_DIDENTERFOREGROUND: set_paused(false, focused_); return;
+    case SDL_APP_TERMINATING: host_.flush(); quit_ = true; return;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) toggle_full_screen();
+      return;
+    default: break;
+  }
+  if (paused()) return;
+  const Letterbox box = window_letterbox();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  touch_.set_window(box, w, h);
+  touch_.handle(event, host_.engine().input());
+}
+
+void WindowFrontEnd::apply_platform_settings() {
+  Platform& platform = host_.engine().platform();
+  if (!platform.open_url_handler)
+    platform.open_url_handler = [this](const std::string& url) {
+      if (SDL_OpenURL(url.c_str()) != 0) log_.warn("cannot open " + url + ": " + SDL_GetError());
+    };
+  const int sleep = platform.screen_sleep ? 1 : 0;
+  if (sleep != screen_saver_) {
+    screen_saver_ = sleep;
+    if (sleep != 0) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
+  }
+}
+
+int WindowFrontEnd::run() {
+  if (!renderer_) return 1;
+  const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!quit_) {
+    SDL_Event event;
+    // Minimised: nothing to draw, so sleep on the event queue.
+    if (minimised_ && SDL_WaitEventTimeout(&event, 100) != 0) handle(event);
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    if (quit_) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - last) / ticks_per_second;
+    last = now;
+    if (!paused()) {
+      const int steps = stepper_.advance(elapsed);
+      for (int i = 0; i < steps && !quit_; ++i) {
+        host_.step_frame();
+        quit_ = host_.quit_requested();
+      }
+    }
+    if (quit_) break;
+    apply_platform_settings();
+    if (minimised_) continue;
+    renderer_->draw(host_.engine());
+    SDL_RenderPresent(sdl_renderer_.get());
+    if (!vsync_) {
+      // No vsync to wait on: keep to the display's rate rather than spin a core.
+      const double frame = 1.0 / refresh_hz_;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
+      if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+    }
+  }
+  host_.flush();
+  return 0;
+}
+
+int run_window(WindowHost& host, Log& log, const WindowOptions& options) {
+  WindowFrontEnd front_end(host, log, options);
+  if (const int code = front_end.open(); code != 0) return code;
+  return front_end.run();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/frame_stepper.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sdl_handles.h"
+#include "engine/render/touch_events.h"
+
+namespace engine {
+
+// What the window drives: the game session. engine() may return a different
+// engine after a relaunch; the window asks for it every frame.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  virtual Engine& engine() = 0;
+  virtual void step_frame() = 0;  // one game frame, saving included
+  virtual void flush() = 0;       // write unsaved state now
+  virtual bool quit_requested() = 0;
+};
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  std::string title = "GymTap";
+  bool hidden = false;  // tests run the loop without showing a window
+  bool vsync = true;
+  RendererOptions renderer;
+};
+
+// The desktop and phone front end: a resizable window, touch and back key in,
+// the canvas drawn every displayed frame, the game stepped at 60 Hz.
+class WindowFrontEnd final {
+ public:
+  static constexpr int kNoDisplayExitCode = 2;
+
+  WindowFrontEnd(WindowHost& host, Log& log, WindowOptions options);
+  ~WindowFrontEnd();
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  // Opens the window. 0 on success; otherwise one line on standard error
+  // saying why, and the exit code to return.
+  int open();
+  // The loop, until the player or the game quits; flushes before returning.
+  int run();
+
+  SDL_Window* window() const { return window_.get(); }
+  // The letterbox in window coordinates, the space mouse events use.
+  Letterbox window_letterbox() const;
+  bool paused() const { return minimised_ || !focused_; }
+
+ private:
+  void handle(const SDL_Event& event);
+  void handle_window_event(const SDL_WindowEvent& event);
+  void set_paused(bool minimised, bool focused);
+  void toggle_full_screen();
+  void apply_platform_settings();
+
+  WindowHost& host_;
+  Log& log_;
+  WindowOptions options_;
+  bool sdl_started_ = false;
+  WindowPtr window_;
+  RendererPtr sdl_renderer_;
+  std::unique_ptr<Renderer> renderer_;
+  TouchEvents touch_;
+  FrameStepper stepper_;
+  bool vsync_ = false;
+  int refresh_hz_ = 60;
+  bool quit_ = false;
+  bool minimised_ = false;
+  bool focused_ = true;
+  int screen_saver_ = -1;  // last applied: -1 none yet, 0 off, 1 on
+};
+
+// Opens the window and runs the loop: the executable's window mode.
+int run_window(WindowHost& host, Log& log, const WindowOptions& options);
+
+}  // namespace engine
