@@ -197,8 +197,9 @@ void Engine::set_shown(SceneObject& o, bool shown) {
     if (o.audio_ && o.audio_->play_on_start && !o.audio_->playing()) o.audio_->play();
   } else {
     for (auto& b : o.behaviours_) {
-      if (!b->enabled_) continue;
+      // Also for a behaviour never enabled: its awake may start a task and hide its own object.
       scheduler_.cancel_kind(b.get(), Scheduler::Kind::task);
+      if (!b->enabled_) continue;
       b->enabled_ = false;
       b->on_disable();
     }
