@@ -11,6 +11,12 @@ bool Behaviour::shown() const { return !destroyed_ && object_ != nullptr && obje
 
 void Behaviour::start_task(std::string name, double seconds, std::function<void()> resume) {
   Engine& e = engine();
+  // A task started while hidden or being destroyed (in on_disable, on_destroy)
+  // would outlive what cancels it, and its owner's memory once swept.
+  if (!shown()) {
+    e.log().warn(type().name + " on " + object().path() + ": task \"" + name + "\" not started, the object is not shown");
+    return;
+  }
   e.scheduler().add(this, Scheduler::Kind::task, std::move(name), e.time() + seconds, 0, std::move(resume));
 }
 
@@ -27,14 +33,18 @@ std::function<void()> bound_method(Behaviour& self, std::string_view method) {
 
 void Behaviour::invoke(std::string_view method, double seconds) {
   Engine& e = engine();
-  e.scheduler().add(this, Scheduler::Kind::call, std::string(method), e.time() + seconds, 0, bound_method(*this, method));
+  auto run = bound_method(*this, method);
+  if (destroyed_) return;  // from on_destroy: the owner is gone before the call is due
+  e.scheduler().add(this, Scheduler::Kind::call, std::string(method), e.time() + seconds, 0, std::move(run));
 }
 
 void Behaviour::invoke_repeating(std::string_view method, double first_seconds, double period_seconds) {
   Engine& e = engine();
   if (period_seconds <= 0) throw EngineError("repeated call of " + std::string(method) + " needs a period above 0");
+  auto run = bound_method(*this, method);
+  if (destroyed_) return;
   e.scheduler().add(this, Scheduler::Kind::call, std::string(method), e.time() + first_seconds, period_seconds,
-                    bound_method(*this, method));
+                    std::move(run));
 }
 
 void Behaviour::cancel_invoke(std::string_view method) { engine().scheduler().cancel(this, Scheduler::Kind::call, method); }

@@ -34,6 +34,7 @@ class Behaviour {
 
   // Timed task: runs `resume` once, `seconds` of game time from now. Cancelled
   // by stop_all_tasks, by hiding or destroying the object, and by a scene load.
+  // Refused, with a warning, while the object is not shown.
   void start_task(std::string name, double seconds, std::function<void()> resume);
   void stop_all_tasks();
 
