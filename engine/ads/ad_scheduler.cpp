@@ -1,6 +1,7 @@
 #include "engine/ads/ad_scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace engine {
