@@ -82,6 +82,10 @@ bool Engine::assign_controller_copy(Animator& animator, std::string_view resourc
 
 void Engine::sweep() {
   if (doomed_.empty()) return;
+  // Objects made under a destroyed parent after it was destroyed go with it.
+  for (std::size_t i = 0; i < doomed_.size(); ++i)
+    for (SceneObject* child : doomed_[i]->children_)
+      if (!child->destroyed_) destroy_tree(*child, false);
   std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
   std::erase_if(animated_, [](const SceneObject* o) { return o->destroyed_; });
   std::vector<SceneObject*> doomed;

@@ -34,6 +34,17 @@ SceneObject* SceneObject::child(std::size_t index) const {
 
 void SceneObject::set_parent(SceneObject* parent) {
   if (parent == parent_ || parent == this) return;
+  // A destroyed object is freed at the sweep: nothing may move into or out of one.
+  if (destroyed_ || (parent != nullptr && parent->destroyed_)) {
+    engine_.log().warn("cannot move " + path() + " under " + (parent != nullptr ? parent->path() : "the scene") +
+                       ": destroyed");
+    return;
+  }
+  for (const SceneObject* o = parent; o != nullptr; o = o->parent_)
+    if (o == this) {
+      engine_.log().warn("cannot move " + path() + " under its own descendant " + parent->path());
+      return;
+    }
   const bool was_shown = shown();
   engine_.detach(*this);
   engine_.attach(*this, parent);
