@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "tests/engine/core/core_fixture.h"
 
 namespace engine::test_support {
@@ -128,6 +131,60 @@ TEST_F(Handles, ChildrenByPositionCountFromZeroInTreeOrder) {
   EXPECT_EQ(world.child(0)->name(), "B");
   EXPECT_EQ(d.child(0)->name(), "A");
 }
+
+
+TEST_F(Handles, MovingUnderItsOwnDescendantIsRefused) {
+  SceneObject& a = node("World/A");
+  SceneObject& grandchild = engine->create_object("Grandchild", &engine->create_object("Child", &a));
+  a.set_parent(&grandchild);
+  EXPECT_EQ(a.parent(), &node("World"));
+  EXPECT_TRUE(grandchild.shown());
+  EXPECT_TRUE(log.contains("own descendant"));
+}
+
+// Code that still holds a raw pointer from earlier in the frame must not be
+// able to hang live objects under a doomed one (or the other way round):
+// the doomed memory goes at the sweep.
+struct DoomedCase {
+  const char* name;
+  void (*act)(Engine& e, SceneObject& doomed, SceneObject& live);
+  friend void PrintTo(const DoomedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DoomedParents : public Handles, public ::testing::WithParamInterface<DoomedCase> {};
+
+TEST_P(DoomedParents, NothingLiveEndsUpUnderADestroyedObject) {
+  content.add_template(traced("Plate"));
+  SceneObject& doomed = node("World/A");
+  SceneObject& live = node("World/B");
+  engine->destroy(&doomed);
+  GetParam().act(*engine, doomed, live);
+  frames(2);
+  // Every object still reachable walks a chain of live parents.
+  for (SceneObject* root : engine->roots()) {
+    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+      EXPECT_FALSE(o.destroyed()) << o.path();
+      for (SceneObject* c : o.children()) walk(*c);
+    };
+    walk(*root);
+  }
+  EXPECT_EQ(engine->find("A"), nullptr);
+  EXPECT_EQ(engine->find("Plate(Clone)/Plate(Clone)"), nullptr);
+  EXPECT_EQ(engine->find("World/B"), &live);
+  (void)engine->find("Loose");
+  (void)engine->find("Plate(Clone)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DoomedParents,
+    ::testing::Values(
+        DoomedCase{"LiveMovedUnderDoomed", [](Engine&, SceneObject& doomed, SceneObject& live) { live.set_parent(&doomed); }},
+        DoomedCase{"DoomedMovedUnderLive", [](Engine&, SceneObject& doomed, SceneObject& live) { doomed.set_parent(&live); }},
+        DoomedCase{"DoomedMadeARoot", [](Engine&, SceneObject& doomed, SceneObject&) { doomed.set_parent(nullptr); }},
+        DoomedCase{"CreatedUnderDoomed", [](Engine& e, SceneObject& doomed, SceneObject&) { e.create_object("Loose", &doomed); }},
+        DoomedCase{"InstantiatedUnderDoomed",
+                   [](Engine& e, SceneObject& doomed, SceneObject&) { e.instantiate("Plate", &doomed); }}),
+    [](const ::testing::TestParamInfo<DoomedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test_support
