@@ -168,12 +168,18 @@ int WindowFrontEnd::run() {
     if (minimised_) continue;
     renderer_->draw(host_.engine());
     SDL_RenderPresent(sdl_renderer_.get());
-    if (!vsync_) {
-      // No vsync to wait on: keep to the display's rate rather than spin a core.
-      const double frame = 1.0 / refresh_hz_;
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
-      if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+    const double frame = 1.0 / refresh_hz_;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
+    if (vsync_) {
+      // Some drivers (offscreen, hidden windows, some compositors) accept vsync
+      // and never wait: the loop would spin and queue thousands of frames.
+      fast_frames_ = spent < frame / 2 ? fast_frames_ + 1 : 0;
+      if (fast_frames_ >= kFastFramesBeforePacing) {
+        vsync_ = false;
+        log_.info("vsync does not wait here; pacing frames to " + std::to_string(refresh_hz_) + " Hz");
+      }
     }
+    if (!vsync_ && spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
   }
   host_.flush();
   return 0;

@@ -72,7 +72,9 @@ class WindowFrontEnd final {
   std::unique_ptr<Renderer> renderer_;
   TouchEvents touch_;
   FrameStepper stepper_;
+  static constexpr int kFastFramesBeforePacing = 10;
   bool vsync_ = false;
+  int fast_frames_ = 0;
   int refresh_hz_ = 60;
   bool quit_ = false;
   bool minimised_ = false;

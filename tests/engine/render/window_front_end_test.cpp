@@ -1,0 +1,181 @@
+// [Render][Window] The window loop under SDL's offscreen video driver: events
+// in, the game stepped at 60 Hz, flushes on pause and quit, and one clear line
+// when there is no display.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "engine/render/window_front_end.h"
+#include "tests/engine/render/render_test_support.h"
+
+namespace engine::test_support {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class TestHost final : public WindowHost {
+ public:
+  explicit TestHost(Engine& engine) : engine_(engine) {}
+  Engine& engine() override { return engine_; }
+  void step_frame() override {
+    times.push_back(Clock::now());
+    engine_.step_frame();
+    if (on_step) on_step(static_cast<int>(times.size()));
+  }
+  void flush() override { flushed_after.push_back(static_cast<int>(times.size())); }
+  bool quit_requested() override { return quit || static_cast<int>(times.size()) >= limit; }
+
+  std::function<void(int step)> on_step;
+  std::vector<Clock::time_point> times;
+  std::vector<int> flushed_after;  // steps taken before each flush
+  bool quit = false;
+  int limit = 600;  // ten seconds: a test that hangs fails instead
+
+ private:
+  Engine& engine_;
+};
+
+class WindowFrontEndTest : public RenderTest {
+ protected:
+  WindowOptions window_options() const {
+    WindowOptions o;
+    o.hidden = true;
+    o.width = 640;
+    o.height = 480;  // wider than the canvas: bars at the sides
+    o.renderer = options();
+    return o;
+  }
+  void push_window_event(SDL_Window* window, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  }
+  void push_mouse(SDL_Window* window, Uint32 type, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<Sint32>(at.x);
+    e.button.y = static_cast<Sint32>(at.y);
+    SDL_PushEvent(&e);
+  }
+
+  TestHost host_{engine_};
+};
+
+TEST_F(WindowFrontEndTest, ClickInTheWindowReachesTheButton) {
+  SceneObject& button = image("Button", "", {-100, 300}, {160, 80}, {1, 0, 0, 1});
+  int clicks = 0;
+  button.add_button().add_handler({"test", [&] { ++clicks; }});
+  WindowFrontEnd window(host_, log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  host_.on_step = [&](int step) {
+    if (step == 1) {
+      const Vec2 at = window.window_letterbox().to_output({-100, 300});
+      push_mouse(window.window(), SDL_MOUSEBUTTONDOWN, at);
+      push_mouse(window.window(), SDL_MOUSEBUTTONUP, at);
+    }
+    if (clicks > 0 || step > 60) host_.quit = true;
+  };
+  EXPECT_EQ(window.run(), 0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowFrontEndTest, StepsAtSixtyHertzNotOncePerDrawnFrame) {
+  host_.limit = 30;
+  EXPECT_EQ(run_window(host_, log_, window_options()), 0);
+  ASSERT_EQ(host_.times.size(), 30u);
+  const double seconds = std::chrono::duration<double>(host_.times.back() - host_.times.front()).count();
+  // 29 intervals of 1/60 s; a slow machine may run late, never early beyond one catch-up burst.
+  EXPECT_GT(seconds, (29.0 - FrameStepper::kDefaultMaxSteps) / 60.0);
+  EXPECT_LT(seconds, 5.0);
+}
+
+Uint32 push_focus_gained(Uint32, void* param) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = *static_cast<Uint32*>(param);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_PushEvent(&e);
+  return 0;
+}
+
+TEST_F(WindowFrontEndTest, LosingFocusFlushesAndPausesWithoutCatchingUpAfterwards) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+  WindowFrontEnd window(host_, log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  Uint32 id = SDL_GetWindowID(window.window());
+  host_.limit = 15;
+  host_.on_step = [&](int step) {
+    if (step == 5) {
+      push_window_event(window.window(), SDL_WINDOWEVENT_FOCUS_LOST);
+      SDL_AddTimer(300, push_focus_gained, &id);
+    }
+  };
+  EXPECT_EQ(window.run(), 0);
+  SDL_QuitSubSystem(SDL_INIT_TIMER);
+  ASSERT_EQ(host_.times.size(), 15u);
+  // Flushed when focus went (after step 5) and at quit.
+  EXPECT_EQ(host_.flushed_after, (std::vector<int>{5, 15}));
+  const auto gap = std::chrono::duration<double>(host_.times[5] - host_.times[4]).count();
+  EXPECT_GT(gap, 0.25);
+  // The pause is not made up in a burst: steps 6 to 15 still take about 9/60 s.
+  const auto after = std::chrono::duration<double>(host_.times[14] - host_.times[5]).count();
+  EXPECT_GT(after, (9.0 - FrameStepper::kDefaultMaxSteps) / 60.0);
+}
+
+TEST_F(WindowFrontEndTest, QuitEventFlushesAndEnds) {
+  WindowFrontEnd window(host_, log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  host_.on_step = [&](int step) {
+    if (step == 3) {
+      SDL_Event e{};
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+    }
+  };
+  EXPECT_EQ(window.run(), 0);
+  EXPECT_LE(host_.times.size(), 10u);
+  ASSERT_FALSE(host_.flushed_after.empty());
+  EXPECT_EQ(host_.flushed_after.back(), static_cast<int>(host_.times.size()));
+}
+
+TEST_F(WindowFrontEndTest, BackKeyReachesTheGame) {
+  WindowFrontEnd window(host_, log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  bool back_seen = false;
+  host_.on_step = [&](int step) {
+    if (step == 1) {
+      SDL_Event e{};
+      e.type = SDL_KEYUP;
+      e.key.windowID = SDL_GetWindowID(window.window());
+      e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+      SDL_PushEvent(&e);
+    }
+    back_seen = back_seen || engine_.input().back_released();
+    if (back_seen || step > 60) host_.quit = true;
+  };
+  EXPECT_EQ(window.run(), 0);
+  EXPECT_TRUE(back_seen);
+}
+
+TEST_F(WindowFrontEndTest, NoDisplaySaysSoInOneLineAndFails) {
+  const std::string saved = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "";
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  testing::internal::CaptureStderr();
+  const int code = run_window(host_, log_, window_options());
+  const std::string said = testing::internal::GetCapturedStderr();
+  setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(said.rfind("gymtap: no display available (", 0), 0u) << said;
+  EXPECT_NE(said.find("use --headless to run without a window"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(host_.times.empty());
+}
+
+}  // namespace
+}  // namespace engine::test_support
