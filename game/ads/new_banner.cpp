@@ -1,0 +1,61 @@
+#include "game/ads/new_banner.h"
+
+#include "engine/ads/ad_request.h"
+#include "engine/ads/ads_sdk.h"
+#include "engine/config/settings.h"
+#include "engine/core/engine.h"
+
+namespace game {
+
+namespace {
+struct BannerInstance {
+  engine::ObjectHandle object;
+};
+// The SDK's constant for "any simulator" as a test device.
+constexpr const char* kSimulatorDevice = "SIMULATOR";
+
+NewBanner* instance(engine::Engine& engine) {
+  engine::SceneObject* object = engine.context().get<BannerInstance>().object.get();
+  return object != nullptr ? object->behaviour<NewBanner>() : nullptr;
+}
+}  // namespace
+
+void NewBanner::describe(engine::TypeBuilder<NewBanner>&) {}
+
+void NewBanner::start() {
+  engine().context().get<BannerInstance>().object = object().handle();
+  request_banner();
+}
+
+void NewBanner::on_destroy() {
+  if (bannerView) bannerView->destroy();
+}
+
+void NewBanner::request_banner() {
+  engine::AdsSdk* sdk = engine().services().find<engine::AdsSdk>();
+  const engine::Settings* settings = engine().services().find<engine::Settings>();
+  if (sdk == nullptr || settings == nullptr) return;
+  if (bannerView) bannerView->destroy();
+  bannerView = sdk->create_banner(settings->ads.banner_unit_id,
+                                  engine::AdSize::current_orientation_anchored_adaptive(engine::AdSize::kFullWidth),
+                                  engine::AdPosition::bottom);
+  bannerView->on_loaded.subscribe([this] {
+    engine().log().info("HandleAdLoaded event received");
+    engine().log().info("Ad Height: " + std::to_string(bannerView->height_in_pixels()) +
+                        ", width: " + std::to_string(bannerView->width_in_pixels()));
+    bannerView->hide();
+    ShowAds_banner(engine());
+  });
+  bannerView->load(
+      engine::AdRequestBuilder().add_test_device(kSimulatorDevice).add_test_device(settings->ads.banner_test_device).build());
+}
+
+void NewBanner::ShowAds_banner(engine::Engine& engine) {
+  if (NewBanner* self = instance(engine); self != nullptr && self->bannerView) self->bannerView->show();
+}
+
+void NewBanner::HideAds(engine::Engine& engine) {
+  if (NewBanner* self = instance(engine); self != nullptr && self->bannerView) self->bannerView->hide();
+}
+
+}  // namespace game

@@ -1,0 +1,271 @@
+// UiManager: gym start-up, the shared heads-up display, the back key and
+// the biking station's frame step.
+#include "game/gym/ui_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/prefs/preference_store.h"
+#include "game/ads/new_banner.h"
+#include "game/audio/sound_manager.h"
+#include "game/shop/boost_timers.h"
+#include "game/shop/machine_placement.h"
+#include "game/state/money_text.h"
+#include "game/state/pref_keys.h"
+#include "game/state/roster.h"
+#include "game/stations/character_looks.h"
+#include "game/stations/object_helpers.h"
+#include "game/stations/player_manager.h"
+#include "game/stations/pull_down_machine_manager.h"
+
+namespace game {
+
+namespace {
+
+// The level watch values of this class: process-wide, from 0.
+using namespace scene;
+
+struct UiManagerWatches {
+  int cyclePrfInt = 0, dmblPrfInt = 0, pulldwnPrfInt = 0;
+};
+
+}  // namespace
+
+void UiManager::awake() {
+  engine::PreferenceStore& p = prefs();
+  if (p.get_string(keys::ThePlayerIs).empty()) p.set_string(keys::ThePlayerIs, kAndrew);
+  invoke_repeating("Sponer", 3, 3);
+  PlayerInstance = engine().find_behaviour<class PlayerManager>();
+  PullDownInstance = engine().find_behaviour<class PullDownMachineManager>();
+  if (visible(UiCanvas)) place_bike();
+  changeCharacter();
+}
+
+void UiManager::place_bike() {
+  engine::PreferenceStore& p = prefs();
+  const bool none_bought = p.get_string(keys::abcd).empty();
+  place_machine(engine(), none_bought ? std::string("Cycle-1") : p.get_string(keys::CycleNo), kBikeSlot);
+  if (none_bought) p.set_string(keys::CycleNo, "Cycle-1");
+  else p.set_string(keys::currentPlayer, p.get_string(keys::CycleNo));
+}
+
+void UiManager::start() {
+  engine::PreferenceStore& p = prefs();
+  set_active(buttonFrontImg, false);
+  scroll("SelectionCanvas/SafeArea/Scrollsnap/Container", {-2.75f, -330, 0});
+  start_task("iswaitBannerads", 1.5, [this] { show_banner(engine()); });
+  set_active(Finger, p.get_string(keys::handfinger).empty());
+  if (p.get_float(keys::Timer) > 0) restore_power_item();
+  const float speed = p.get_string(keys::abccc).empty() ? 1.0f : p.get_float(keys::speed);
+  set_animation_speed(Character.get(), speed);
+  set_animation_speed(bike(), speed);
+  const int dumbbell = p.get_int(keys::currentdumbells);
+  show_picture(engine(), Dumbells.get(), DumbellsSprites, dumbbell, true);
+  show_picture(engine(), Dumbells1.get(), DumbellsSprites, dumbbell, true);
+  if (BgUi && BgUi->image() != nullptr) {
+    const int bg = p.get_int(keys::currentItem);
+    if (bg >= 0 && bg < static_cast<int>(BgspritesUi.size())) BgUi->image()->picture = BgspritesUi[static_cast<std::size_t>(bg)];
+  }
+  apply_outfit(p.get_int(keys::currentColor), p.get_int(keys::currentColorShort));
+}
+
+void UiManager::restore_power_item() {
+  set_active(TimeCanvas, true);
+  engine::SceneObject* text = TimeCanvas ? TimeCanvas->find_descendant("Text") : nullptr;
+  const std::string last = prefs().get_string(keys::lastpower);
+  if (text == nullptr || last.empty()) return;  // nothing known to put back
+  if (engine::SceneObject* copy = engine().instantiate(last, text)) {
+    copy->set_local_scale({1, 1, 1});
+    copy->set_local_position({0, 120, 0});
+    Power = copy->handle();
+  }
+}
+
+void UiManager::apply_outfit(int shirt, int shorts) {
+  auto tint = [](const engine::ObjectHandle& h, const std::vector<engine::Color>& colors, int index) {
+    if (h && h->image() != nullptr && index >= 0 && index < static_cast<int>(colors.size()))
+      h->image()->tint = colors[static_cast<std::size_t>(index)];
+  };
+  for (const auto* h : {&TShirt, &TShirtUp, &TShirtCyclePlayer, &TshirtPullDownPlayer}) tint(*h, TshirtColor, shirt);
+  for (const auto* h : {&ShortLeft, &ShortRight, &ShortRightUp, &ShortLeftUp, &ShortCyclePlayerLeft, &ShortCyclePlayerRight,
+                        &ShortPullDownPlayerLeft, &ShortPullDownPlayerRight})
+    tint(*h, ShortColor, shorts);
+  auto marks = [](const std::vector<engine::ObjectHandle>& items, int chosen) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (engine::SceneObject* mark = child(items[i].get(), 1)) mark->set_active(static_cast<int>(i) == chosen);
+  };
+  marks(TshirtColorObj, shirt);
+  marks(ShortColorObj, shorts);
+}
+
+void UiManager::update() {
+  watch_levels();
+  show_hud();
+  answer_back_key();
+  set_text(StaminaPoint, std::to_string(prefs().get_int(keys::StaminaPoint)));
+  engine::PreferenceStore& p = prefs();
+  set_fill(LevelProcess, p.get_float(keys::FillLevelUi));
+  set_fill(LevelProcessStatus1, p.get_float(keys::FillLevelUi));
+  set_fill(LevelProcessStatus2, p.get_float(keys::FillLevelPlayer));
+  set_fill(LevelProcessStatus3, p.get_float(keys::FillLevelCycle));
+  set_fill(LevelProcessStatus4, p.get_float(keys::FillLevelPullDown));
+  hold_level_at_one();
+  set_text(leveltextUi, std::to_string(p.get_int(keys::CycleLevel)));
+  set_text(leveltextStatus1, std::to_string(p.get_int(keys::CycleLevel)));
+  set_text(leveltextStatus2, std::to_string(p.get_int(keys::DumbellsLevel)));
+  set_text(leveltextStatus3, std::to_string(p.get_int(keys::WalkingLevel)));
+  set_text(leveltextStatus4, std::to_string(p.get_int(keys::PullDownLevel)));
+  if (p.get_string(keys::abccc).empty()) {
+    p.set_int(keys::LevelCycleOnStatus, 2);
+    p.set_int(keys::LevelCycleOnStatus1, 1);
+    p.set_int(keys::LevelRunningCycleOnStatus, 2);
+    p.set_int(keys::LevelRunningCycleOnStatus1, 1);
+  }
+  set_text(CycleOnStatus, std::to_string(p.get_int(keys::LevelCycleOnStatus)));
+  set_text(CycleOnStatus1, std::to_string(p.get_int(keys::LevelCycleOnStatus1)));
+  set_text(RunningCycleOnStatus, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus)));
+  set_text(RunningCycleOnStatus1, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus1)));
+
+  exercise();
+  level_up_if_full();  // biking waits while a control is selected
+  refill();
+
+  const engine::Input& input = engine().input();
+  if (input.touch_began()) {
+    if (Character && Character->animator() != nullptr && !Character->animator()->has_controller())
+      engine().assign_controller_copy(*Character->animator(), "Character");
+    if (input.selected() == nullptr) {
+      set_active(TShirtColorPopUp, false);
+      set_active(ShortColorPopUp, false);
+    }
+  }
+  remember_touch();
+}
+
+void UiManager::show_hud() {
+  const float timer = engine().context().get<BoostTimers>().double_money;
+  engine::SceneObject* offer = child(child(child(DoubleCoinCanvas.get(), 0), 0), 0);
+  engine::SceneObject* indicator = child(child(child(DoubleCoinCanvas.get(), 0), 0), 1);
+  if (timer > 0) {
+    set_text(uiText, rounded_whole(timer) + " Sec");
+    if (offer != nullptr) offer->set_active(false);
+    if (indicator != nullptr) indicator->set_active(true);
+  } else {
+    set_text(uiText, "0 Sec");
+    if (offer != nullptr) offer->set_active(true);
+    if (indicator != nullptr) indicator->set_active(false);
+  }
+  const std::string money = money_text(prefs().get_float(keys::Money));
+  set_text(MoneyUiScore, money);
+  set_text(MoneyStoreScore, money);
+  if (!NoCoin)
+    if (engine::SceneObject* slot = child(child(StoreCanvas.get(), 1), 7)) slot->set_active(false);
+}
+
+void UiManager::answer_back_key() {
+  if (!engine().input().back_released()) return;
+  const bool done = visible(workoutDoneCanvas) || visible(characterDoneCanvas);
+  const bool overlay = visible(StatusCanvas) || visible(EquipmentCanvas) || visible(StoreCanvas);
+  if (visible(UiCanvas) && !overlay && !visible(SelectionCanvas) && !done) OnGamingBack();
+  else if ((visible(PlayerCanvas) || visible(CyclePlayerCanvas) || visible(PullDownMachineCanvas)) && !overlay && !done)
+    OnGamingBack();
+  else if (visible(StatusCanvas) && !done) OffStatus();
+  else if (visible(EquipmentCanvas) && !done) OffEquipment();
+  else if (visible(StoreCanvas) && !done) OffStore();
+  else if (visible(SelectionCanvas) && !done) OnBack();
+}
+
+// The biking station.
+
+StationParts UiManager::parts() {
+  return {Character.get(), StaminaProcess.get(), LevelProcess.get(), nullptr, nullptr, Eye.get(), Mouth.get(),
+          &EyeUp, &EyeDown, &MouthUp, &MouthDown, Finger.get()};
+}
+
+std::array<LevelWatch, 3> UiManager::watches() {
+  auto& w = engine().context().get<UiManagerWatches>();
+  return {LevelWatch{keys::CycleLevel, &w.cyclePrfInt, [](engine::Behaviour& b) { static_cast<UiManager&>(b).cycleUpdate(); }},
+          LevelWatch{keys::DumbellsLevel, &w.dmblPrfInt, [](engine::Behaviour& b) { static_cast<UiManager&>(b).dumbbellUpdate(); }},
+          LevelWatch{keys::PullDownLevel, &w.pulldwnPrfInt,
+                     [](engine::Behaviour& b) { static_cast<UiManager&>(b).pulldownUpdate(); }}};
+}
+
+engine::SceneObject* UiManager::bike() const {
+  engine::PreferenceStore& p = engine().prefs();
+  if (p.get_string(keys::abcd).empty()) return engine().find("CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)");
+  return engine().find(p.get_string(keys::CycleNo) + "(Clone)");
+}
+
+void UiManager::animate(Moment moment) {
+  switch (moment) {
+    case Moment::exercising:
+      set_animation(Character.get(), true);
+      set_animation(bike(), true);
+      break;
+    case Moment::out_of_stamina:
+    case Moment::released:
+      set_animation(Character.get(), false);
+      set_animation(bike(), false);
+      break;
+    case Moment::gate_closed:
+      set_animation(Character.get(), false);
+      set_animation(engine().find("CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)"), false);
+      break;
+  }
+}
+
+void UiManager::apply_speed(float speed) {
+  set_animation_speed(bike(), speed);
+  set_animation_speed(Character.get(), speed);
+}
+
+void UiManager::switch_buttons(bool interactable) {
+  for (const auto* h : {&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &AdBtn})
+    if (*h && (*h)->button() != nullptr) (*h)->button()->set_interactable(interactable);
+}
+
+void UiManager::OffAllBtn() { switch_buttons(false); }
+void UiManager::OnAllBtn() { switch_buttons(true); }
+
+engine::SceneObject* UiManager::station_screen(Station station) const {
+  switch (station) {
+    case Station::biking: return UiCanvas.get();
+    case Station::dumbbell: return PlayerCanvas.get();
+    case Station::walking: return CyclePlayerCanvas.get();
+    case Station::pulldown: return PullDownMachineCanvas.get();
+  }
+  return nullptr;
+}
+
+bool UiManager::screen_shown(Station station) const {
+  const engine::SceneObject* screen = station_screen(station);
+  return screen != nullptr && screen->shown();
+}
+
+bool UiManager::exercise_gate_open(Station station) const {
+  if (visible(StatusCanvas) || visible(StoreCanvas) || visible(EquipmentCanvas) || visible(SelectionCanvas) ||
+      visible(workoutDoneCanvas) || visible(characterDoneCanvas))
+    return false;
+  for (Station other : kAllStations)
+    if (other != station && screen_shown(other)) return false;
+  return true;
+}
+
+bool UiManager::double_money_indicator_shown() const {
+  const engine::SceneObject* indicator = child(child(child(DoubleCoinCanvas.get(), 0), 0), 1);
+  return indicator != nullptr && indicator->shown();
+}
+
+void UiManager::changeCharacter() {
+  change_character(engine(), {Face, Mouth, andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown,
+                              CharlieMouthUp, CharlieMouthDown, MouthUp, MouthDown});
+}
+
+// Body tiers come with their own change; the watches already call them.
+void UiManager::cycleUpdate() {}
+void UiManager::dumbbellUpdate() {}
+void UiManager::pulldownUpdate() {}
+
+void UiManager::click() {
+  if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour_type.h"
+#include "engine/core/math.h"
+#include "engine/core/object_handle.h"
+#include "game/stations/station_controller.h"
+
+namespace game {
+
+class PlayerManager;
+class PullDownMachineManager;
+
+// The gym scene's controller: start-up, screen moves, the heads-up texts
+// and bars all screens share, the back key, the level-completion checks,
+// and the biking station.
+class UiManager final : public StationController {
+ public:
+  UiManager() : StationController(Station::biking) {}
+  static void describe(engine::TypeBuilder<UiManager>& type);
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  // Screen moves (buttons).
+  void UiOnStatus();
+  void UiOnStore();
+  void UiOnEquipment();
+  void StatusOnStore();
+  void StatusOnEquipment();
+  void StoreOnStatus();
+  void StoreOnEquipment();
+  void EquipmentOnStatus();
+  void EquipmentOnStore();
+  void OffStatus();
+  void OffEquipment();
+  void OffStore();
+  void OnBack();
+  void OnGamingBack();
+  void OnCycleCharacter();
+  void UiOnPlayerCharacter();
+  void UiOnCycleCharacter();
+  void ONPull();
+
+  void OffAllBtn();
+  void OnAllBtn();
+
+  // Level completion.
+  void Leaderupdate();
+  void checkForWorkoutDone();
+  void checkForFin();
+  void continueToWorkOut();
+  void continueAfterCharacterComplete();
+  void Disabale_obj();
+
+  void changeCharacter();
+  // Body tiers of the biking screen.
+  void cycleUpdate();
+  void dumbbellUpdate();
+  void pulldownUpdate();
+
+  // The screens other controllers read.
+  engine::SceneObject* station_screen(Station station) const;
+  bool screen_shown(Station station) const;
+  bool exercise_gate_open(Station station) const;
+  bool double_money_indicator_shown() const;
+  // The bike in use: the default copy until one is bought.
+  engine::SceneObject* bike() const;
+
+  // Screens.
+  engine::ObjectHandle UiCanvas, StatusCanvas, StoreCanvas, EquipmentCanvas, PlayerCanvas, CyclePlayerCanvas, TimeCanvas,
+      PullDownMachineCanvas, SelectionCanvas, DoubleCoinCanvas, workoutDoneCanvas, characterDoneCanvas;
+  // The biking character and its bars.
+  engine::ObjectHandle Character, LevelProcess, StaminaProcess;
+  engine::ObjectHandle TShirtColorPopUp, ShortColorPopUp;
+  engine::ObjectHandle Eye, Mouth, Face;
+  std::string EyeUp, EyeDown, MouthUp, MouthDown;
+  std::string andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown, CharlieMouthUp, CharlieMouthDown;
+  engine::ObjectHandle MoneyUiScore, MoneyStoreScore;
+  std::vector<std::string> BgspritesUi;
+  engine::ObjectHandle BgUi;
+  std::vector<engine::Color> TshirtColor, ShortColor;
+  engine::ObjectHandle TShirt, TShirtUp, TShirtCyclePlayer, TshirtPullDownPlayer;
+  engine::ObjectHandle ShortLeft, ShortRight, ShortRightUp, ShortLeftUp, ShortCyclePlayerLeft, ShortCyclePlayerRight,
+      ShortPullDownPlayerLeft, ShortPullDownPlayerRight;
+  std::vector<engine::ObjectHandle> TshirtColorObj, ShortColorObj;
+  std::vector<std::string> DumbellsSprites;
+  engine::ObjectHandle Dumbells, Dumbells1;
+  engine::ObjectHandle RunningCycleManager, PlayerManager, PullDownMachineManager;
+  engine::ObjectHandle leveltextUi, leveltextStatus1, leveltextStatus2, leveltextStatus3, leveltextStatus4;
+  engine::ObjectHandle LevelProcessStatus1, LevelProcessStatus2, LevelProcessStatus3, LevelProcessStatus4;
+  engine::ObjectHandle CycleOnStatus, CycleOnStatus1, RunningCycleOnStatus, RunningCycleOnStatus1;
+  engine::ObjectHandle Finger, StaminaPoint;
+  engine::ObjectHandle uiText, Power;
+  engine::ObjectHandle buttonFrontImg;
+  engine::ObjectHandle NoCoin, dumblles2;  // made by the store at run time
+  engine::ObjectHandle DumbellsBtn1, RunningCycleBtn1, BackBtn1, StatusBtn1, EquipmentBtn1, StoreBtn1, AdBtn;
+
+ protected:
+  StationParts parts() override;
+  std::array<LevelWatch, 3> watches() override;
+  UiManager* ui() override { return this; }
+  void animate(Moment moment) override;
+  void switch_buttons(bool interactable) override;
+  void apply_speed(float speed) override;
+
+ private:
+  void show_hud();
+  void answer_back_key();
+  void count_interstitial();
+  void show_screen_over(engine::ObjectHandle hide, engine::ObjectHandle show);
+  void scroll(const char* list_path, engine::Vec3 position);
+  void destroy_store_popups();
+  void place_bike();
+  void restore_power_item();
+  void apply_outfit(int shirt, int shorts);
+  void click();
+
+  class PlayerManager* PlayerInstance = nullptr;
+  class PullDownMachineManager* PullDownInstance = nullptr;
+  engine::ObjectHandle objToEnable, ChrToEnable;
+  int requiredInt = 50;
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+// UiManager's level completion: the checks after every level change, the
+// done screens and the roster's progress.
+#include "engine/core/engine.h"
+#include "engine/prefs/preference_store.h"
+#include "game/gym/ui_manager.h"
+#include "game/services/leaderboards.h"
+#include "game/state/pref_keys.h"
+#include "game/state/roster.h"
+#include "game/stations/cycle_running_manager.h"
+#include "game/stations/player_manager.h"
+#include "game/stations/pull_down_machine_manager.h"
+
+namespace game {
+
+namespace {
+
+void set_active(engine::SceneObject* object, bool active) {
+  if (object != nullptr) object->set_active(active);
+}
+
+// Screen -> child 1 -> child 2 -> child 1 -> child `character`.
+engine::SceneObject* character_panel(const engine::ObjectHandle& screen, int character) {
+  engine::SceneObject* o = screen.get();
+  for (std::size_t index : {1, 2, 1})
+    o = o != nullptr ? o->child(index) : nullptr;
+  return o != nullptr ? o->child(static_cast<std::size_t>(character)) : nullptr;
+}
+
+}  // namespace
+
+void UiManager::Leaderupdate() {
+  set_active(buttonFrontImg.get(), true);
+  if (!(SelectionCanvas && SelectionCanvas->shown())) invoke("checkForWorkoutDone", 1.2);
+  invoke("Disabale_obj", 1.0);
+  report_levels(engine());
+}
+
+void UiManager::Disabale_obj() { set_active(buttonFrontImg.get(), false); }
+
+void UiManager::checkForWorkoutDone() {
+  set_active(buttonFrontImg.get(), false);
+  engine::PreferenceStore& p = prefs();
+  const std::string character = p.get_string(keys::ThePlayerIs);
+  if (auto index = character_index(character))
+    if (engine::SceneObject* panel = character_panel(workoutDoneCanvas, *index)) objToEnable = panel->handle();
+  for (Station station : kAllStations) {
+    if (!screen_shown(station)) continue;
+    const StationConstants& c = constants_of(station);
+    p.set_string(completion_key(character, c.station_word, p.get_int(c.level_key) - 1), "isCleared");
+  }
+  invoke("checkForFin", 0.02);
+}
+
+void UiManager::checkForFin() {
+  engine::PreferenceStore& p = prefs();
+  const std::string character = p.get_string(keys::ThePlayerIs);
+  bool complete = true;
+  for (Station station : kAllStations)
+    if (p.get_string(completion_key(character, constants_of(station).station_word, requiredInt)) != "isCleared") {
+      complete = false;
+      break;
+    }
+
+  if (!complete) {
+    for (Station station : kAllStations) {
+      if (!screen_shown(station) || p.get_int(constants_of(station).level_key) < requiredInt + 1) continue;
+      set_active(workoutDoneCanvas.get(), true);
+      set_active(objToEnable.get(), true);
+      if (objToEnable) set_active(objToEnable->child(static_cast<std::size_t>(station)), true);
+    }
+    return;
+  }
+
+  set_active(workoutDoneCanvas.get(), false);
+  set_active(objToEnable.get(), false);
+  if (objToEnable) set_active(objToEnable->child(0), false);
+  const auto index = character_index(character);
+  if (index) {
+    if (engine::SceneObject* panel = character_panel(characterDoneCanvas, *index)) ChrToEnable = panel->handle();
+    if (*index == 2) {
+      // The roster starts over: only the money and the sound settings stay.
+      const int music = p.get_int(keys::Music), sound = p.get_int(keys::Sound);
+      const float money = p.get_float(keys::Money);
+      p.delete_all();
+      p.set_string(keys::ThePlayerIs, kAndrew);
+      p.set_int(keys::Music, music);
+      p.set_int(keys::Sound, sound);
+      p.set_float(keys::Money, money);
+    } else {
+      p.set_string(keys::ThePlayerIs, *index == 0 ? kCharlie : kRonald);
+    }
+    changeCharacter();
+    if (auto* walking = engine().find_behaviour<CycleRunningManager>()) walking->changeCharacter();
+    if (auto* dumbbell = engine().find_behaviour<class PlayerManager>()) dumbbell->changeCharacter();
+    if (auto* pull = engine().find_behaviour<class PullDownMachineManager>()) pull->changeCharacter();
+  }
+  for (Station station : kAllStations) p.set_int(constants_of(station).level_key, 1);
+  for (Station station : kAllStations) p.set_float(constants_of(station).fill_key, 0.0f);
+  set_active(ChrToEnable.get(), true);
+  set_active(characterDoneCanvas.get(), true);
+}
+
+void UiManager::continueToWorkOut() {
+  if (engine::SceneObject* panel = objToEnable.get())
+    for (std::size_t badge = 0; badge < 4; ++badge) set_active(panel->child(badge), false);
+  set_active(objToEnable.get(), false);
+  set_active(workoutDoneCanvas.get(), false);
+}
+
+void UiManager::continueAfterCharacterComplete() {
+  set_active(ChrToEnable.get(), false);
+  set_active(characterDoneCanvas.get(), false);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/services/leaderboards.h"
+
+#include "engine/core/engine.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/services/game_services.h"
+#include "game/state/pref_keys.h"
+
+namespace game {
+
+namespace {
+
+struct Board {
+  const char* name;
+  const char* level_key;
+};
+constexpr Board kBoards[] = {{"leaderboard_dumbbell_workout", keys::DumbellsLevel},
+                             {"leaderboard_cycle_workout", keys::CycleLevel},
+                             {"leaderboard_pull_down_workout", keys::PullDownLevel},
+                             {"leaderboard_treadmill_workout", keys::WalkingLevel}};
+
+struct Achievement {
+  const char* level_key;
+  int threshold;
+  const char* name;
+};
+constexpr Achievement kAchievements[] = {
+    {keys::DumbellsLevel, 6, "dumbbell_workout_beginner"}, {keys::DumbellsLevel, 26, "professional_dumbbell_puller"},
+    {keys::DumbellsLevel, 46, "dumbbell_superstar"},       {keys::CycleLevel, 6, "initiative_cycler"},
+    {keys::CycleLevel, 26, "gym_bike_proficient"},         {keys::CycleLevel, 46, "pro_cycle_workout"},
+    {keys::PullDownLevel, 11, "shoulder_toning_master"},   {keys::PullDownLevel, 26, "world_bodybuilder"},
+    {keys::WalkingLevel, 11, "treadmill_establisher"},     {keys::WalkingLevel, 26, "walking_workout_wizard"}};
+
+}  // namespace
+
+void report_levels(engine::Engine& engine) {
+  engine::GameServices* services = engine.services().find<engine::GameServices>();
+  engine::PreferenceStore& prefs = engine.prefs();
+  for (const Board& board : kBoards)
+    if (services != nullptr) services->report_score(prefs.get_int(board.level_key), board.name);
+  for (const Achievement& a : kAchievements) {
+    const int level = prefs.get_int(a.level_key);
+    if (level != a.threshold) continue;
+    engine.log().info("level" + std::to_string(level));
+    if (services != nullptr) services->unlock_achievement(a.name);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/stations/cycle_running_manager.h"
+
+#include "engine/prefs/preference_store.h"
+#include "engine/headless/script.h"
+#include "game/gym/ui_manager.h"
+#include "game/state/pref_keys.h"
+#include "game/stations/character_looks.h"
+#include "game/stations/object_helpers.h"
+#include "game/stations/player_manager.h"
+#include "game/stations/pull_down_machine_manager.h"
+
+namespace game {
+
+namespace {
+struct CycleRunningWatches {
+  int walkPrfInt = 0, dmblPrfInt = 0, pulldwnPrfInt = 0;
+};
+}  // namespace
+
+void CycleRunningManager::describe(engine::TypeBuilder<CycleRunningManager>& t) {
+  using C = CycleRunningManager;
+  for (auto [name, member] :
+       {std::pair{"CyclePlayer", &C::CyclePlayer}, {"StaminaProcessCyclePlayer", &C::StaminaProcessCyclePlayer},
+        {"LevelProcessCyclePlayer", &C::LevelProcessCyclePlayer}, {"MoneyCyclePlayerScore", &C::MoneyCyclePlayerScore},
+        {"leveltextRunningCycle", &C::leveltextRunningCycle}, {"EyeCyclePlayer", &C::EyeCyclePlayer},
+        {"MouthCyclePlayer", &C::MouthCyclePlayer}, {"Face", &C::Face}, {"FingerCycleRunnig", &C::FingerCycleRunnig},
+        {"CycleHendel", &C::CycleHendel}, {"BgCyclePlayer", &C::BgCyclePlayer}, {"DumbellsBtn1", &C::DumbellsBtn1},
+        {"RunningCycleBtn1", &C::RunningCycleBtn1}, {"BackBtn1", &C::BackBtn1}, {"StatusBtn1", &C::StatusBtn1},
+        {"EquipmentBtn1", &C::EquipmentBtn1}, {"StoreBtn1", &C::StoreBtn1}, {"Adbtn", &C::Adbtn}})
+    t.object(name, member);
+  for (auto [name, member] :
+       {std::pair{"EyeUpCyclePlayer", &C::EyeUpCyclePlayer}, {"EyeDownCyclePlayer", &C::EyeDownCyclePlayer},
+        {"MouthUpCyclePlayer", &C::MouthUpCyclePlayer}, {"MouthDownCyclePlayer", &C::MouthDownCyclePlayer},
+        {"andrewFace", &C::andrewFace}, {"ronaldFace", &C::ronaldFace}, {"charlieFace", &C::charlieFace},
+        {"AndrewMouthUp", &C::AndrewMouthUp}, {"AndrewMouthDown", &C::AndrewMouthDown},
+        {"CharlieMouthUp", &C::CharlieMouthUp}, {"CharlieMouthDown", &C::CharlieMouthDown}})
+    t.picture(name, member);
+  t.pictures("CycleHendelSprites", &C::CycleHendelSprites).pictures("BgspritesCyclePlayer", &C::BgspritesCyclePlayer);
+  t.method("changeCharacter", &C::changeCharacter).method("OffAllBtn", &C::OffAllBtn).method("OnAllBtn", &C::OnAllBtn);
+  t.method("Sponer", &C::Sponer).method("createEmojiDown", &C::createEmojiDown).method("createEmojiup", &C::createEmojiup);
+}
+
+void CycleRunningManager::awake() {
+  invoke_repeating("Sponer", 3, 3);
+  UiInstance = engine().find_behaviour<UiManager>();
+  PlayerInstance = engine().find_behaviour<PlayerManager>();
+  PullDownInstance = engine().find_behaviour<PullDownMachineManager>();
+  changeCharacter();
+}
+
+void CycleRunningManager::start() {
+  engine::PreferenceStore& p = prefs();
+  scene::set_active(FingerCycleRunnig, p.get_string(keys::cycleRunnigfinger).empty());
+  scene::set_animation_speed(CyclePlayer.get(), p.get_string(keys::abccc).empty() ? 1.0f : p.get_float(keys::speedCycle));
+  if (!p.get_string(keys::abcde).empty()) {
+    std::string number = p.get_string(keys::currentCycle);
+    if (number.rfind("RunningCycle", 0) == 0) number.erase(0, std::string("RunningCycle").size());
+    if (auto n = engine::parse_whole(number))
+      scene::show_picture(engine(), CycleHendel.get(), CycleHendelSprites, static_cast<int>(*n) - 1, true);
+  }
+  if (CycleHendel && CycleHendel->image() != nullptr)
+    if (auto size = engine().content().picture_size(CycleHendel->image()->picture)) CycleHendel->set_size(*size);
+  scene::show_picture(engine(), BgCyclePlayer.get(), BgspritesCyclePlayer, p.get_int(keys::currentItem), false);
+}
+
+void CycleRunningManager::update() {
+  show_money();
+  watch_levels();
+  hold_level_at_one();
+  show_level_and_bar();
+  exercise();
+  refill();
+  level_up_if_full();
+  remember_touch();
+}
+
+void CycleRunningManager::changeCharacter() {
+  change_character(engine(), {Face, MouthCyclePlayer, andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown,
+                              CharlieMouthUp, CharlieMouthDown, MouthUpCyclePlayer, MouthDownCyclePlayer});
+}
+
+StationParts CycleRunningManager::parts() {
+  return {CyclePlayer.get(), StaminaProcessCyclePlayer.get(), LevelProcessCyclePlayer.get(), MoneyCyclePlayerScore.get(),
+          leveltextRunningCycle.get(), EyeCyclePlayer.get(), MouthCyclePlayer.get(), &EyeUpCyclePlayer,
+          &EyeDownCyclePlayer, &MouthUpCyclePlayer, &MouthDownCyclePlayer, FingerCycleRunnig.get()};
+}
+
+std::array<LevelWatch, 3> CycleRunningManager::watches() {
+  auto& w = engine().context().get<CycleRunningWatches>();
+  return {LevelWatch{keys::WalkingLevel, &w.walkPrfInt,
+                     [](engine::Behaviour& b) { static_cast<CycleRunningManager&>(b).walkingUpdate(); }},
+          LevelWatch{keys::DumbellsLevel, &w.dmblPrfInt,
+                     [](engine::Behaviour& b) { static_cast<CycleRunningManager&>(b).dumbbellUpdate(); }},
+          LevelWatch{keys::PullDownLevel, &w.pulldwnPrfInt,
+                     [](engine::Behaviour& b) { static_cast<CycleRunningManager&>(b).pulldownUpdate(); }}};
+}
+
+engine::SceneObject* CycleRunningManager::treadmill() const {
+  engine::PreferenceStore& p = engine().prefs();
+  if (p.get_string(keys::abcde).empty()) return engine().find("CharacterRunningCycle/CycleImage/RunningCycle1(Clone)");
+  return engine().find(p.get_string(keys::RunnigCycleNo) + "(Clone)");
+}
+
+void CycleRunningManager::animate(Moment moment) {
+  const bool on = moment == Moment::exercising;
+  scene::set_animation(CyclePlayer.get(), on);
+  if (moment != Moment::gate_closed) scene::set_animation(treadmill(), on);  // a closed gate leaves the treadmill be
+}
+
+void CycleRunningManager::apply_speed(float speed) { scene::set_animation_speed(CyclePlayer.get(), speed); }
+
+void CycleRunningManager::switch_buttons(bool interactable) {
+  for (const auto* h : {&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &Adbtn})
+    if (*h && (*h)->button() != nullptr) (*h)->button()->set_interactable(interactable);
+}
+
+}  // namespace game

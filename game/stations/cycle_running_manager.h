@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour_type.h"
+#include "game/stations/station_controller.h"
+
+namespace game {
+
+class PlayerManager;
+class PullDownMachineManager;
+
+// The walking station: hold to walk on the treadmill.
+class CycleRunningManager final : public StationController {
+ public:
+  CycleRunningManager() : StationController(Station::walking) {}
+  static void describe(engine::TypeBuilder<CycleRunningManager>& type);
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void changeCharacter();
+  void OffAllBtn() { switch_buttons(false); }
+  void OnAllBtn() { switch_buttons(true); }
+  void walkingUpdate() {}
+  void dumbbellUpdate() {}
+  void pulldownUpdate() {}
+
+  engine::ObjectHandle CyclePlayer, StaminaProcessCyclePlayer, LevelProcessCyclePlayer, MoneyCyclePlayerScore,
+      leveltextRunningCycle;
+  engine::ObjectHandle EyeCyclePlayer, MouthCyclePlayer, Face, FingerCycleRunnig, CycleHendel, BgCyclePlayer;
+  engine::ObjectHandle DumbellsBtn1, RunningCycleBtn1, BackBtn1, StatusBtn1, EquipmentBtn1, StoreBtn1, Adbtn;
+  std::string EyeUpCyclePlayer, EyeDownCyclePlayer, MouthUpCyclePlayer, MouthDownCyclePlayer;
+  std::string andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown, CharlieMouthUp, CharlieMouthDown;
+  std::vector<std::string> CycleHendelSprites, BgspritesCyclePlayer;
+
+ protected:
+  StationParts parts() override;
+  std::array<LevelWatch, 3> watches() override;
+  UiManager* ui() override { return UiInstance; }
+  void animate(Moment moment) override;
+  void switch_buttons(bool interactable) override;
+  void apply_speed(float speed) override;
+
+ private:
+  engine::SceneObject* treadmill() const;
+
+  UiManager* UiInstance = nullptr;
+  PlayerManager* PlayerInstance = nullptr;
+  PullDownMachineManager* PullDownInstance = nullptr;
+};
+
+}  // namespace game

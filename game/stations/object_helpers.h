@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+// Small null-safe edits of scene objects: content may lack an object, and a
+// missing one must never crash the game.
+namespace game::scene {
+
+inline bool visible(const engine::ObjectHandle& h) { return h && h->shown(); }
+inline void set_active(engine::SceneObject* o, bool active) {
+  if (o != nullptr) o->set_active(active);
+}
+inline void set_active(const engine::ObjectHandle& h, bool active) { set_active(h.get(), active); }
+inline void set_text(engine::SceneObject* o, const std::string& text) {
+  if (o != nullptr && o->label() != nullptr) o->label()->text = text;
+}
+inline void set_text(const engine::ObjectHandle& h, const std::string& text) { set_text(h.get(), text); }
+inline void set_fill(const engine::ObjectHandle& h, float value) {
+  if (h && h->image() != nullptr) h->image()->set_fill_amount(value);
+}
+inline void set_animation(engine::SceneObject* o, bool on) {
+  if (o != nullptr && o->animator() != nullptr) o->animator()->enabled = on;
+}
+inline void set_animation_speed(engine::SceneObject* o, float speed) {
+  if (o != nullptr && o->animator() != nullptr) o->animator()->speed = speed;
+}
+inline engine::SceneObject* child(engine::SceneObject* o, std::size_t index) {
+  return o != nullptr ? o->child(index) : nullptr;
+}
+// Shows picture `index` of a list on an image; `natural` sizes the image to the picture.
+inline void show_picture(engine::Engine& engine, engine::SceneObject* image, const std::vector<std::string>& list, int index,
+                         bool natural) {
+  if (image == nullptr || image->image() == nullptr || index < 0 || index >= static_cast<int>(list.size())) return;
+  image->image()->picture = list[static_cast<std::size_t>(index)];
+  if (natural)
+    if (auto size = engine.content().picture_size(image->image()->picture)) image->set_size(*size);
+}
+inline void show_picture(engine::Engine& engine, engine::SceneObject* image, const std::string& picture) {
+  if (image == nullptr || image->image() == nullptr || picture.empty()) return;
+  image->image()->picture = picture;
+  if (auto size = engine.content().picture_size(picture)) image->set_size(*size);
+}
+
+}  // namespace game::scene

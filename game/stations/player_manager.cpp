@@ -1,0 +1,140 @@
+#include "game/stations/player_manager.h"
+
+#include "engine/prefs/preference_store.h"
+#include "game/gym/ui_manager.h"
+#include "game/state/pref_keys.h"
+#include "game/stations/character_looks.h"
+#include "game/stations/object_helpers.h"
+#include "game/stations/pull_down_machine_manager.h"
+
+namespace game {
+
+namespace {
+struct PlayerManagerWatches {
+  int dmblPrfInt = 0, cyclPrfInt = 0, pulldwnPrfInt = 0;
+};
+
+// The lifting controllers: L0 is "CharacterPotrait", Ln is "CharacterPotrait n".
+std::string lift_controller(int state) {
+  return state == 0 ? "CharacterPotrait" : "CharacterPotrait " + std::to_string(state);
+}
+}  // namespace
+
+void PlayerManager::describe(engine::TypeBuilder<PlayerManager>& t) {
+  using P = PlayerManager;
+  for (auto [name, member] : {std::pair{"Player", &P::Player}, {"StaminaProcessPlayer", &P::StaminaProcessPlayer},
+                              {"LevelProcessPlayer", &P::LevelProcessPlayer}, {"MoneyPlayerScore", &P::MoneyPlayerScore},
+                              {"leveltextPlayer", &P::leveltextPlayer}, {"EyePlayer", &P::EyePlayer},
+                              {"MouthPlayer", &P::MouthPlayer}, {"Face", &P::Face}, {"FingerPlayer", &P::FingerPlayer},
+                              {"Playerbig2", &P::Playerbig2}, {"BgPlayer", &P::BgPlayer}})
+    t.object(name, member);
+  for (auto [name, member] : {std::pair{"EyeUpPlayer", &P::EyeUpPlayer}, {"EyeDownPlayer", &P::EyeDownPlayer},
+                              {"MouthUpPlayer", &P::MouthUpPlayer}, {"MouthDownPlayer", &P::MouthDownPlayer},
+                              {"andrewFace", &P::andrewFace}, {"ronaldFace", &P::ronaldFace},
+                              {"charlieFace", &P::charlieFace}, {"AndrewMouthUp", &P::AndrewMouthUp},
+                              {"AndrewMouthDown", &P::AndrewMouthDown}, {"CharlieMouthUp", &P::CharlieMouthUp},
+                              {"CharlieMouthDown", &P::CharlieMouthDown}})
+    t.picture(name, member);
+  t.pictures("BgspritesPlayer", &P::BgspritesPlayer);
+  t.method("changeCharacter", &P::changeCharacter).method("Sponer", &P::Sponer);
+  t.method("createEmojiDown", &P::createEmojiDown).method("createEmojiup", &P::createEmojiup);
+}
+
+void PlayerManager::awake() { invoke_repeating("Sponer", 3, 3); }
+
+void PlayerManager::start() {
+  UiInstance = engine().find_behaviour<UiManager>();
+  PullDownInstance = engine().find_behaviour<PullDownMachineManager>();
+  scene::show_picture(engine(), BgPlayer.get(), BgspritesPlayer, prefs().get_int(keys::currentItem), false);
+  scene::set_active(FingerPlayer, prefs().get_string(keys::playerfinger).empty());
+  changeCharacter();
+}
+
+void PlayerManager::update() {
+  show_money();
+  hold_level_at_one();
+  show_level_and_bar();
+  watch_levels();
+  exercise();
+  refill();
+  level_up_if_full();
+  remember_touch();
+}
+
+void PlayerManager::changeCharacter() {
+  change_character(engine(), {Face, MouthPlayer, andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown,
+                              CharlieMouthUp, CharlieMouthDown, MouthUpPlayer, MouthDownPlayer});
+}
+
+StationParts PlayerManager::parts() {
+  return {Player.get(), StaminaProcessPlayer.get(), LevelProcessPlayer.get(), MoneyPlayerScore.get(), leveltextPlayer.get(),
+          EyePlayer.get(), MouthPlayer.get(), &EyeUpPlayer, &EyeDownPlayer, &MouthUpPlayer, &MouthDownPlayer,
+          FingerPlayer.get()};
+}
+
+std::array<LevelWatch, 3> PlayerManager::watches() {
+  auto& w = engine().context().get<PlayerManagerWatches>();
+  return {LevelWatch{keys::DumbellsLevel, &w.dmblPrfInt, [](engine::Behaviour& b) { static_cast<PlayerManager&>(b).dumbbellUpdate(); }},
+          LevelWatch{keys::CycleLevel, &w.cyclPrfInt, [](engine::Behaviour& b) { static_cast<PlayerManager&>(b).cycleUpdate(); }},
+          LevelWatch{keys::PullDownLevel, &w.pulldwnPrfInt,
+                     [](engine::Behaviour& b) { static_cast<PlayerManager&>(b).pullDwnUpdate(); }}};
+}
+
+void PlayerManager::animate(Moment moment) {
+  if (moment == Moment::exercising) scene::set_animation(Player.get(), true);
+}
+
+bool PlayerManager::resting_pose() const { return !Playerbig2 || Playerbig2->rotation() == 0.0f; }
+
+int PlayerManager::lift_state() const {
+  const engine::Animator* animator = Player ? Player->animator() : nullptr;
+  if (animator == nullptr || !animator->has_controller()) return -1;
+  for (int state = 0; state <= 5; ++state)
+    if (animator->controller_name() == lift_controller(state) + "(Clone)") return state;
+  return 6;  // some other controller: no lifting state
+}
+
+void PlayerManager::move_to(int state) {
+  if (Player && Player->animator() != nullptr) engine().assign_controller_copy(*Player->animator(), lift_controller(state));
+}
+
+void PlayerManager::rest_pose() {
+  if (Player && Player->animator() != nullptr) Player->animator()->clear_controller();
+}
+
+// A tap: rest -> L0, L1 -> L2, L4 -> L3; then 0.1 s later the chain goes on.
+void PlayerManager::on_lift() {
+  const int state = lift_state();
+  const int next = state == -1 ? 0 : state == 1 ? 2 : state == 4 ? 3 : state;
+  if (next != state) {
+    stop_all_tasks();
+    move_to(next);
+  }
+  start_task("Onclickwaiter", 0.1, [this] { Onclickwaiter(); });
+}
+
+void PlayerManager::Onclickwaiter() {
+  if (lift_state() == -1) return;
+  auto waiter = [this] { start_task("waiter", 0.7, [this] { rest_pose(); }); };
+  auto waiter1 = [this] { start_task("waiter1", 0.6, [this] { rest_face(); }); };
+  if (lift_state() == 0) {
+    move_to(1);
+    waiter();
+    waiter1();
+  } else if (lift_state() == 2) {
+    stop_all_tasks();
+    move_to(4);
+    start_task("waiter2", 0.85, [this] {
+      move_to(1);
+      start_task("waiter3", 0.8, [this] { rest_pose(); });
+    });
+    waiter1();
+  }
+  if (lift_state() == 3) {
+    move_to(5);
+    waiter();
+    waiter1();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "game/stations/pull_down_machine_manager.h"
+
+#include "engine/headless/script.h"
+#include "engine/prefs/preference_store.h"
+#include "game/gym/ui_manager.h"
+#include "game/state/pref_keys.h"
+#include "game/stations/character_looks.h"
+#include "game/stations/object_helpers.h"
+#include "game/stations/player_manager.h"
+
+namespace game {
+
+namespace {
+struct PullDownWatches {
+  int plPrfInt = 0, dmbPrfInt = 0, cyclPrfInt = 0;
+};
+}  // namespace
+
+void PullDownMachineManager::describe(engine::TypeBuilder<PullDownMachineManager>& t) {
+  using M = PullDownMachineManager;
+  for (auto [name, member] :
+       {std::pair{"PullDownPlayer", &M::PullDownPlayer}, {"StaminaProcessPullDownPlayer", &M::StaminaProcessPullDownPlayer},
+        {"LevelProcessPullDownPlayer", &M::LevelProcessPullDownPlayer},
+        {"MoneyPullDownPlayerScore", &M::MoneyPullDownPlayerScore}, {"leveltextPullDownCycle", &M::leveltextPullDownCycle},
+        {"EyePullDownPlayer", &M::EyePullDownPlayer}, {"MouthPullDownPlayer", &M::MouthPullDownPlayer}, {"Face", &M::Face},
+        {"FingerPullDown", &M::FingerPullDown}, {"BlackWaight", &M::BlackWaight}, {"PullDown", &M::PullDown},
+        {"PullDownHendel", &M::PullDownHendel}, {"PullDownSit", &M::PullDownSit}, {"BgPullDownPlayer", &M::BgPullDownPlayer},
+        {"BackBtn1", &M::BackBtn1}, {"StatusBtn1", &M::StatusBtn1}, {"EquipmentBtn1", &M::EquipmentBtn1},
+        {"StoreBtn1", &M::StoreBtn1}, {"adbtn", &M::adbtn}})
+    t.object(name, member);
+  for (auto [name, member] :
+       {std::pair{"EyeUpPullDownPlayer", &M::EyeUpPullDownPlayer}, {"EyeDownPullDownPlayer", &M::EyeDownPullDownPlayer},
+        {"MouthUpPullDownPlayer", &M::MouthUpPullDownPlayer}, {"MouthDownPullDownPlayer", &M::MouthDownPullDownPlayer},
+        {"andrewFace", &M::andrewFace}, {"ronaldFace", &M::ronaldFace}, {"charlieFace", &M::charlieFace},
+        {"AndrewMouthUp", &M::AndrewMouthUp}, {"AndrewMouthDown", &M::AndrewMouthDown},
+        {"CharlieMouthUp", &M::CharlieMouthUp}, {"CharlieMouthDown", &M::CharlieMouthDown}})
+    t.picture(name, member);
+  t.pictures("PullDownHendelSprites", &M::PullDownHendelSprites)
+      .pictures("PullDownSitSprites", &M::PullDownSitSprites)
+      .pictures("BgspritesPullDownPlayer", &M::BgspritesPullDownPlayer);
+  t.method("changeCharacter", &M::changeCharacter).method("OffAllBtn", &M::OffAllBtn).method("OnAllBtn", &M::OnAllBtn);
+  t.method("Sponer", &M::Sponer).method("createEmojiDown", &M::createEmojiDown).method("createEmojiup", &M::createEmojiup);
+}
+
+void PullDownMachineManager::awake() {
+  invoke_repeating("Sponer", 3, 3);
+  PlayerInstance = engine().find_behaviour<PlayerManager>();
+  UiInstance = engine().find_behaviour<UiManager>();
+  changeCharacter();
+}
+
+void PullDownMachineManager::start() {
+  engine::PreferenceStore& p = prefs();
+  scene::set_active(FingerPullDown, p.get_string(keys::Pulldownfinger).empty());
+  if (!p.get_string(keys::abcdef).empty()) {
+    // The number after "PullDownMachine", from the 16th character on.
+    const std::string name = p.get_string(keys::currentMachine);
+    if (auto n = engine::parse_whole(name.size() > 15 ? name.substr(15) : std::string())) {
+      scene::show_picture(engine(), PullDownHendel.get(), PullDownHendelSprites, static_cast<int>(*n) - 1, true);
+      scene::show_picture(engine(), PullDownSit.get(), PullDownSitSprites, static_cast<int>(*n) - 1, true);
+    }
+  }
+  for (const auto* part : {&PullDownHendel, &PullDownSit})
+    if (*part && (*part)->image() != nullptr)
+      if (auto size = engine().content().picture_size((*part)->image()->picture)) (*part)->set_size(*size);
+  scene::show_picture(engine(), BgPullDownPlayer.get(), BgspritesPullDownPlayer, p.get_int(keys::currentItem), false);
+}
+
+void PullDownMachineManager::update() {
+  show_money();
+  watch_levels();
+  hold_level_at_one();
+  show_level_and_bar();
+  exercise();
+  refill();
+  level_up_if_full();
+  remember_touch();
+}
+
+void PullDownMachineManager::changeCharacter() {
+  change_character(engine(), {Face, MouthPullDownPlayer, andrewFace, ronaldFace, charlieFace, AndrewMouthUp,
+                              AndrewMouthDown, CharlieMouthUp, CharlieMouthDown, MouthUpPullDownPlayer,
+                              MouthDownPullDownPlayer});
+}
+
+StationParts PullDownMachineManager::parts() {
+  return {PullDownPlayer.get(), StaminaProcessPullDownPlayer.get(), LevelProcessPullDownPlayer.get(),
+          MoneyPullDownPlayerScore.get(), leveltextPullDownCycle.get(), EyePullDownPlayer.get(), MouthPullDownPlayer.get(),
+          &EyeUpPullDownPlayer, &EyeDownPullDownPlayer, &MouthUpPullDownPlayer, &MouthDownPullDownPlayer,
+          FingerPullDown.get()};
+}
+
+std::array<LevelWatch, 3> PullDownMachineManager::watches() {
+  auto& w = engine().context().get<PullDownWatches>();
+  return {LevelWatch{keys::PullDownLevel, &w.plPrfInt,
+                     [](engine::Behaviour& b) { static_cast<PullDownMachineManager&>(b).pullDownManage(); }},
+          LevelWatch{keys::DumbellsLevel, &w.dmbPrfInt,
+                     [](engine::Behaviour& b) { static_cast<PullDownMachineManager&>(b).dumbbellManage(); }},
+          LevelWatch{keys::CycleLevel, &w.cyclPrfInt,
+                     [](engine::Behaviour& b) { static_cast<PullDownMachineManager&>(b).cyclManage(); }}};
+}
+
+// The handle, the weight and the character get their pulling controllers
+// at the first pull after a scene load or a machine change.
+void PullDownMachineManager::before_exercise() {
+  engine::SceneObject* handle_parent = PullDownHendel ? PullDownHendel->parent() : nullptr;
+  if (handle_parent == nullptr || handle_parent->animator() == nullptr || handle_parent->animator()->has_controller()) return;
+  engine().assign_controller_copy(*handle_parent->animator(), "Handle");
+  if (BlackWaight && BlackWaight->animator() != nullptr) engine().assign_controller_copy(*BlackWaight->animator(), "BlackWait");
+  if (PullDownPlayer && PullDownPlayer->animator() != nullptr)
+    engine().assign_controller_copy(*PullDownPlayer->animator(), "CharacterRunningCycle1");
+}
+
+void PullDownMachineManager::animate(Moment moment) {
+  const bool on = moment == Moment::exercising;
+  for (const auto* part : {&PullDownPlayer, &PullDown, &BlackWaight}) scene::set_animation(part->get(), on);
+}
+
+void PullDownMachineManager::switch_buttons(bool interactable) {
+  for (const auto* h : {&BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &adbtn})
+    if (*h && (*h)->button() != nullptr) (*h)->button()->set_interactable(interactable);
+}
+
+}  // namespace game

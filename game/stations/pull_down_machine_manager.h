@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour_type.h"
+#include "game/stations/station_controller.h"
+
+namespace game {
+
+class PlayerManager;
+
+// The pull-down station: hold to pull; the machine, the weight and the handle move with it.
+class PullDownMachineManager final : public StationController {
+ public:
+  PullDownMachineManager() : StationController(Station::pulldown) {}
+  static void describe(engine::TypeBuilder<PullDownMachineManager>& type);
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void changeCharacter();
+  void OffAllBtn() { switch_buttons(false); }
+  void OnAllBtn() { switch_buttons(true); }
+  void pullDownManage() {}
+  void dumbbellManage() {}
+  void cyclManage() {}
+
+  engine::ObjectHandle PullDownPlayer, StaminaProcessPullDownPlayer, LevelProcessPullDownPlayer, MoneyPullDownPlayerScore,
+      leveltextPullDownCycle;
+  engine::ObjectHandle EyePullDownPlayer, MouthPullDownPlayer, Face, FingerPullDown, BlackWaight, PullDown, PullDownHendel,
+      PullDownSit, BgPullDownPlayer;
+  engine::ObjectHandle BackBtn1, StatusBtn1, EquipmentBtn1, StoreBtn1, adbtn;
+  std::string EyeUpPullDownPlayer, EyeDownPullDownPlayer, MouthUpPullDownPlayer, MouthDownPullDownPlayer;
+  std::string andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown, CharlieMouthUp, CharlieMouthDown;
+  std::vector<std::string> PullDownHendelSprites, PullDownSitSprites, BgspritesPullDownPlayer;
+
+ protected:
+  StationParts parts() override;
+  std::array<LevelWatch, 3> watches() override;
+  UiManager* ui() override { return UiInstance; }
+  void animate(Moment moment) override;
+  void switch_buttons(bool interactable) override;
+  void before_exercise() override;
+
+ private:
+  UiManager* UiInstance = nullptr;
+  PlayerManager* PlayerInstance = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object_handle.h"
+#include "game/stations/station.h"
+
+namespace engine {
+class SceneObject;
+class PreferenceStore;
+}
+
+namespace game {
+
+class UiManager;
+
+// The parts of a station screen the shared exercise step works on; each
+// controller fills it from its own (differently named) members.
+struct StationParts {
+  engine::SceneObject* character = nullptr;  // carries the character's animation
+  engine::SceneObject* stamina_bar = nullptr;
+  engine::SceneObject* level_bar = nullptr;
+  engine::SceneObject* money_label = nullptr;
+  engine::SceneObject* level_label = nullptr;
+  engine::SceneObject* eye = nullptr;
+  engine::SceneObject* mouth = nullptr;
+  const std::string* eye_rest = nullptr;
+  const std::string* eye_effort = nullptr;
+  const std::string* mouth_rest = nullptr;
+  const std::string* mouth_effort = nullptr;
+  engine::SceneObject* finger = nullptr;
+};
+
+// What a level watch compares: a level key and the value this class saw last.
+struct LevelWatch {
+  const char* level_key;
+  int* remembered;
+  void (*tier_update)(engine::Behaviour& self);
+};
+
+// The exercise step shared by the four station controllers. Each controller
+// runs the phases below in its own order from its frame step, and states
+// its real differences through the hooks.
+class StationController : public engine::Behaviour {
+ public:
+  explicit StationController(Station station) : constants_(constants_of(station)) {}
+
+  // The emoji every 3 s.
+  void Sponer();
+  void createEmojiDown();
+  void createEmojiup();
+
+ protected:
+  enum class Moment { exercising, out_of_stamina, released, gate_closed };
+
+  virtual StationParts parts() = 0;
+  virtual std::array<LevelWatch, 3> watches() = 0;
+  virtual UiManager* ui() = 0;
+  // Animations of the machine and character at each moment of the step.
+  virtual void animate(Moment moment) = 0;
+  virtual void switch_buttons(bool interactable) { (void)interactable; }
+  // Dumbbell: the lifting chain of a tap, and the arm's pose for the emoji.
+  virtual void on_lift() {}
+  virtual bool resting_pose() const { return true; }
+  virtual void before_exercise() {}  // pull-down: give the machine its controllers
+
+  // Phases of the frame step.
+  void show_money();
+  void watch_levels();
+  void hold_level_at_one();
+  void show_level_and_bar();
+  void exercise();
+  void refill();
+  void level_up_if_full();
+  void remember_touch();
+
+  void rest_face();
+  void effort_face();
+  // The bike, the walking character: their speed after a level-up.
+  virtual void apply_speed(float speed) { (void)speed; }
+
+  const StationConstants& constants() const { return constants_; }
+  engine::PreferenceStore& prefs() const;
+  bool double_money_on();
+  bool no_stamina_popup_exists() const { return static_cast<bool>(no_stamina_popup_); }
+
+  bool isTab = false;
+  engine::ObjectHandle emoji1;
+
+ private:
+  void hold_step(bool gate_open);
+  void tap_step(bool gate_open);
+  void exercise_frame();  // stamina above empty: fill, drain, pay, pop-up
+  void raise_no_stamina();
+  void raise_score_popup();
+  float fill_increment();
+  void create_emoji(int first, int last);
+
+  const StationConstants& constants_;
+  engine::ObjectHandle no_stamina_popup_;  // the last no-stamina pop-up made
+  bool no_stamina_gate_ = false;           // a pop-up was raised less than 1.2 s ago
+  bool score_gate_ = false;                // a score pop-up was raised less than 0.3 s ago
+};
+
+}  // namespace game
