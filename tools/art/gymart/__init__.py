@@ -1,0 +1,1 @@
+"""GymTap's picture generator: every SVG under assets/pictures comes from here."""
