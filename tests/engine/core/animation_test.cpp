@@ -79,6 +79,28 @@ TEST_F(CoreTest, ControllerCopyIsNamedClone) {
   EXPECT_EQ(animator.controller_name(), "Spin(Clone)") << "an unknown name leaves the controller alone";
 }
 
+TEST_F(CoreTest, PlayingAnotherClipRestartsFromItsFirstKey) {
+  AnimationController controller = spin_controller();
+  AnimationTrack lift;
+  lift.property = AnimatedProperty::position;
+  lift.keys = {{0, {0, 0, 0}, ""}, {2, {0, 100, 0}, ""}};
+  controller.clips.push_back(AnimationClip{"lift", 2, false, {lift}});
+  content.add_animation(controller);
+  content.add_scene("Gym", {Node("Spinner").animator("Spin").child(Node("Wheel"))});
+  start();
+  frames(15);
+  Animator& animator = *node("Spinner").animator();
+  animator.play("lift");
+  frames(60);
+  EXPECT_NEAR(node("Spinner").local_position().y, 50, 1e-3);
+  EXPECT_NEAR(node("Spinner").rotation(), 90, 1e-3) << "the spin stopped where it was";
+  frames(120);
+  EXPECT_NEAR(node("Spinner").local_position().y, 100, 1e-3) << "a clip that does not loop holds its last pose";
+  animator.play("nothing");
+  frames(10);
+  EXPECT_NEAR(node("Spinner").local_position().y, 100, 1e-3);
+}
+
 TEST_F(CoreTest, UnknownControllerInContentFailsAtLoad) {
   content.add_scene("Gym", {Node("Spinner").animator("Spun")});
   make_engine();

@@ -220,8 +220,8 @@ TEST_F(Touch, BlockerThatAppearsBeforeTheReleaseCancelsTheClick) {
 }
 
 // Each string is what the front end queues before one frame: P press,
-// R release, M move; the flags are what that frame reads: B began, H held,
-// E ended.
+// R release, M move, K back key; the flags are what that frame reads: B
+// began, H held, E ended, K back released.
 struct FlagCase {
   friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
@@ -238,7 +238,8 @@ TEST_P(TouchFlags, EachFrameSeesItsOwnTransition) {
   std::string seen;
   journal.on("Watcher.update", [&seen](Behaviour& b) {
     const Input& in = b.engine().input();
-    seen = std::string(in.touch_began() ? "B" : "") + (in.touch_held() ? "H" : "") + (in.touch_ended() ? "E" : "");
+    seen = std::string(in.touch_began() ? "B" : "") + (in.touch_held() ? "H" : "") + (in.touch_ended() ? "E" : "") +
+           (in.back_released() ? "K" : "");
   });
   for (std::size_t frame = 0; frame < c.queued.size(); ++frame) {
     SCOPED_TRACE("frame " + std::to_string(frame + 1));
@@ -246,6 +247,7 @@ TEST_P(TouchFlags, EachFrameSeesItsOwnTransition) {
       if (*q == 'P') engine->input().queue_press(kOnNothing);
       if (*q == 'R') engine->input().queue_release();
       if (*q == 'M') engine->input().queue_move(kOnOther);
+      if (*q == 'K') engine->input().queue_back();
     }
     seen = "?";
     frames(1);
@@ -260,8 +262,55 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"TwoQuickTaps", {"PRPR", "", "", "", ""}, {"BH", "E", "BH", "E", ""}},
                       FlagCase{"MovesDoNotWaitForAFrame", {"PMMR", "", ""}, {"BH", "E", ""}},
                       FlagCase{"ReleaseWithoutPress", {"R", ""}, {"", ""}},
-                      FlagCase{"SecondPressWhileHeld", {"P", "P", "R"}, {"BH", "H", "E"}}),
+                      FlagCase{"SecondPressWhileHeld", {"P", "P", "R"}, {"BH", "H", "E"}},
+                      FlagCase{"BackKey", {"K", "", "KK"}, {"K", "", "K"}},
+                      FlagCase{"BackKeyWhileHeld", {"P", "K", "R"}, {"BH", "HK", "E"}}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
+
+
+// A scroll list whose strip of pages holds a button; the player presses the
+// button and drags sideways by `drag` units before letting go.
+struct DragCase {
+  const char* name;
+  float drag;
+  float while_held;  // strip position during the drag
+  float after;       // strip position once released (snapped to a page)
+  bool clicks;
+  friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScrollDrag : public Touch, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(ScrollDrag, DragMovesTheStripSnapsToAPageAndNeverClicks) {
+  const DragCase& c = GetParam();
+  ScrollList list;
+  list.axis = ScrollList::Axis::x;
+  list.content = "Strip";
+  list.page = 720;
+  list.min = -1440;
+  list.max = 0;
+  content.add_scene("Shop", {Node("Shelf").size(720, 400).scroll(list).child(Node("Strip").child(Node("Item").size(200, 200).button()))});
+  start();
+  node("Shelf/Strip/Item").button()->add_handler({"Item", [this] { journal.add("Item.click@"); }});
+  engine->input().queue_press({0, 0});
+  frames(1);
+  engine->input().queue_move({c.drag, 0});
+  frames(1);
+  EXPECT_FLOAT_EQ(node("Shelf/Strip").local_position().x, c.while_held);
+  engine->input().queue_release();
+  frames(1);
+  EXPECT_FLOAT_EQ(node("Shelf/Strip").local_position().x, c.after);
+  EXPECT_EQ(clicks().size(), c.clicks ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, ScrollDrag,
+    ::testing::Values(DragCase{"Tap", 0, 0, 0, true}, DragCase{"Wobble", 10, 0, 0, true},
+                      DragCase{"ShortDragSnapsBack", -300, -300, 0, false},
+                      DragCase{"PastHalfAPage", -400, -400, -720, false},
+                      DragCase{"BeyondTheLastPage", -1800, -1440, -1440, false},
+                      DragCase{"BeforeTheFirstPage", 500, 0, 0, false}),
+    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test_support

@@ -162,6 +162,23 @@ TEST_F(LifeCycle, ObjectMadeDuringAFrameStepsFromTheNextFrame) {
             (Lines{"Spawn(Clone).awake", "Spawn(Clone).enable", "Spawn(Clone).start", "Spawn(Clone).update"}));
 }
 
+// One frame: input (the click), frame steps, due calls, then destruction
+// and the pending scene load, which starts the new scene at once.
+TEST_F(CoreTest, FrameRunsInputThenStepsThenCallsThenTheSceneLoad) {
+  content.add_scene("Gym", {Node("World").child(traced("A")).child(Node("Play").button().on_click("World/A", "Tracer", "Pong"))});
+  content.add_scene("Home", {traced("Next")});
+  journal.on("A.Ping", [](Behaviour& b) { b.engine().load_scene(1); });
+  start();
+  engine->input().queue_press({0, 0});
+  frames(1);
+  behaviour("World/A").invoke("Ping", Engine::kFrameSeconds);
+  engine->input().queue_release();
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(journal.lines(), (Lines{"A.Pong@2", "A.update", "A.Ping@2", "A.disable", "A.destroy", "Next.awake",
+                                    "Next.enable", "Next.start"}));
+}
+
 TEST_F(LifeCycle, UnknownSceneIndexIsLoggedAndChangesNothing) {
   start();
   engine->load_scene(7);

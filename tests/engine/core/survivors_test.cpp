@@ -92,6 +92,24 @@ TEST_F(Survivors, SceneLoadWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(engine->scene_index(), 1);
 }
 
+// A load tears down the old scene's objects and with them their tasks; a
+// survivor's own tasks and calls go on, as its behaviours do.
+TEST_F(Survivors, SurvivorsTasksAndCallsCarryOn) {
+  node("Music").behaviour<Keeper>()->start_task("beat", 0.5, [this] { journal.add("beat@" + std::to_string(engine->frame_count())); });
+  behaviour("Music/Speaker").invoke("Ping", 1);
+  behaviour("Sofa").invoke("Ping", 1);
+  engine->load_scene(1);
+  frames(70);
+  EXPECT_EQ(journal.with("@"), (Lines{"beat@30", "Speaker.Ping@60"}));
+}
+
+TEST_F(Survivors, OldSceneIsFreedAtTheLoad) {
+  engine->load_scene(1);
+  frames(2);  // the second Music removed itself during the load: freed at the next sweep
+  // Music and Speaker stay, Bench arrives; Sofa and the second Music are gone.
+  EXPECT_EQ(engine->arena().live_count(), 3u);
+}
+
 TEST_F(CoreTest, FindBehaviourReturnsTheLiveShownInstance) {
   content.add_scene("Gym", {traced("Hidden").hidden(), traced("Shown"), traced("Later")});
   start();

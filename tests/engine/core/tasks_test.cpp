@@ -57,6 +57,25 @@ TEST_F(Tasks, TasksWithEqualDelaysRunInTheOrderStarted) {
   EXPECT_EQ(journal.events(), (std::vector<std::string>{"first", "second", "third"}));
 }
 
+TEST_F(Tasks, TaskThatHidesAnotherObjectCancelsItsTaskDueTheSameFrame) {
+  behaviour("World/Coach").start_task("whistle", 0.3, [this] {
+    journal.add("whistle");
+    node("World/Rack").set_active(false);
+  });
+  start_bar_task(0.3);
+  frames(30);
+  EXPECT_TRUE(journal.has("whistle"));
+  EXPECT_TRUE(journal.with("lift@").empty());
+}
+
+TEST_F(Tasks, DueTasksRunAfterTheFrameSteps) {
+  start_bar_task(0.3);
+  run_to(17);
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"Bar.update", "Coach.update", "lift@18"}));
+}
+
 struct CancelCase {
   friend void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
   const char* name;

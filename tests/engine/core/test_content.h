@@ -56,6 +56,10 @@ class Node final {
     spec_.animator = ObjectSpec::AnimatorSpec{std::move(controller), enabled, speed};
     return *this;
   }
+  Node& scroll(ScrollList list) {
+    spec_.scroll = std::move(list);
+    return *this;
+  }
   Node& with(const BehaviourType* type, std::vector<std::pair<std::string, FieldValue>> fields = {}) {
     spec_.behaviours.push_back({type, std::move(fields)});
     return *this;
