@@ -1,11 +1,29 @@
 #include "game/game_behaviours.h"
 
+#include "game/ads/ads_cotroller.h"
+#include "game/ads/new_banner.h"
+#include "game/audio/sound_manager.h"
+#include "game/gym/ui_manager.h"
+#include "game/home/home_manager.h"
 #include "game/home/home_placeholder.h"
+#include "game/stations/cycle_running_manager.h"
+#include "game/stations/player_manager.h"
+#include "game/stations/pull_down_machine_manager.h"
 
 namespace game {
 
 void register_game_behaviours(engine::BehaviourRegistry& registry) {
   registry.add<HomePlaceholder>("HomePlaceholder");
+  registry.add<HomeManager>("HomeManager");
+  registry.add<DailyRewardController>("DailyRewardController");
+  registry.add<UiManager>("UiManager");
+  registry.add<PlayerManager>("PlayerManager");
+  registry.add<CycleRunningManager>("CycleRunningManager");
+  registry.add<PullDownMachineManager>("PullDownMachineManager");
+  registry.add<SoundManager>("SoundManager");
+  registry.add<MusicManager>("MusicManager");
+  registry.add<AdsCotroller>("AdsCotroller");
+  registry.add<NewBanner>("NewBanner");
 }
 
 }  // namespace game
