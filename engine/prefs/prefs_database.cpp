@@ -40,8 +40,9 @@ bool is_machine_error(int rc) {
 
 std::string quoted(std::string_view key) {
   constexpr std::size_t kShown = 40;
-  std::string text = "\"" + std::string(key.substr(0, kShown)) + "\"";
-  if (key.size() > kShown) text += "...";
+  std::string text(1, '"');
+  text.append(key.substr(0, kShown));
+  text += key.size() > kShown ? "\"..." : "\"";
   return text;
 }
 
@@ -108,6 +109,11 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // No busy wait: a locked file must not stall a frame; the write is retried later.
     sqlite3_busy_timeout(db_.get(), 0);
+    // SQLite checks the kind's IN list through a temporary b-tree built for
+    // every row written, which made a commit several times slower. We only
+    // ever bind the three kind names, and every row is checked on load; the
+    // constraint stays in the table for any other writer.
+    rc = sqlite3_exec(db_.get(), "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
   }
   std::optional<OpenError> error = rc == SQLITE_OK ? check_and_prepare() : sqlite_error(rc);
   if (error) {

@@ -121,6 +121,17 @@ TEST_F(PrefsDatabaseTest, FloatsAreStoredAsTheRealOfTheirExactValue) {
   EXPECT_EQ(raw.integer("SELECT count(*) FROM prefs WHERE kind = 'float'"), 2);
 }
 
+TEST_F(PrefsDatabaseTest, TheTableRefusesRowsOtherWritersGetWrong) {
+  { PrefsDatabase db(dir_, log_); }
+  RawDb raw(file());
+  EXPECT_TRUE(raw.try_exec("INSERT INTO prefs VALUES ('ok', 'int', 1)"));
+  EXPECT_FALSE(raw.try_exec("INSERT INTO prefs VALUES ('k', 'bool', 1)"));
+  EXPECT_FALSE(raw.try_exec("INSERT INTO prefs VALUES ('k', 'int', NULL)"));
+  EXPECT_FALSE(raw.try_exec("INSERT INTO prefs VALUES (NULL, 'int', 1)"));
+  EXPECT_FALSE(raw.try_exec("INSERT INTO prefs VALUES ('ok', 'int', 2)"));
+  EXPECT_EQ(raw.integer("SELECT count(*) FROM prefs"), 1);
+}
+
 TEST_F(PrefsDatabaseTest, AKeyThatChangesKindIsSavedWithItsNewKind) {
   PreferenceStore store;
   store.set_int("speed", 2);
