@@ -72,6 +72,9 @@ void Engine::touch_began(Vec2 point, bool nowhere) {
   }
   if (nowhere) return;
   if (SceneObject* list = scroll_list_at(*this, point)) {
+    // Whatever takes the touch on top of the list (a pop-up's backdrop) keeps the drag from it.
+    for (const SceneObject* o = hit; o != nullptr && o != list; o = o->parent())
+      if (o->parent() == nullptr) return;
     if (SceneObject* content = list->find_descendant(list->scroll()->content)) {
       input_.drag_list_ = list->handle();
       input_.drag_start_ = point;
