@@ -312,5 +312,22 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"BeforeTheFirstPage", 500, 0, 0, false}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
+
+// A pop-up's backdrop laid over a scroll list takes the touch: dragging on it
+// must not move the list beneath.
+TEST_F(Touch, DragOnABlockerAboveAScrollListMovesNothing) {
+  ScrollList list;
+  list.content = "Strip";
+  list.min = -1440;
+  content.add_scene("Shop", {Node("Shelf").size(720, 400).scroll(list).child(Node("Strip").child(Node("Item").button())),
+                             Node("Backdrop").size(720, 1280).image(true)});
+  start();
+  engine->input().queue_press({0, 0});
+  engine->input().queue_move({-400, 0});
+  engine->input().queue_release();
+  frames(2);
+  EXPECT_FLOAT_EQ(node("Shelf/Strip").local_position().x, 0);
+}
+
 }  // namespace
 }  // namespace engine::test_support
