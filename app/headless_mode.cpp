@@ -3,8 +3,12 @@
 #include <sstream>
 
 #include "app/modes.h"
+#include "app/session_factory.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/config/ad_network_mode.h"
 #include "engine/headless/script_runner.h"
 #include "engine/prefs/prefs_json.h"
+#include "engine/render/offscreen_canvas.h"
 
 namespace app {
 
@@ -24,14 +28,32 @@ int run_headless(const LaunchContext& launch) {
     return 1;
   }
 
+  // What the simulated network does is the network's, not the game's: it
+  // carries over a restart.
+  // Silent, but it still keeps track of what plays, across restarts.
+  engine::SilentAudioDevice audio(launch.log, launch.assets_dir / "sounds");
+  std::optional<engine::AdNetworkMode> ad_mode;
+  LaunchServices* services = nullptr;
   engine::ScriptRunner::Hooks hooks;
-  hooks.launch = [&launch] {
-    engine::Session::Options options;
-    options.data_dir = launch.data_dir;
-    options.seed = launch.options.seed;
-    auto session = std::make_unique<engine::Session>(launch.log, launch.content, std::move(options));
-    session->start();
-    return session;
+  hooks.launch = [&] {
+    Launched launched = launch_session(launch, true, &audio);
+    services = launched.services;
+    if (ad_mode) services->ads().set_network_mode(*ad_mode);
+    return std::move(launched.session);
+  };
+  hooks.set_ads_mode = [&](const std::string& mode) {
+    ad_mode = engine::parse_ad_network_mode(mode);
+    if (ad_mode && services != nullptr) services->ads().set_network_mode(*ad_mode);
+  };
+  engine::RendererOptions render_options;
+  render_options.pictures_dir = launch.assets_dir / "pictures";
+  hooks.screenshot = [&](engine::Engine& engine, const std::filesystem::path& png) -> std::string {
+    try {
+      if (engine::screenshot(engine, png, launch.log, render_options)) return "";
+      return "cannot write " + png.string();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
   };
   engine::ScriptRunner runner(std::move(hooks), std::cout, std::cerr);
   const int code = runner.run(script);

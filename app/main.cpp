@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/launch_services.h"
 #include "app/modes.h"
 #include "engine/core/engine.h"
 #include "engine/data/asset_content.h"
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
   game::register_game_behaviours(registry);
   try {
     engine::AssetContent content(*assets, registry);
-    const app::LaunchContext launch{*options, log, content, data_dir, *assets};
+    const app::LaunchContext launch{*options, log, content, data_dir, *assets,
+                                    app::load_run_settings(*assets, data_dir, log)};
     return options->headless ? app::run_headless(launch) : app::run_window(launch);
   } catch (const engine::ContentLoadError& e) {
     std::cerr << "gymtap: the game's content has errors:\n" << e.what();

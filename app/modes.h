@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "engine/core/content.h"
+#include "engine/config/settings.h"
 #include "engine/core/log.h"
 
 namespace app {
@@ -12,6 +13,7 @@ struct LaunchContext {
   const engine::Content& content;
   std::filesystem::path data_dir;
   std::filesystem::path assets_dir;
+  engine::Settings settings;
 };
 
 int run_headless(const LaunchContext& launch);
