@@ -7,6 +7,7 @@ import math
 
 from .svg import (rrect_d, circle_d, ellipse_d, poly_d, smooth_d, star_points, path, g,
                   linear_gradient, translate, place)
+from .machines_gym import dumbbell
 from .style import (shape, line, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE, TEAL, NAVY,
                     NAVY_DEEP, NAVY_LIGHT, PLUM, PLUM_LIGHT, STEEL)
 
@@ -47,6 +48,18 @@ def floor_lines(color, y0=FLOOR, vanish=(360, 640)):
     return out
 
 
+def weight_rack(x, y, w=480):
+    """A rack of dumbbells along the back wall."""
+    out = shape(rrect_d(x, y, w, 22, 10), STEEL[1], 5)
+    for lx in (x + 20, x + w - 40):
+        out += shape(rrect_d(lx, y + 18, 20, FLOOR - 30 - y - 18, 6), STEEL[1], 5)
+    for i, col in enumerate((PINK, BLUE, LIME, ORANGE)):
+        s = 0.4 + 0.02 * i
+        bw, bh, art = dumbbell(col, 1.0)
+        out += g(art, transform=place(x + 10 + i * (w - 20) / 4, y - bh * s + 8, s))
+    return out
+
+
 def gym():
     defs = [sky("bg0", PLUM, NAVY)]
     out = rect(0, 0, W, FLOOR, "url(#bg0)")
@@ -65,6 +78,7 @@ def gym():
         out += line(f"M{x} 0 V30", sw=5)
         out += shape(smooth_d([(x - 34, 60), (x + 34, 60), (x + 16, 30), (x - 16, 30)], tension=0.2),
                      YELLOW[0], 5)
+    out += weight_rack(120, 800)
     out += rect(0, FLOOR - 30, W, 30, NAVY_DEEP)
     out += rect(0, FLOOR, W, H - FLOOR, "#3a2a5c")
     out += floor_lines(PLUM_LIGHT)
@@ -91,6 +105,18 @@ def rooftop():
     return defs, out
 
 
+def palm_leaf(x, y, a, length):
+    dx, dy = math.cos(a), math.sin(a)
+    nx, ny = -dy, dx
+    w = length * 0.16
+    mid = (x + dx * length * 0.5, y + dy * length * 0.5 + length * 0.08)
+    tip = (x + dx * length, y + dy * length + length * 0.3)
+    d = smooth_d([(x, y), (mid[0] + nx * w, mid[1] + ny * w), tip,
+                  (mid[0] - nx * w, mid[1] - ny * w)], tension=0.7)
+    vein = f"M{x:.1f} {y:.1f} Q{mid[0]:.1f} {mid[1]:.1f} {tip[0]:.1f} {tip[1]:.1f}"
+    return shape(d, LIME[1], 5) + line(vein, sw=3, color=LIME[0])
+
+
 def beach():
     defs = [sky("bg2", "#36c5f0", "#bdf3ff", 0, 700)]
     out = rect(0, 0, W, 700, "url(#bg2)")
@@ -103,17 +129,13 @@ def beach():
         out += line(f"M0 {y} Q180 {y - 14} 360 {y} T720 {y}", sw=5, color=BLUE[2], opacity=0.7)
     out += rect(0, FLOOR - 20, W, H - FLOOR + 20, "#ffd98a")
     out += line(f"M0 {FLOOR - 20} Q360 {FLOOR - 44} 720 {FLOOR - 20}", sw=8, color="#ffffff")
-    for px, lean in ((70, -1), (660, 1)):   # palms
-        trunk = f"M{px} {H - 200} Q{px + lean * 30} {FLOOR - 200} {px + lean * 60} {FLOOR - 420}"
-        out += line(trunk, sw=34) + line(trunk, sw=24, color="#a0662f")
-        tx, ty = px + lean * 60, FLOOR - 420
-        for a in (-160, -120, -60, -20, 30, 200):
-            r = math.radians(a)
-            out += shape(smooth_d([(tx, ty), (tx + 70 * math.cos(r) - 14 * math.sin(r),
-                                              ty + 70 * math.sin(r)),
-                                   (tx + 130 * math.cos(r), ty + 130 * math.sin(r) + 30),
-                                   (tx + 70 * math.cos(r) + 14 * math.sin(r),
-                                    ty + 70 * math.sin(r) + 20)], tension=0.6), LIME[1], 5)
+    for px, lean in ((90, 1), (640, -1)):   # palms leaning in
+        trunk = f"M{px} {H - 200} Q{px - lean * 10} {FLOOR - 200} {px + lean * 50} {FLOOR - 440}"
+        out += line(trunk, sw=36) + line(trunk, sw=24, color="#a0662f")
+        tx, ty = px + lean * 50, FLOOR - 440
+        for a in (-170, -130, -90, -50, -10, 200, 160):
+            out += palm_leaf(tx, ty, math.radians(a), 150)
+        out += shape(circle_d(tx, ty + 6, 16), "#7a4a22", 5)
     return defs, out
 
 

@@ -3,7 +3,7 @@
 Every part is drawn in the character's hip frame (y up) through a Frame
 centred on the part's place in docs/art/RIGS.md, so the pieces fit together.
 """
-from .svg import circle_d, rrect_d, smooth_d, ellipse_d, path, g, place
+from .svg import circle_d, rrect_d, smooth_d, ellipse_d, poly_d, path, g, place
 from .style import (shape, line, shadow, INK, ORANGE, BLUE, LIME, PINK, YELLOW, STEEL, GREY,
                     RED, NAVY_DEEP, TEAL, PURPLE)
 from .machine_parts import Frame, tubes, bolt
@@ -24,19 +24,26 @@ TREADMILLS = [
 ]
 
 
-def treadmill(colors, accent):
+def treadmill(colors, accent, n=1):
     f = Frame(TW, TH, rigs.TREADMILL_AT)
     out = shadow(f.rect(-300, DECK - 72, 330, DECK - 50, 11), dy=8)
     out += tubes([(f.d_line([(260, DECK - 20), (300, 10)]), 26)], colors)
     out += shape(f.rect(-290, DECK - 64, 250, DECK - 18, 23), colors[1])   # side panel
+    for i in range(n - 1):   # the better models wear racing stripes
+        x = -250 + i * 30
+        out += path(poly_d([f.p(x, DECK - 56), f.p(x + 14, DECK - 56), f.p(x + 30, DECK - 26),
+                            f.p(x + 16, DECK - 26)]), fill=accent[0])
     out += shape(f.rect(-296, DECK - 30, 262, DECK, 15), "#2b2840")       # belt
     for x in range(-250, 250, 60):
         out += line(f.d_line([(x, DECK - 6), (x + 24, DECK - 6)]), sw=4, color="#4a4668")
     out += shape(f.rect(200, DECK - 70, 330, DECK + 14, 30), colors[0])    # motor hood
     out += path(f.rect(214, DECK - 4, 316, DECK + 6, 5), fill=colors[2], opacity=0.7)
-    console = smooth_d([f.p(250, 0), f.p(336, 14), f.p(330, 46), f.p(244, 30)], tension=0.2)
+    if n >= 3:   # vents on the motor hood
+        for i in range(3):
+            out += line(f.d_line([(236 + i * 26, DECK - 50), (250 + i * 26, DECK - 50)]), sw=5)
+    console = smooth_d([f.p(244, -10), f.p(328, 4), f.p(322, 34), f.p(238, 20)], tension=0.2)
     out += shape(console, accent[0]) + path(smooth_d(
-        [f.p(262, 10), f.p(318, 20), f.p(314, 36), f.p(258, 26)], tension=0.2), fill=TEAL[2],
+        [f.p(256, 0), f.p(310, 10), f.p(306, 24), f.p(252, 16)], tension=0.2), fill=TEAL[2],
         opacity=0.9)
     for x in (-282, 236):
         out += bolt(*f.p(x, DECK - 40))
@@ -143,7 +150,9 @@ def dumbbell(colors, k):
     """A dumbbell with its bar across; the fist covers the middle of the bar."""
     w, h = 230 * k + 20, 120 * k + 20
     cx, cy = w / 2, h / 2
-    out = shadow(rrect_d(cx - 100 * k, cy - 54 * k, 200 * k, 108 * k, 20 * k), dy=8)
+    plates = [rrect_d(cx + sx * 78 * k - 14 * k, cy - 58 * k, 28 * k, 116 * k, 12 * k)
+              for sx in (-1, 1)]
+    out = shadow(plates + [rrect_d(cx - 70 * k, cy - 9 * k, 140 * k, 18 * k, 6 * k)], dy=8 * k)
     out += shape(rrect_d(cx - 70 * k, cy - 9 * k, 140 * k, 18 * k, 6 * k), STEEL[0], 5)
     for sx in (-1, 1):
         out += shape(rrect_d(cx + sx * 78 * k - 14 * k, cy - 58 * k, 28 * k, 116 * k, 12 * k),
@@ -170,11 +179,12 @@ def build(reg):
                 "of the character. The belt's top is where the walking character's soles are. "
                 "`treadmill_roller` can turn at both belt ends to show the belt running.")
     for n, colors, accent, purpose in TREADMILLS:
-        reg.add(f"treadmill_{n}", TW, TH, f"treadmill {n}: {purpose}", treadmill(colors, accent))
+        reg.add(f"treadmill_{n}", TW, TH, f"treadmill {n}: {purpose}",
+                treadmill(colors, accent, n))
         reg.add(f"treadmill_{n}_handle", 360, 120, f"treadmill {n} hand rail (`CycleHendel`)",
                 treadmill_handle(colors, accent))
         reg.add(f"treadmill_{n}_icon", 240, 240, f"treadmill {n}, whole, for store slots",
-                fit(treadmill(colors, accent), TW, TH, 240))
+                fit(treadmill(colors, accent, n), TW, TH, 240))
     reg.add("treadmill_roller", 48, 48, "belt roller (turns)", roller())
     reg.section("Pull-down machines", "Template `PullDownMachine`n shows `pulldown_`n (frame, "
                 "pulleys, cables). Lists `PullDownHendelSprites` and `PullDownSitSprites` hold "
