@@ -206,6 +206,8 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::create_fresh_file() {
   if (rc != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc)};
   if ((rc = sqlite3_close(db.get())) != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc)};
   (void)db.release();
+  // A log left behind by a deleted file would be replayed into the new one.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(with_suffix(file_, suffix), ec);
   fs::rename(temp, file_, ec);
   if (ec) return OpenError{false, ec.message()};
   return std::nullopt;

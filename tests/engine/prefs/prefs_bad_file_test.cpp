@@ -213,6 +213,62 @@ TEST_F(PrefsGoodFileTest, ABadFileMovesAsideTogetherWithItsUncheckpointedLog) {
   EXPECT_EQ(kept.integer("SELECT count(*) FROM prefs WHERE kind = 'bool'"), 1);
 }
 
+TEST_F(PrefsGoodFileTest, ALogLeftWithoutItsFileIsNotReplayedIntoANewOne) {
+  {
+    RawDb raw(file());
+    raw.exec(std::string(kLooseTable) + "PRAGMA journal_mode=WAL;");
+    for (int i = 0; i < 50; ++i) raw.exec("INSERT INTO prefs VALUES ('old" + std::to_string(i) + "', 'int', 1);");
+    raw.keep_wal_on_close();
+  }
+  fs::remove(file());  // someone deleted the save but not its companions
+  ASSERT_TRUE(fs::exists(dir_ / "prefs.db-wal"));
+  Log log;
+  {
+    PrefsDatabase db(dir_, log);
+    PreferenceStore store;
+    db.load_into(store);
+    EXPECT_TRUE(store.empty()) << store.size();
+    store.set_int("new", 1);
+    EXPECT_TRUE(db.flush(store));
+  }
+  PrefsDatabase db(dir_, log);
+  PreferenceStore store;
+  db.load_into(store);
+  EXPECT_EQ(store.size(), 1u);
+  EXPECT_EQ(store.get_int("new"), 1);
+  EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+}
+
+// Random damage to a real save: whatever survives is either read as it is
+// or moved aside with one warning, and the game can always save afterwards.
+TEST_F(PrefsGoodFileTest, RandomDamageNeverCrashesAndLeavesASavableStore) {
+  write_real_save(dir_);
+  const std::string good = read_bytes(file());
+  std::mt19937 random(12345);
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    std::string bytes = good;
+    const int flips = 1 + static_cast<int>(random() % 16);
+    for (int i = 0; i < flips; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
+    if (random() % 4 == 0) bytes.resize(random() % bytes.size());
+    write_bytes(file(), bytes);
+
+    Log log;
+    log.set_stderr_level(engine::LogLevel::error);
+    PrefsDatabase db(dir_, log);
+    PreferenceStore store;
+    db.load_into(store);
+    ASSERT_LE(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    ASSERT_EQ(log.lines().empty(), moved_aside_files().empty());
+    if (!log.lines().empty()) {
+      EXPECT_TRUE(store.empty());
+    }
+    store.set_int("after damage", round);
+    ASSERT_TRUE(db.flush(store));
+  }
+}
+
 TEST_F(PrefsGoodFileTest, ASecondBadFileInTheSameSecondGetsItsOwnName) {
   Log log;
   log.set_stderr_level(engine::LogLevel::error);
