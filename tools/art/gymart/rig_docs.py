@@ -15,7 +15,7 @@ Rotations are degrees counter-clockwise. Rows are listed back to front (draw
 order). `joint` is the point the part turns about (its top joint); to build a
 hierarchy, hang each limb under an object at its joint and offset the picture
 along the limb by (0, height/2 - top) in its own frame, as the catalogue says.
-The whole rig may be scaled as one (the station screens use about 0.8).
+The whole rig may be scaled as one (about 0.8 fits a station screen).
 
 Tiered pictures are named with `_t1_`: replace the 1 by the tier. The far
 limbs of the side views carry a tint (a multiply colour) so they read as
@@ -34,6 +34,29 @@ Fixed points, hip frame:
 | bike crank / flywheel | {crank} / {wheel} |
 | treadmill picture centre / hand rail | {tread} / {thandle} |
 | pull-down frame / seat / weight stack | {pull} / {seat} / {weight} |
+"""
+
+
+PLACEMENTS = """
+## Placements the game makes
+
+An image is drawn centred on its object and turns about that centre, so hang
+every limb from a pivot object at its joint and put the picture at
+(0, -(height/2 - top)) under it:
+thigh 73, shin 75, upper arm 63, forearm 81, foot 25 (the limb hangs along
+the pivot's -y). Two tier updates also write the local positions of two
+upper-leg (thigh) images; give each of them a helper object between the
+pivot and the picture so those positions land where the picture belongs:
+
+| screen | images | position the game writes | helper under the hip pivot |
+|---|---|---|---|
+| dumbbell, at biking tier 1 | `PlayerOnLeg`, `PlayerOnLeg1` | (-23.5, -209), (27.5, -209) | (23.5, {dh}), (-27.5, {dh}) |
+| walking, every walking tier | `CharacterCyclebig`, `CharacterCyclebig1` | (x, -194), x from -5.3 to 7.1 | (0, {wh}) for both |
+
+The small x of the walking tiers nudges the thighs by a few units only.
+The bike is placed by the game under the torso picture (`CharacterBody`) at
+(111.5881, -416), which is why `bike_`n's centre sits where it does; the
+torso picture's centre is the torso's place above.
 """
 
 
@@ -89,6 +112,8 @@ def write(root):
                         tread=fmt_pt(rigs.TREADMILL_AT), thandle=fmt_pt(rigs.TREAD_HANDLE_AT),
                         pull=fmt_pt(rigs.PULL_MACHINE_AT), seat=fmt_pt(rigs.PULL_SEAT_AT),
                         weight=fmt_pt(rigs.PULL_WEIGHT_AT))
+    thigh_c = rig.THIGH.centre_offset
+    text += PLACEMENTS.format(dh=f"{209 - thigh_c:g}", wh=f"{194 - thigh_c:g}")
     for name, poses in layouts.items():
         rest = next(iter(poses))
         text += f"\n## {name}\n\nPose `{rest}`:\n\n{table(poses[rest])}\n"
