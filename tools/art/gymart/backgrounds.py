@@ -5,11 +5,10 @@ Gradients use absolute user-space coordinates, the only kind nanosvg draws.
 """
 import math
 
-from .svg import (rrect_d, circle_d, ellipse_d, poly_d, smooth_d, star_points, path, g,
-                  linear_gradient, translate, place)
+from .svg import rrect_d, circle_d, ellipse_d, poly_d, smooth_d, path, g, linear_gradient, place
 from .machines_gym import dumbbell
-from .style import (shape, line, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE, TEAL, NAVY,
-                    NAVY_DEEP, NAVY_LIGHT, PLUM, PLUM_LIGHT, STEEL)
+from .style import (shape, line, ORANGE, BLUE, LIME, PINK, YELLOW, TEAL, NAVY, NAVY_DEEP,
+                    NAVY_LIGHT, PLUM, PLUM_LIGHT, STEEL)
 
 W, H = 720, 1280
 FLOOR = 880

@@ -1,6 +1,5 @@
 """Registers the body pictures: seven tiers of legs, walking legs, arms and torso."""
 from .svg import g, translate
-from .style import SKIN
 from . import rig, body_limbs as limbs, body_torso as torso
 
 # Slot order of each family's picture lists: the slot objects' names index these.

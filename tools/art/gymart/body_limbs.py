@@ -4,8 +4,8 @@ A limb is a profile: half-widths on its outer and inner side at stations down
 its length, closed by round caps at both joints. Muscle grows with `gr` (0 at
 tier 1, 1 at tier 7); the segment length never changes.
 """
-from .svg import smooth_d, arc_points, rrect_d, ellipse_d, path, g, translate
-from .style import shape, line, INK, OUTLINE, SKIN, SKIN_LINE, BLUE, PINK, WHITE, TEAL, YELLOW
+from .svg import smooth_d, arc_points, rrect_d, ellipse_d, path, g
+from .style import shape, line, SKIN, SKIN_LINE, BLUE, PINK, WHITE, TEAL
 
 FAR_SKIN = ("#d99a72", "#b9754e", "#ebb794")  # the far leg of a side view, in shade
 

@@ -1,10 +1,9 @@
 """Pop-ups, star dust, the finger hint, the floor shadow and the power items."""
 import math
 
-from .svg import (circle_d, ellipse_d, rrect_d, smooth_d, star_points, poly_d, path, g,
-                  translate, place)
-from .style import (shape, line, shadow, gloss, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE,
-                    TEAL, RED, GREY, WHITE, NAVY_DEEP, SKIN, SKIN_LINE, STEEL)
+from .svg import circle_d, ellipse_d, rrect_d, smooth_d, star_points, poly_d, path
+from .style import (shape, line, shadow, gloss, INK, ORANGE, BLUE, LIME, PINK, YELLOW, TEAL, RED,
+                    NAVY_DEEP, SKIN, SKIN_LINE, STEEL)
 from .ui_marks import coin
 from .ui_panels import plate
 from . import icons

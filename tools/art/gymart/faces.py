@@ -4,8 +4,7 @@ A face picture is the head without eyes and mouth: those are laid on top, so
 one head shows rest (up) and effort (down). The eyes sit 6 px below the face's
 centre and the mouth 78 px below it.
 """
-from .svg import (ellipse_d, circle_d, smooth_d, rrect_d, poly_d, path, g, translate, place,
-                  mirror_x)
+from .svg import ellipse_d, circle_d, smooth_d, rrect_d, poly_d, path, g, translate, place
 from .style import (shape, line, gloss, shadow, INK, SKIN, SKIN_LINE, ORANGE, PINK, BLUE,
                     YELLOW, RED, TEAL, WHITE)
 from . import rig

@@ -1,10 +1,8 @@
 """The home screen's title art and hero, and the stand-in pictures of simulated adverts."""
 import math
 
-from .svg import (rrect_d, circle_d, ellipse_d, poly_d, smooth_d, star_points, path, g,
-                  translate, place, fmt)
-from .style import (shape, line, shadow, gloss, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE,
-                    TEAL, NAVY, NAVY_DEEP, STEEL)
+from .svg import rrect_d, circle_d, poly_d, star_points, path, g, translate, fmt
+from .style import shape, shadow, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE, NAVY_DEEP, STEEL
 from .ui_panels import ribbon
 from .effects import sparkle
 from . import icons, rigs

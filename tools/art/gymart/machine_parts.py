@@ -1,6 +1,6 @@
 """Shared pieces for machines: tubes, bolts, pads and a y-up drawing frame."""
-from .svg import circle_d, rrect_d, path, g, translate
-from .style import shape, line, INK, OUTLINE, STEEL
+from .svg import circle_d, rrect_d, g, translate
+from .style import shape, line, OUTLINE, STEEL
 
 
 class Frame:

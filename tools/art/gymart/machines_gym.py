@@ -3,9 +3,9 @@
 Every part is drawn in the character's hip frame (y up) through a Frame
 centred on the part's place in docs/art/RIGS.md, so the pieces fit together.
 """
-from .svg import circle_d, rrect_d, smooth_d, ellipse_d, poly_d, path, g, place
-from .style import (shape, line, shadow, INK, ORANGE, BLUE, LIME, PINK, YELLOW, STEEL, GREY,
-                    RED, NAVY_DEEP, TEAL, PURPLE)
+from .svg import circle_d, rrect_d, smooth_d, poly_d, path, g, place
+from .style import (shape, line, shadow, INK, ORANGE, BLUE, LIME, PINK, YELLOW, STEEL, GREY, RED,
+                    TEAL, PURPLE)
 from .machine_parts import Frame, tubes, bolt
 from . import rigs
 

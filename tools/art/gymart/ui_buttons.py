@@ -1,7 +1,6 @@
 """Buttons: round icon buttons, wide and small label buttons, toggles."""
 from .svg import circle_d, ellipse_d, rrect_d, path, g, translate
-from .style import (shape, shadow, gloss, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE,
-                    TEAL, RED, GREY)
+from .style import shape, shadow, gloss, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE, TEAL, RED, GREY
 from . import icons
 
 LIP = 9.0   # depth of the darker band under a button's face

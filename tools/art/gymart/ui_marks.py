@@ -1,7 +1,7 @@
 """Small marks: coins, stamina, lock, tick, selection marks, icons, badges, swatches."""
-from .svg import circle_d, ellipse_d, rrect_d, poly_d, smooth_d, star_points, path, g, translate, place
-from .style import (shape, line, shadow, gloss, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE,
-                    TEAL, RED, GREY, WHITE, NAVY, CLOTH)
+from .svg import circle_d, ellipse_d, rrect_d, poly_d, smooth_d, star_points, path, g, translate
+from .style import (shape, shadow, gloss, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE, TEAL,
+                    GREY, WHITE, CLOTH)
 from . import icons
 
 

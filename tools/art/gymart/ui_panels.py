@@ -1,7 +1,7 @@
 """Panels, plates, ribbons, bars, arrows and overlays."""
-from .svg import rrect_d, poly_d, circle_d, path, g, translate, smooth_d
-from .style import (shape, line, shadow, gloss, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE,
-                    TEAL, GREY, NAVY, NAVY_DEEP, NAVY_LIGHT, PLUM, PLUM_LIGHT)
+from .svg import rrect_d, poly_d, circle_d, path
+from .style import (shape, line, shadow, INK, ORANGE, BLUE, LIME, PINK, YELLOW, PURPLE, GREY, NAVY,
+                    NAVY_DEEP, NAVY_LIGHT)
 from .ui_buttons import pressable
 from .ui_marks import coin
 from . import icons
