@@ -37,11 +37,11 @@ def ears():
 def skull(extra=""):
     out = ears() + shape(head_shape(), SKIN[0])
     out += path(ellipse_d(CX - 46, 96, 30, 18), fill=SKIN[2], opacity=0.7)
-    out += extra
     out += line(f"M{CX + 2} {EYES_Y + 22} Q{CX + 18} {EYES_Y + 42} {CX} {EYES_Y + 46}", sw=5,
                 color=SKIN_LINE)
     for sx in (-1, 1):  # cheeks
         out += path(ellipse_d(CX + sx * 62, MOUTH_Y - 22, 18, 10), fill=PINK[0], opacity=0.28)
+    out += extra  # after the nose: a moustache sits over its tip
     return out
 
 
@@ -77,10 +77,10 @@ def hair_ronald():
                          (CX + sx * 84, 150), (CX + sx * 76, 100)], tension=0.6)
         out += shape(side, HAIR_GREY[0], 6)
     out += gloss(CX + 30, 56, 26, 12, opacity=0.55)
-    stache = smooth_d([(CX, MOUTH_Y - 34), (CX + 30, MOUTH_Y - 40), (CX + 62, MOUTH_Y - 26),
-                       (CX + 56, MOUTH_Y - 16), (CX + 26, MOUTH_Y - 22), (CX, MOUTH_Y - 18),
-                       (CX - 26, MOUTH_Y - 22), (CX - 56, MOUTH_Y - 16), (CX - 62, MOUTH_Y - 26),
-                       (CX - 30, MOUTH_Y - 40)], tension=0.5)
+    stache = smooth_d([(CX, MOUTH_Y - 30), (CX + 30, MOUTH_Y - 36), (CX + 62, MOUTH_Y - 22),
+                       (CX + 56, MOUTH_Y - 12), (CX + 26, MOUTH_Y - 18), (CX, MOUTH_Y - 14),
+                       (CX - 26, MOUTH_Y - 18), (CX - 56, MOUTH_Y - 12), (CX - 62, MOUTH_Y - 22),
+                       (CX - 30, MOUTH_Y - 36)], tension=0.5)
     beard = smooth_d([(CX - 30, MOUTH_Y + 24), (CX + 30, MOUTH_Y + 24), (CX + 20, MOUTH_Y + 50),
                       (CX, MOUTH_Y + 56), (CX - 20, MOUTH_Y + 50)], tension=0.6)
     out += shape(stache, HAIR_GREY[0], 6) + shape(beard, HAIR_GREY[0], 6)
