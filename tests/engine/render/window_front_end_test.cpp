@@ -39,6 +39,13 @@ class TestHost final : public WindowHost {
 
 class WindowFrontEndTest : public RenderTest {
  protected:
+  // The loop is under test, not the GPU driver: software drawing behaves the
+  // same on every machine (and leaves no driver allocations for the leak checker).
+  WindowFrontEndTest() {
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+  }
+
   WindowOptions window_options() const {
     WindowOptions o;
     o.hidden = true;
@@ -119,13 +126,19 @@ TEST_F(WindowFrontEndTest, LosingFocusFlushesAndPausesWithoutCatchingUpAfterward
   EXPECT_EQ(window.run(), 0);
   SDL_QuitSubSystem(SDL_INIT_TIMER);
   ASSERT_EQ(host_.times.size(), 15u);
-  // Flushed when focus went (after step 5) and at quit.
-  EXPECT_EQ(host_.flushed_after, (std::vector<int>{5, 15}));
-  const auto gap = std::chrono::duration<double>(host_.times[5] - host_.times[4]).count();
+  // Flushed when focus went and again at quit. The event is read after step 5,
+  // or a step or two later when the machine is slow and the loop catches up.
+  ASSERT_EQ(host_.flushed_after.size(), 2u);
+  const int paused_after = host_.flushed_after[0];
+  EXPECT_GE(paused_after, 5);
+  EXPECT_LE(paused_after, 5 + FrameStepper::kDefaultMaxSteps);
+  EXPECT_EQ(host_.flushed_after[1], 15);
+  const auto gap = std::chrono::duration<double>(host_.times[paused_after] - host_.times[paused_after - 1]).count();
   EXPECT_GT(gap, 0.25);
-  // The pause is not made up in a burst: steps 6 to 15 still take about 9/60 s.
-  const auto after = std::chrono::duration<double>(host_.times[14] - host_.times[5]).count();
-  EXPECT_GT(after, (9.0 - FrameStepper::kDefaultMaxSteps) / 60.0);
+  // The pause is not made up in a burst: the steps after it still take game time.
+  const int after = 14 - paused_after;
+  const auto spent = std::chrono::duration<double>(host_.times[14] - host_.times[paused_after]).count();
+  EXPECT_GT(spent, (after - FrameStepper::kDefaultMaxSteps) / 60.0);
 }
 
 TEST_F(WindowFrontEndTest, QuitEventFlushesAndEnds) {

@@ -1,0 +1,7 @@
+// Read by LeakSanitizer when the tests run under -DGYMTAP_SANITIZE=ON.
+//
+// SDL_image 2.6.3 does not free nanosvg's parse result when an SVG has no size
+// (IMG_LoadSizedSVG_RW returns early): 16 bytes once per broken picture, which
+// the picture cache never retries.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:engine::PictureCache::source\n"; }
