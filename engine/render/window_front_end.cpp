@@ -12,8 +12,7 @@ void say(const std::string& line) { std::fprintf(stderr, "gymtap: %s\n", line.c_
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(WindowHost& host, Log& log, WindowOptions options)
-    : host_(host), log_(log), options_(std::move(options)) {}
+WindowFrontEnd::WindowFrontEnd(Log& log, WindowOptions options) : log_(log), options_(std::move(options)) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
   renderer_.reset();  // its textures belong to the SDL renderer
@@ -78,8 +77,8 @@ void WindowFrontEnd::set_paused(bool minimised, bool focused) {
   focused_ = focused;
   if (paused() == was_paused) return;
   if (paused()) {
-    touch_.cancel(host_.engine().input());
-    host_.flush();
+    touch_.cancel(host_->engine().input());
+    host_->flush();
   } else {
     stepper_.reset();
   }
@@ -114,7 +113,7 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
     // Phones: the system may end the app soon after it leaves the screen.
     case SDL_APP_WILLENTERBACKGROUND: set_paused(true, focused_); return;
     case SDL_APP_DIDENTERFOREGROUND: set_paused(false, focused_); return;
-    case SDL_APP_TERMINATING: host_.flush(); quit_ = true; return;
+    case SDL_APP_TERMINATING: host_->flush(); quit_ = true; return;
     case SDL_KEYDOWN:
       if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) toggle_full_screen();
       return;
@@ -125,11 +124,11 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_.get(), &w, &h);
   touch_.set_window(box, w, h);
-  touch_.handle(event, host_.engine().input());
+  touch_.handle(event, host_->engine().input());
 }
 
 void WindowFrontEnd::apply_platform_settings() {
-  Platform& platform = host_.engine().platform();
+  Platform& platform = host_->engine().platform();
   if (!platform.open_url_handler)
     platform.open_url_handler = [this](const std::string& url) {
       if (SDL_OpenURL(url.c_str()) != 0) log_.warn("cannot open " + url + ": " + SDL_GetError());
@@ -142,8 +141,10 @@ void WindowFrontEnd::apply_platform_settings() {
   }
 }
 
-int WindowFrontEnd::run() {
+int WindowFrontEnd::run(WindowHost& host) {
   if (!renderer_) return 1;
+  host_ = &host;
+  quit_ = false;
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   while (!quit_) {
@@ -159,14 +160,14 @@ int WindowFrontEnd::run() {
     if (!paused()) {
       const int steps = stepper_.advance(elapsed);
       for (int i = 0; i < steps && !quit_; ++i) {
-        host_.step_frame();
-        quit_ = host_.quit_requested();
+        host_->step_frame();
+        quit_ = host_->quit_requested();
       }
     }
     if (quit_) break;
     apply_platform_settings();
     if (minimised_) continue;
-    renderer_->draw(host_.engine());
+    renderer_->draw(host_->engine());
     SDL_RenderPresent(sdl_renderer_.get());
     const double frame = 1.0 / refresh_hz_;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
@@ -181,14 +182,15 @@ int WindowFrontEnd::run() {
     }
     if (!vsync_ && spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
   }
-  host_.flush();
+  host_->flush();
+  host_ = nullptr;
   return 0;
 }
 
 int run_window(WindowHost& host, Log& log, const WindowOptions& options) {
-  WindowFrontEnd front_end(host, log, options);
+  WindowFrontEnd front_end(log, options);
   if (const int code = front_end.open(); code != 0) return code;
-  return front_end.run();
+  return front_end.run(host);
 }
 
 }  // namespace engine

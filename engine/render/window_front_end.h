@@ -35,12 +35,13 @@ struct WindowOptions {
 };
 
 // The desktop and phone front end: a resizable window, touch and back key in,
-// the canvas drawn every displayed frame, the game stepped at 60 Hz.
+// the canvas drawn every displayed frame, the game stepped at 60 Hz. Open it
+// before starting the game, so a machine without a display says so at once.
 class WindowFrontEnd final {
  public:
   static constexpr int kNoDisplayExitCode = 2;
 
-  WindowFrontEnd(WindowHost& host, Log& log, WindowOptions options);
+  WindowFrontEnd(Log& log, WindowOptions options);
   ~WindowFrontEnd();
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
@@ -49,7 +50,7 @@ class WindowFrontEnd final {
   // saying why, and the exit code to return.
   int open();
   // The loop, until the player or the game quits; flushes before returning.
-  int run();
+  int run(WindowHost& host);
 
   SDL_Window* window() const { return window_.get(); }
   // The letterbox in window coordinates, the space mouse events use.
@@ -63,7 +64,7 @@ class WindowFrontEnd final {
   void toggle_full_screen();
   void apply_platform_settings();
 
-  WindowHost& host_;
+  WindowHost* host_ = nullptr;  // while running
   Log& log_;
   WindowOptions options_;
   bool sdl_started_ = false;

@@ -78,7 +78,7 @@ TEST_F(WindowFrontEndTest, ClickInTheWindowReachesTheButton) {
   SceneObject& button = image("Button", "", {-100, 300}, {160, 80}, {1, 0, 0, 1});
   int clicks = 0;
   button.add_button().add_handler({"test", [&] { ++clicks; }});
-  WindowFrontEnd window(host_, log_, window_options());
+  WindowFrontEnd window(log_, window_options());
   ASSERT_EQ(window.open(), 0);
   host_.on_step = [&](int step) {
     if (step == 1) {
@@ -88,7 +88,7 @@ TEST_F(WindowFrontEndTest, ClickInTheWindowReachesTheButton) {
     }
     if (clicks > 0 || step > 60) host_.quit = true;
   };
-  EXPECT_EQ(window.run(), 0);
+  EXPECT_EQ(window.run(host_), 0);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -113,7 +113,7 @@ Uint32 push_focus_gained(Uint32, void* param) {
 
 TEST_F(WindowFrontEndTest, LosingFocusFlushesAndPausesWithoutCatchingUpAfterwards) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
-  WindowFrontEnd window(host_, log_, window_options());
+  WindowFrontEnd window(log_, window_options());
   ASSERT_EQ(window.open(), 0);
   Uint32 id = SDL_GetWindowID(window.window());
   host_.limit = 15;
@@ -123,7 +123,7 @@ TEST_F(WindowFrontEndTest, LosingFocusFlushesAndPausesWithoutCatchingUpAfterward
       SDL_AddTimer(300, push_focus_gained, &id);
     }
   };
-  EXPECT_EQ(window.run(), 0);
+  EXPECT_EQ(window.run(host_), 0);
   SDL_QuitSubSystem(SDL_INIT_TIMER);
   ASSERT_EQ(host_.times.size(), 15u);
   // Flushed when focus went and again at quit. The event is read after step 5,
@@ -142,7 +142,7 @@ TEST_F(WindowFrontEndTest, LosingFocusFlushesAndPausesWithoutCatchingUpAfterward
 }
 
 TEST_F(WindowFrontEndTest, QuitEventFlushesAndEnds) {
-  WindowFrontEnd window(host_, log_, window_options());
+  WindowFrontEnd window(log_, window_options());
   ASSERT_EQ(window.open(), 0);
   host_.on_step = [&](int step) {
     if (step == 3) {
@@ -151,14 +151,14 @@ TEST_F(WindowFrontEndTest, QuitEventFlushesAndEnds) {
       SDL_PushEvent(&e);
     }
   };
-  EXPECT_EQ(window.run(), 0);
+  EXPECT_EQ(window.run(host_), 0);
   EXPECT_LE(host_.times.size(), 10u);
   ASSERT_FALSE(host_.flushed_after.empty());
   EXPECT_EQ(host_.flushed_after.back(), static_cast<int>(host_.times.size()));
 }
 
 TEST_F(WindowFrontEndTest, BackKeyReachesTheGame) {
-  WindowFrontEnd window(host_, log_, window_options());
+  WindowFrontEnd window(log_, window_options());
   ASSERT_EQ(window.open(), 0);
   bool back_seen = false;
   host_.on_step = [&](int step) {
@@ -172,7 +172,7 @@ TEST_F(WindowFrontEndTest, BackKeyReachesTheGame) {
     back_seen = back_seen || engine_.input().back_released();
     if (back_seen || step > 60) host_.quit = true;
   };
-  EXPECT_EQ(window.run(), 0);
+  EXPECT_EQ(window.run(host_), 0);
   EXPECT_TRUE(back_seen);
 }
 
