@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "app/modes.h"
@@ -25,12 +26,22 @@ class SessionHost final : public engine::WindowHost {
 }  // namespace
 
 int run_window(const LaunchContext& launch) {
+  // No window system to talk to: say so before any library probes for one.
+  const bool asked_for_driver = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!asked_for_driver && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    std::cerr << "gymtap: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                 "use --headless to run without a window\n";
+    return engine::WindowFrontEnd::kNoDisplayExitCode;
+  }
   engine::WindowOptions options;
   options.renderer.pictures_dir = launch.assets_dir / "pictures";
-  // Sound is opened before the window so the mixer is ready for the first scene.
+  // The window first: without a display the player gets one line, not
+  // sound-system noise, and no game starts.
+  engine::WindowFrontEnd window(launch.log, options);
+  if (const int code = window.open(); code != 0) return code;
   auto audio = engine::open_audio_device(launch.log, launch.assets_dir / "sounds", true);
   SessionHost host(launch, audio.get());
-  return engine::run_window(host, launch.log, options);
+  return window.run(host);
 }
 
 }  // namespace app

@@ -31,6 +31,14 @@ int WindowFrontEnd::open() {
     return kNoDisplayExitCode;
   }
   sdl_started_ = true;
+  // Without a display SDL may fall back to a driver that draws nowhere; only
+  // take one of those when it was asked for by name (tests do).
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && (requested == nullptr || driver != requested)) {
+    say("no display available (no window system found); use --headless to run without a window");
+    return kNoDisplayExitCode;
+  }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : 0);
   window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  options_.width, options_.height, flags));
