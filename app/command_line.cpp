@@ -17,6 +17,7 @@ const char* usage_text() {
          "  --assets DIR      the content folder (default: found beside the program or its sources)\n"
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --dump-prefs      print every saved key as JSON on standard output at exit\n"
+         "  --quit-after-first-frame  quit once the window has drawn (for timing the start-up)\n"
          "  --help            this text\n";
 }
 
@@ -37,6 +38,8 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string
       options.headless = true;
     } else if (arg == "--dump-prefs") {
       options.dump_prefs = true;
+    } else if (arg == "--quit-after-first-frame") {
+      options.quit_after_first_frame = true;
     } else if (arg == "--script") {
       const char* v = value("--script");
       if (v == nullptr) return std::nullopt;

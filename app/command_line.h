@@ -15,6 +15,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> assets_dir;
   std::uint32_t seed = 1;
   bool dump_prefs = false;
+  bool quit_after_first_frame = false;
 };
 
 // Returns the options, or an error text for a bad command line.

@@ -35,6 +35,7 @@ int run_window(const LaunchContext& launch) {
   }
   engine::WindowOptions options;
   options.renderer.pictures_dir = launch.assets_dir / "pictures";
+  options.quit_after_first_frame = launch.options.quit_after_first_frame;
   // The window first: without a display the player gets one line, not
   // sound-system noise, and no game starts.
   engine::WindowFrontEnd window(launch.log, options);

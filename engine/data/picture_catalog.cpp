@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kHeadBytes = 2048;
+
 std::optional<float> attribute(std::string_view tag, std::string_view name) {
   std::size_t at = 0;
   while ((at = tag.find(name, at)) != std::string_view::npos) {
@@ -53,10 +55,13 @@ void PictureCatalog::load(const std::filesystem::path& folder, ContentErrors& er
   if (!std::filesystem::is_directory(folder, ec)) return;  // no pictures yet is not an error
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (entry.path().extension() != ".svg") continue;
+    // The size sits on the root element: the head of the file is enough,
+    // and start-up need not read every picture whole.
     std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto size = svg_natural_size(text.str());
+    std::string head(kHeadBytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    auto size = svg_natural_size(head);
     if (!size) {
       errors.add(entry.path().string(), "svg", "no width and height on the <svg> element");
       continue;

@@ -1,5 +1,7 @@
 #include "engine/render/window_front_end.h"
 
+#include <filesystem>
+
 #include <cstdio>
 
 #include "engine/render/render_error.h"
@@ -21,11 +23,28 @@ WindowFrontEnd::~WindowFrontEnd() {
   if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+bool has_gpu_device() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0 || entry.path().filename().string().rfind("card", 0) == 0)
+      return true;
+  return false;
+}
+}  // namespace
+
 int WindowFrontEnd::open() {
   // Touches arrive as finger events; SDL's made-up mouse copies would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // With no GPU device, OpenGL can only be Mesa's software rasteriser, which
+  // costs ~150 ms and ~90 MB at start for nothing SDL's own software renderer
+  // cannot do. SDL_RENDER_DRIVER still wins when set.
+  if (!has_gpu_device()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     say(std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window");
     return kNoDisplayExitCode;
@@ -177,6 +196,7 @@ int WindowFrontEnd::run(WindowHost& host) {
     if (minimised_) continue;
     renderer_->draw(host_->engine());
     SDL_RenderPresent(sdl_renderer_.get());
+    if (options_.quit_after_first_frame) break;  // start-up measurements
     const double frame = 1.0 / refresh_hz_;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
     if (vsync_) {

@@ -31,6 +31,7 @@ struct WindowOptions {
   std::string title = "GymTap";
   bool hidden = false;  // tests run the loop without showing a window
   bool vsync = true;
+  bool quit_after_first_frame = false;  // for timing the start-up
   RendererOptions renderer;
 };
 
