@@ -23,21 +23,18 @@ void CycleRunningManager::describe(engine::TypeBuilder<CycleRunningManager>& t) 
        {std::pair{"CyclePlayer", &C::CyclePlayer}, {"StaminaProcessCyclePlayer", &C::StaminaProcessCyclePlayer},
         {"LevelProcessCyclePlayer", &C::LevelProcessCyclePlayer}, {"MoneyCyclePlayerScore", &C::MoneyCyclePlayerScore},
         {"leveltextRunningCycle", &C::leveltextRunningCycle}, {"EyeCyclePlayer", &C::EyeCyclePlayer},
-        {"MouthCyclePlayer", &C::MouthCyclePlayer}, {"Face", &C::Face}, {"FingerCycleRunnig", &C::FingerCycleRunnig},
+        {"MouthCyclePlayer", &C::MouthCyclePlayer}, {"FingerCycleRunnig", &C::FingerCycleRunnig},
         {"CycleHendel", &C::CycleHendel}, {"BgCyclePlayer", &C::BgCyclePlayer}, {"DumbellsBtn1", &C::DumbellsBtn1},
         {"RunningCycleBtn1", &C::RunningCycleBtn1}, {"BackBtn1", &C::BackBtn1}, {"StatusBtn1", &C::StatusBtn1},
         {"EquipmentBtn1", &C::EquipmentBtn1}, {"StoreBtn1", &C::StoreBtn1}, {"Adbtn", &C::Adbtn}})
     t.object(name, member);
   for (auto [name, member] :
        {std::pair{"EyeUpCyclePlayer", &C::EyeUpCyclePlayer}, {"EyeDownCyclePlayer", &C::EyeDownCyclePlayer},
-        {"MouthUpCyclePlayer", &C::MouthUpCyclePlayer}, {"MouthDownCyclePlayer", &C::MouthDownCyclePlayer},
-        {"andrewFace", &C::andrewFace}, {"ronaldFace", &C::ronaldFace}, {"charlieFace", &C::charlieFace},
-        {"AndrewMouthUp", &C::AndrewMouthUp}, {"AndrewMouthDown", &C::AndrewMouthDown},
-        {"CharlieMouthUp", &C::CharlieMouthUp}, {"CharlieMouthDown", &C::CharlieMouthDown}})
+        {"MouthUpCyclePlayer", &C::MouthUpCyclePlayer}, {"MouthDownCyclePlayer", &C::MouthDownCyclePlayer}})
     t.picture(name, member);
+  describe_station_common(t);
+  t.method("OffAllBtn", &C::OffAllBtn).method("OnAllBtn", &C::OnAllBtn);
   t.pictures("CycleHendelSprites", &C::CycleHendelSprites).pictures("BgspritesCyclePlayer", &C::BgspritesCyclePlayer);
-  t.method("changeCharacter", &C::changeCharacter).method("OffAllBtn", &C::OffAllBtn).method("OnAllBtn", &C::OnAllBtn);
-  t.method("Sponer", &C::Sponer).method("createEmojiDown", &C::createEmojiDown).method("createEmojiup", &C::createEmojiup);
 }
 
 void CycleRunningManager::awake() {
@@ -63,16 +60,7 @@ void CycleRunningManager::start() {
   scene::show_picture(engine(), BgCyclePlayer.get(), BgspritesCyclePlayer, p.get_int(keys::currentItem), false);
 }
 
-void CycleRunningManager::update() {
-  show_money();
-  watch_levels();
-  hold_level_at_one();
-  show_level_and_bar();
-  exercise();
-  refill();
-  level_up_if_full();
-  remember_touch();
-}
+void CycleRunningManager::update() { hold_station_step(); }
 
 void CycleRunningManager::changeCharacter() {
   change_character(engine(), {Face, MouthCyclePlayer, andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown,

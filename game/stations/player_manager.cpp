@@ -25,19 +25,14 @@ void PlayerManager::describe(engine::TypeBuilder<PlayerManager>& t) {
   for (auto [name, member] : {std::pair{"Player", &P::Player}, {"StaminaProcessPlayer", &P::StaminaProcessPlayer},
                               {"LevelProcessPlayer", &P::LevelProcessPlayer}, {"MoneyPlayerScore", &P::MoneyPlayerScore},
                               {"leveltextPlayer", &P::leveltextPlayer}, {"EyePlayer", &P::EyePlayer},
-                              {"MouthPlayer", &P::MouthPlayer}, {"Face", &P::Face}, {"FingerPlayer", &P::FingerPlayer},
+                              {"MouthPlayer", &P::MouthPlayer}, {"FingerPlayer", &P::FingerPlayer},
                               {"Playerbig2", &P::Playerbig2}, {"BgPlayer", &P::BgPlayer}})
     t.object(name, member);
   for (auto [name, member] : {std::pair{"EyeUpPlayer", &P::EyeUpPlayer}, {"EyeDownPlayer", &P::EyeDownPlayer},
-                              {"MouthUpPlayer", &P::MouthUpPlayer}, {"MouthDownPlayer", &P::MouthDownPlayer},
-                              {"andrewFace", &P::andrewFace}, {"ronaldFace", &P::ronaldFace},
-                              {"charlieFace", &P::charlieFace}, {"AndrewMouthUp", &P::AndrewMouthUp},
-                              {"AndrewMouthDown", &P::AndrewMouthDown}, {"CharlieMouthUp", &P::CharlieMouthUp},
-                              {"CharlieMouthDown", &P::CharlieMouthDown}})
+                              {"MouthUpPlayer", &P::MouthUpPlayer}, {"MouthDownPlayer", &P::MouthDownPlayer}})
     t.picture(name, member);
+  describe_station_common(t);
   t.pictures("BgspritesPlayer", &P::BgspritesPlayer);
-  t.method("changeCharacter", &P::changeCharacter).method("Sponer", &P::Sponer);
-  t.method("createEmojiDown", &P::createEmojiDown).method("createEmojiup", &P::createEmojiup);
 }
 
 void PlayerManager::awake() { invoke_repeating("Sponer", 3, 3); }

@@ -22,7 +22,7 @@ void PullDownMachineManager::describe(engine::TypeBuilder<PullDownMachineManager
        {std::pair{"PullDownPlayer", &M::PullDownPlayer}, {"StaminaProcessPullDownPlayer", &M::StaminaProcessPullDownPlayer},
         {"LevelProcessPullDownPlayer", &M::LevelProcessPullDownPlayer},
         {"MoneyPullDownPlayerScore", &M::MoneyPullDownPlayerScore}, {"leveltextPullDownCycle", &M::leveltextPullDownCycle},
-        {"EyePullDownPlayer", &M::EyePullDownPlayer}, {"MouthPullDownPlayer", &M::MouthPullDownPlayer}, {"Face", &M::Face},
+        {"EyePullDownPlayer", &M::EyePullDownPlayer}, {"MouthPullDownPlayer", &M::MouthPullDownPlayer},
         {"FingerPullDown", &M::FingerPullDown}, {"BlackWaight", &M::BlackWaight}, {"PullDown", &M::PullDown},
         {"PullDownHendel", &M::PullDownHendel}, {"PullDownSit", &M::PullDownSit}, {"BgPullDownPlayer", &M::BgPullDownPlayer},
         {"BackBtn1", &M::BackBtn1}, {"StatusBtn1", &M::StatusBtn1}, {"EquipmentBtn1", &M::EquipmentBtn1},
@@ -30,16 +30,13 @@ void PullDownMachineManager::describe(engine::TypeBuilder<PullDownMachineManager
     t.object(name, member);
   for (auto [name, member] :
        {std::pair{"EyeUpPullDownPlayer", &M::EyeUpPullDownPlayer}, {"EyeDownPullDownPlayer", &M::EyeDownPullDownPlayer},
-        {"MouthUpPullDownPlayer", &M::MouthUpPullDownPlayer}, {"MouthDownPullDownPlayer", &M::MouthDownPullDownPlayer},
-        {"andrewFace", &M::andrewFace}, {"ronaldFace", &M::ronaldFace}, {"charlieFace", &M::charlieFace},
-        {"AndrewMouthUp", &M::AndrewMouthUp}, {"AndrewMouthDown", &M::AndrewMouthDown},
-        {"CharlieMouthUp", &M::CharlieMouthUp}, {"CharlieMouthDown", &M::CharlieMouthDown}})
+        {"MouthUpPullDownPlayer", &M::MouthUpPullDownPlayer}, {"MouthDownPullDownPlayer", &M::MouthDownPullDownPlayer}})
     t.picture(name, member);
+  describe_station_common(t);
+  t.method("OffAllBtn", &M::OffAllBtn).method("OnAllBtn", &M::OnAllBtn);
   t.pictures("PullDownHendelSprites", &M::PullDownHendelSprites)
       .pictures("PullDownSitSprites", &M::PullDownSitSprites)
       .pictures("BgspritesPullDownPlayer", &M::BgspritesPullDownPlayer);
-  t.method("changeCharacter", &M::changeCharacter).method("OffAllBtn", &M::OffAllBtn).method("OnAllBtn", &M::OnAllBtn);
-  t.method("Sponer", &M::Sponer).method("createEmojiDown", &M::createEmojiDown).method("createEmojiup", &M::createEmojiup);
 }
 
 void PullDownMachineManager::awake() {
@@ -66,16 +63,7 @@ void PullDownMachineManager::start() {
   scene::show_picture(engine(), BgPullDownPlayer.get(), BgspritesPullDownPlayer, p.get_int(keys::currentItem), false);
 }
 
-void PullDownMachineManager::update() {
-  show_money();
-  watch_levels();
-  hold_level_at_one();
-  show_level_and_bar();
-  exercise();
-  refill();
-  level_up_if_full();
-  remember_touch();
-}
+void PullDownMachineManager::update() { hold_station_step(); }
 
 void PullDownMachineManager::changeCharacter() {
   change_character(engine(), {Face, MouthPullDownPlayer, andrewFace, ronaldFace, charlieFace, AndrewMouthUp,

@@ -195,6 +195,17 @@ void StationController::level_up_if_full() {
   prefs().delete_key(constants_.fill_key);
 }
 
+void StationController::hold_station_step() {
+  show_money();
+  watch_levels();
+  hold_level_at_one();
+  show_level_and_bar();
+  exercise();
+  refill();
+  level_up_if_full();
+  remember_touch();
+}
+
 void StationController::remember_touch() {
   const engine::Input& input = engine().input();
   isTab = input.touch_held() || (constants_.taps && input.touch_began());

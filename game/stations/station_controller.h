@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/behaviour_type.h"
 #include "engine/core/object_handle.h"
 #include "game/stations/station.h"
 
@@ -76,6 +77,8 @@ class StationController : public engine::Behaviour {
   void refill();
   void level_up_if_full();
   void remember_touch();
+  // The whole step of a hold station (walking, pull-down), in its order.
+  void hold_station_step();
 
   void rest_face();
   void effort_face();
@@ -104,5 +107,17 @@ class StationController : public engine::Behaviour {
   bool no_stamina_gate_ = false;           // a pop-up was raised less than 1.2 s ago
   bool score_gate_ = false;                // a score pop-up was raised less than 0.3 s ago
 };
+
+// Declares what every station controller has under the same names: the
+// character's face and mouth pictures, and the emoji calls.
+template <class T>
+void describe_station_common(engine::TypeBuilder<T>& t) {
+  t.object("Face", &T::Face);
+  t.picture("andrewFace", &T::andrewFace).picture("ronaldFace", &T::ronaldFace).picture("charlieFace", &T::charlieFace);
+  t.picture("AndrewMouthUp", &T::AndrewMouthUp).picture("AndrewMouthDown", &T::AndrewMouthDown);
+  t.picture("CharlieMouthUp", &T::CharlieMouthUp).picture("CharlieMouthDown", &T::CharlieMouthDown);
+  t.method("changeCharacter", &T::changeCharacter).method("Sponer", &T::Sponer);
+  t.method("createEmojiDown", &T::createEmojiDown).method("createEmojiup", &T::createEmojiup);
+}
 
 }  // namespace game
