@@ -26,7 +26,9 @@ struct Gym {
     game::register_game_behaviours(registry);
     content = std::make_unique<engine::AssetContent>(GYMTAP_BENCH_ASSETS, registry);
     fs::remove_all(data);
-    session = std::make_unique<engine::Session>(log, *content, engine::Session::Options{data});
+    engine::Session::Options options;
+    options.data_dir = data;
+    session = std::make_unique<engine::Session>(log, *content, std::move(options));
     session->start();
     session->engine().load_scene(1);
     session->step_frame();
