@@ -59,6 +59,7 @@ std::unique_ptr<InterstitialAd> SimulatedAds::create_interstitial(std::string un
 
 void SimulatedAds::pump(double dt_seconds) { simulation_->pump(dt_seconds); }
 double SimulatedAds::game_time() const { return simulation_->now(); }
+const SimulatedAdsOptions& SimulatedAds::options() const { return simulation_->options(); }
 
 void SimulatedAds::set_network_mode(AdNetworkMode mode) {
   if (mode != simulation_->network_mode()) simulation_->log().info(std::string("ads: network mode ") + to_string(mode));

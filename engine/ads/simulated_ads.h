@@ -39,6 +39,7 @@ class SimulatedAds final : public AdsSdk {
   // has raised their events so they reach the queue on the same frame every run.
   void pump(double dt_seconds);
   double game_time() const;
+  const SimulatedAdsOptions& options() const;
 
   // What the network does with answers handed over from now on; the `ads` script command.
   void set_network_mode(AdNetworkMode mode);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/overlays/canvas_rect.h"
+#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/overlays/pressed_control.h"
+
+namespace engine {
+
+class SimulatedAds;
+
+// The interstitial: the stand-in advert over the whole canvas, with a close
+// button once the SDK lets it be closed. The back key closes it then too, as
+// on a phone; before that it is swallowed. No touch reaches the game under it.
+class InterstitialOverlayView final : public OverlayLayer {
+ public:
+  static constexpr CanvasRect kCloseButton = CanvasRect::centred({300, 580}, {88, 88});
+  static constexpr float kTouchMargin = 16;
+
+  explicit InterstitialOverlayView(SimulatedAds& ads) : ads_(ads) {}
+
+  void draw(OverlayPainter& painter) override;
+  bool press(Vec2 canvas_point) override;
+  bool release(Vec2 canvas_point) override;
+  bool back() override;
+
+ private:
+  enum Control { close, advert };
+  int control_at(Vec2 canvas_point) const;
+
+  SimulatedAds& ads_;
+  PressedControl pressed_;
+};
+
+}  // namespace engine

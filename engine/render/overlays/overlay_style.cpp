@@ -1,0 +1,17 @@
+#include "engine/render/overlays/overlay_style.h"
+
+#include "engine/render/overlays/overlay_painter.h"
+
+namespace engine::overlay_style {
+
+void ad_tag(OverlayPainter& painter, Vec2 top_left) {
+  const CanvasRect tag{top_left.x, top_left.y - 30, top_left.x + 46, top_left.y};
+  painter.fill(tag, kAccent);
+  TextStyle style;
+  style.size = 20;
+  style.bold = true;
+  style.color = kInk;
+  painter.text("Ad", tag.centre(), style);
+}
+
+}  // namespace engine::overlay_style

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/overlays/banner_overlay_view.h"
+#include "engine/render/overlays/interstitial_overlay_view.h"
+#include "engine/render/overlays/overlay_stack.h"
+#include "engine/render/overlays/services_screen_view.h"
+#include "engine/render/overlays/video_overlay_view.h"
+
+namespace engine {
+
+class SimulatedAds;
+class SimulatedGameServices;
+
+// Everything one launch's advertising SDK and game services put on screen,
+// bottom to top: the banner, the services' screen, the interstitial, the
+// rewarded video. Lives as long as the SDK and the services it draws.
+class PlatformOverlays final : public OverlayLayer {
+ public:
+  PlatformOverlays(SimulatedAds& ads, SimulatedGameServices& services);
+  PlatformOverlays(const PlatformOverlays&) = delete;
+  PlatformOverlays& operator=(const PlatformOverlays&) = delete;
+
+  void draw(OverlayPainter& painter) override { stack_.draw(painter); }
+  bool press(Vec2 canvas_point) override { return stack_.press(canvas_point); }
+  bool release(Vec2 canvas_point) override { return stack_.release(canvas_point); }
+  bool back() override { return stack_.back(); }
+
+ private:
+  BannerOverlayView banner_;
+  ServicesScreenView services_screen_;
+  InterstitialOverlayView interstitial_;
+  VideoOverlayView video_;
+  OverlayStack stack_;
+};
+
+}  // namespace engine
