@@ -118,6 +118,17 @@ std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& s
     }
     command.rest = trim(content.substr(command.name.size()));
     for (std::string word; words >> word;) command.args.push_back(word);
+    // "repeat N COMMAND ...": the command, to be run N times.
+    if (command.name == "repeat") {
+      auto times = command.args.empty() ? std::nullopt : parse_whole(command.args[0]);
+      if (!times || *times < 0 || command.args.size() < 2 || command.args[1] == "repeat")
+        return ScriptSyntaxError{line, "usage: repeat N COMMAND (N a whole number, 0 or more)"};
+      command.repeat = *times;
+      command.name = command.args[1];
+      command.args.erase(command.args.begin(), command.args.begin() + 2);
+      const std::size_t at = command.rest.find(command.name, command.rest.find(' '));
+      command.rest = trim(command.rest.substr(at + command.name.size()));
+    }
     if (auto problem = check(command)) return ScriptSyntaxError{line, *problem};
     script.commands.push_back(std::move(command));
   }

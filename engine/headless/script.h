@@ -12,6 +12,7 @@ struct ScriptCommand {
   std::string name;               // "frames", "expect", ...
   std::vector<std::string> args;  // words after the name
   std::string rest;               // everything after the name (texts may hold spaces)
+  long long repeat = 1;           // "repeat N COMMAND" runs the command N times
 };
 
 struct Script {

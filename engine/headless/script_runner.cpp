@@ -41,7 +41,9 @@ int ScriptRunner::run(const Script& script) {
   file_ = script.file;
   session_ = hooks_.launch();
   for (std::size_t i = 0; i < script.commands.size(); ++i) {
-    const Outcome outcome = execute(script.commands[i]);
+    Outcome outcome = Outcome::next;
+    for (long long n = 0; n < script.commands[i].repeat && outcome == Outcome::next; ++n)
+      outcome = execute(script.commands[i]);
     if (outcome == Outcome::failed) return 1;
     if (outcome == Outcome::quit) {
       const std::size_t left = script.commands.size() - i - 1;

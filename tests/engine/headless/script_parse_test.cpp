@@ -26,6 +26,10 @@ TEST(ScriptParse, BadLinesFailWithTheirLineNumber) {
       {"ads sometimes", 1, "usage: ads fill|nofill|fail|close"},
       {"call OnPlay", 1, "usage: call Class.Method"},
       {"up now", 1, "usage: up"},
+      {"repeat tap", 1, "usage: repeat N COMMAND"},
+      {"repeat 3", 1, "usage: repeat N COMMAND"},
+      {"repeat 2 repeat 2 tap", 1, "usage: repeat N COMMAND"},
+      {"repeat 2 frames x", 1, "usage: frames N"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -35,6 +39,17 @@ TEST(ScriptParse, BadLinesFailWithTheirLineNumber) {
     EXPECT_EQ(error->line, c.line);
     EXPECT_NE(error->message.find(c.message), std::string::npos) << error->message;
   }
+}
+
+TEST(ScriptParse, RepeatWrapsOneCommand) {
+  engine::Script script;
+  ASSERT_FALSE(engine::parse_script("repeat 84 tap\nrepeat 2 expect-text A.b $ 2\n", script));
+  ASSERT_EQ(script.commands.size(), 2u);
+  EXPECT_EQ(script.commands[0].name, "tap");
+  EXPECT_EQ(script.commands[0].repeat, 84);
+  EXPECT_TRUE(script.commands[0].args.empty());
+  EXPECT_EQ(script.commands[1].name, "expect-text");
+  EXPECT_EQ(script.commands[1].rest, "A.b $ 2");
 }
 
 TEST(ScriptParse, CommentsAndFreeText) {
