@@ -69,6 +69,14 @@ SceneObject* SceneObject::find_descendant(std::string_view path) const {
   return const_cast<SceneObject*>(current);
 }
 
+SceneObject* SceneObject::find_named(std::string_view name) const {
+  for (SceneObject* c : children_) {
+    if (c->name_ == name) return c;
+    if (SceneObject* found = c->find_named(name)) return found;
+  }
+  return nullptr;
+}
+
 std::string SceneObject::path() const {
   std::string result = name_;
   for (const SceneObject* o = parent_; o != nullptr; o = o->parent_) result = o->name_ + "/" + result;

@@ -44,6 +44,8 @@ class SceneObject final {
   void set_parent(SceneObject* parent);
   // Path below this object, hidden objects included ("Body/Arm").
   SceneObject* find_descendant(std::string_view path) const;
+  // The first object of that name below this one, depth first, hidden included.
+  SceneObject* find_named(std::string_view name) const;
   std::string path() const;  // "Root/Child/This", for messages
 
   Vec3 local_position() const { return position_; }

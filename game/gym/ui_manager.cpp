@@ -69,7 +69,7 @@ void UiManager::start() {
 
 void UiManager::restore_power_item() {
   set_active(TimeCanvas, true);
-  engine::SceneObject* text = TimeCanvas ? TimeCanvas->find_descendant("Text") : nullptr;
+  engine::SceneObject* text = TimeCanvas ? TimeCanvas->find_named("Text") : nullptr;
   const std::string last = prefs().get_string(keys::lastpower);
   if (text == nullptr || last.empty()) return;  // nothing known to put back
   if (engine::SceneObject* copy = engine().instantiate(last, text)) {
