@@ -49,7 +49,11 @@ int run_headless(const LaunchContext& launch) {
   render_options.pictures_dir = launch.assets_dir / "pictures";
   hooks.screenshot = [&](engine::Engine& engine, const std::filesystem::path& png) -> std::string {
     try {
-      if (engine::screenshot(engine, png, launch.log, render_options)) return "";
+      // The adverts and services screens up now are part of the picture.
+      engine::OverlayLayer* overlays = services != nullptr ? &services->overlays() : nullptr;
+      if (engine::screenshot(engine, png, launch.log, render_options, engine::OffscreenCanvas::kDefaultWidth,
+                             engine::OffscreenCanvas::kDefaultHeight, overlays))
+        return "";
       return "cannot write " + png.string();
     } catch (const std::exception& e) {
       return e.what();

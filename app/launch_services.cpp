@@ -13,6 +13,7 @@ LaunchServices::LaunchServices(const engine::Settings& settings, const std::file
   ads_ = std::make_unique<engine::SimulatedAds>(ad_options, queue_, log_);
   services_ = std::make_unique<engine::SimulatedGameServices>(
       engine::simulated_services_options(settings_.services, data_dir), queue_, log_);
+  overlays_ = std::make_unique<engine::PlatformOverlays>(*ads_, *services_);
 }
 
 void LaunchServices::connect(engine::Engine& engine) {

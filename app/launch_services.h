@@ -7,6 +7,7 @@
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/main_thread_queue.h"
+#include "engine/render/overlays/platform_overlays.h"
 #include "engine/services/simulated_game_services.h"
 
 namespace app {
@@ -22,6 +23,8 @@ class LaunchServices final {
   void between_frames(double frame_seconds);
   engine::SimulatedAds& ads() { return *ads_; }
   engine::SimulatedGameServices& game_services() { return *services_; }
+  // What the SDK and the services draw over the game, and take input for.
+  engine::PlatformOverlays& overlays() { return *overlays_; }
 
  private:
   engine::Settings settings_;
@@ -30,6 +33,7 @@ class LaunchServices final {
   engine::MainThreadQueue queue_;
   std::unique_ptr<engine::SimulatedAds> ads_;
   std::unique_ptr<engine::SimulatedGameServices> services_;
+  std::unique_ptr<engine::PlatformOverlays> overlays_;  // after what it draws, so it goes first
   engine::Platform* platform_ = nullptr;
 };
 

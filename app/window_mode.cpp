@@ -18,6 +18,7 @@ class SessionHost final : public engine::WindowHost {
   void step_frame() override { launched_.session->step_frame(); }
   void flush() override { launched_.session->flush(); }
   bool quit_requested() override { return launched_.session->quit_requested(); }
+  engine::OverlayLayer* overlays() override { return &launched_.services->overlays(); }
 
  private:
   Launched launched_;

@@ -7,6 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/overlays/overlay_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_handles.h"
 
@@ -26,11 +28,12 @@ class OffscreenCanvas final {
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-  // Draws the engine's current frame; the pixels are RGBA32 (bytes R, G, B, A).
-  const SDL_Surface& draw(const Engine& engine);
+  // Draws the engine's current frame, and the overlays over it when given;
+  // the pixels are RGBA32 (bytes R, G, B, A).
+  const SDL_Surface& draw(const Engine& engine, OverlayLayer* overlays = nullptr);
   // Draws and writes a PNG, making missing parent folders; false (and a log
   // line naming the file) when it cannot be written.
-  bool save_png(const Engine& engine, const std::filesystem::path& file);
+  bool save_png(const Engine& engine, const std::filesystem::path& file, OverlayLayer* overlays = nullptr);
 
   Renderer& renderer() { return *renderer_; }
   Letterbox letterbox() const { return renderer_->letterbox(); }
@@ -41,10 +44,12 @@ class OffscreenCanvas final {
   SurfacePtr surface_;
   RendererPtr sdl_renderer_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<OverlayPainter> overlay_painter_;
 };
 
 // One screenshot with a fresh canvas: what the script command `screenshot FILE` does.
 bool screenshot(const Engine& engine, const std::filesystem::path& file, Log& log, const RendererOptions& options,
-                int width = OffscreenCanvas::kDefaultWidth, int height = OffscreenCanvas::kDefaultHeight);
+                int width = OffscreenCanvas::kDefaultWidth, int height = OffscreenCanvas::kDefaultHeight,
+                OverlayLayer* overlays = nullptr);
 
 }  // namespace engine

@@ -17,7 +17,8 @@ void say(const std::string& line) { std::fprintf(stderr, "gymtap: %s\n", line.c_
 WindowFrontEnd::WindowFrontEnd(Log& log, WindowOptions options) : log_(log), options_(std::move(options)) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
-  renderer_.reset();  // its textures belong to the SDL renderer
+  overlay_painter_.reset();  // its textures, like the renderer's, belong to the SDL renderer
+  renderer_.reset();
   sdl_renderer_.reset();
   window_.reset();
   if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -83,6 +84,7 @@ int WindowFrontEnd::open() {
   if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0) refresh_hz_ = mode.refresh_rate;
   try {
     renderer_ = std::make_unique<Renderer>(sdl_renderer_.get(), log_, options_.renderer);
+    overlay_painter_ = std::make_unique<OverlayPainter>(sdl_renderer_.get(), log_, options_.renderer);
   } catch (const RenderError& e) {
     say(e.what());
     return 1;
@@ -105,6 +107,7 @@ void WindowFrontEnd::set_paused(bool minimised, bool focused) {
   if (paused() == was_paused) return;
   if (paused()) {
     touch_.cancel(host_->engine().input());
+    overlay_touch_.cancel();
     host_->flush();
   } else {
     stepper_.reset();
@@ -151,6 +154,11 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_.get(), &w, &h);
   touch_.set_window(box, w, h);
+  // Overlays first: a touch or back key they take never reaches the game.
+  if (OverlayLayer* overlays = host_->overlays()) {
+    overlay_touch_.set_window(box, w, h);
+    if (overlay_touch_.handle(event, *overlays, touch_.touching())) return;
+  }
   touch_.handle(event, host_->engine().input());
 }
 
@@ -195,6 +203,7 @@ int WindowFrontEnd::run(WindowHost& host) {
     apply_platform_settings();
     if (minimised_) continue;
     renderer_->draw(host_->engine());
+    if (OverlayLayer* overlays = host_->overlays()) overlay_painter_->paint(*overlays);
     SDL_RenderPresent(sdl_renderer_.get());
     if (options_.quit_after_first_frame) break;  // start-up measurements
     const double frame = 1.0 / refresh_hz_;

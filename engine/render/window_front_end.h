@@ -8,6 +8,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/frame_stepper.h"
+#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlays/overlay_touch_router.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/touch_events.h"
@@ -23,6 +26,9 @@ class WindowHost {
   virtual void step_frame() = 0;  // one game frame, saving included
   virtual void flush() = 0;       // write unsaved state now
   virtual bool quit_requested() = 0;
+  // What the platform draws over the game (adverts, services screens), or
+  // null. Asked for every frame and event, as the session may change.
+  virtual OverlayLayer* overlays() { return nullptr; }
 };
 
 struct WindowOptions {
@@ -72,7 +78,9 @@ class WindowFrontEnd final {
   WindowPtr window_;
   RendererPtr sdl_renderer_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<OverlayPainter> overlay_painter_;
   TouchEvents touch_;
+  OverlayTouchRouter overlay_touch_;
   FrameStepper stepper_;
   static constexpr int kFastFramesBeforePacing = 10;
   bool vsync_ = false;

@@ -27,7 +27,7 @@ void BannerOverlayView::draw(OverlayPainter& painter) {
   if (!rect) return;
   painter.fill(*rect, overlay_style::kScreenBlack);
   painter.picture("ad_banner", *rect);
-  overlay_style::ad_tag(painter, {rect->x1 - 54, rect->y1 - 14});
+  overlay_style::ad_tag(painter, {rect->x1 - 40, rect->y1 - 10});
 }
 
 bool BannerOverlayView::press(Vec2 p) {

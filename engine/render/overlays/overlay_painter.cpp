@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/quad.h"
+#include "engine/render/render_error.h"
 
 namespace engine {
 
@@ -19,8 +20,23 @@ SDL_Rect rounded(const SDL_FRect& r) {
 
 OverlayPainter::OverlayPainter(SDL_Renderer* renderer, Log& log, const RendererOptions& options)
     : renderer_(renderer),
-      pictures_(renderer, log, options.pictures_dir, options.picture_budget_bytes),
-      texts_(renderer, log, options.font_dirs) {}
+      log_(log),
+      font_dirs_(options.font_dirs),
+      pictures_(renderer, log, options.pictures_dir, options.picture_budget_bytes) {}
+
+OverlayPainter::~OverlayPainter() = default;
+
+TextCache* OverlayPainter::texts() {
+  if (texts_ || fonts_failed_) return texts_.get();
+  try {
+    texts_ = std::make_unique<TextCache>(renderer_, log_, font_dirs_);
+  } catch (const RenderError& e) {
+    // The scene renderer opened the same fonts at start-up, so this is rare; overlays go without words.
+    fonts_failed_ = true;
+    log_.error(std::string("overlays drawn without text: ") + e.what());
+  }
+  return texts_.get();
+}
 
 void OverlayPainter::paint(OverlayLayer& layer) {
   int w = 0, h = 0;
@@ -30,7 +46,7 @@ void OverlayPainter::paint(OverlayLayer& layer) {
   layer.draw(*this);
   SDL_RenderSetClipRect(renderer_, nullptr);
   pictures_.end_frame();
-  texts_.end_frame();
+  if (texts_) texts_->end_frame();
 }
 
 SDL_FRect OverlayPainter::to_output(const CanvasRect& rect) const {
@@ -74,11 +90,41 @@ bool OverlayPainter::picture(std::string_view name, const CanvasRect& rect, Colo
   return true;
 }
 
+bool OverlayPainter::panel(std::string_view name, const CanvasRect& rect, float top_band, float bottom_band) {
+  const SDL_FRect dest = to_output(rect);
+  if (dest.w <= 0 || dest.h <= 0) return true;
+  // Rasterised for the width; the bands keep the picture's aspect.
+  SDL_Texture* texture = pictures_.get(name, dest.w, 1, std::nullopt);
+  if (texture == nullptr) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return false;
+  const float natural_height = dest.w * static_cast<float>(th) / static_cast<float>(tw);
+  // Never more than the rectangle holds: a very short panel shares it between the bands.
+  const float squeeze = std::min(1.0f, dest.h / std::max(natural_height * (top_band + bottom_band), 1e-3f));
+  // Band edges on whole pixels, so the seams neither gap nor overlap.
+  const float y0 = std::round(dest.y), y3 = std::round(dest.y + dest.h);
+  const float y1 = std::round(dest.y + natural_height * top_band * squeeze);
+  const float y2 = std::max(y1, std::round(dest.y + dest.h - natural_height * bottom_band * squeeze));
+  const int src_top = static_cast<int>(std::lround(static_cast<float>(th) * top_band));
+  const int src_bottom = static_cast<int>(std::lround(static_cast<float>(th) * bottom_band));
+  const SDL_Rect sources[3] = {{0, 0, tw, src_top},
+                               {0, src_top, tw, std::max(1, th - src_top - src_bottom)},
+                               {0, th - src_bottom, tw, src_bottom}};
+  const SDL_FRect dests[3] = {{dest.x, y0, dest.w, y1 - y0}, {dest.x, y1, dest.w, y2 - y1}, {dest.x, y2, dest.w, y3 - y2}};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  for (int i = 0; i < 3; ++i)
+    if (sources[i].h > 0 && dests[i].h > 0) SDL_RenderCopyF(renderer_, texture, &sources[i], &dests[i]);
+  return true;
+}
+
 Vec2 OverlayPainter::text(const std::string& text, Vec2 anchor, const TextStyle& style) {
   const int pixels = std::min(static_cast<int>(std::lround(style.size * box_.scale)), Renderer::kMaxFontPixels);
-  if (text.empty() || pixels < 1) return {};
-  const int wrap = std::max(1, static_cast<int>(std::lround(style.wrap_width * box_.scale)));
-  const TextCache::Text drawn = texts_.get(text, style.bold, pixels, wrap, style.align);
+  TextCache* cache = texts();
+  if (text.empty() || pixels < 1 || cache == nullptr) return {};
+  const int wrap = style.wrap_width > 0 ? std::max(1, static_cast<int>(std::lround(style.wrap_width * box_.scale))) : 0;
+  const TextCache::Text drawn = cache->get(text, style.bold, pixels, wrap, style.align);
   if (drawn.texture == nullptr) return {};
   const Vec2 size{static_cast<float>(drawn.width) / box_.scale, static_cast<float>(drawn.height) / box_.scale};
   float x0 = anchor.x - size.x / 2;

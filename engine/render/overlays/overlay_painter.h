@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -22,7 +25,9 @@ struct TextStyle {
   Color color{1, 1, 1, 1};
   bool bold = false;
   TextAlign align = TextAlign::center;  // about the anchor: its left end, centre or right end
-  float wrap_width = kCanvasWidth;      // canvas units; longer lines break at spaces
+  // Canvas units; lines break at spaces to fit, and the block is this wide.
+  // 0: one line as wide as the text.
+  float wrap_width = 0;
 };
 
 // Draws overlay layers onto an SDL renderer after the scene: plain fills,
@@ -32,8 +37,11 @@ struct TextStyle {
 // keeps one painter beside its renderer and drops it first.
 class OverlayPainter final {
  public:
-  // Throws RenderError when the fonts cannot be found or read.
+  // Cheap: the fonts open with the first text, since most frames show no overlay.
   OverlayPainter(SDL_Renderer* renderer, Log& log, const RendererOptions& options);
+  ~OverlayPainter();
+  OverlayPainter(const OverlayPainter&) = delete;
+  OverlayPainter& operator=(const OverlayPainter&) = delete;
 
   // Draws the layer over what the output holds now; the caller presents it.
   void paint(OverlayLayer& layer);
@@ -42,21 +50,26 @@ class OverlayPainter final {
   void fill(const CanvasRect& rect, Color color);
   // False when the picture is missing or broken (the cache logs it once).
   bool picture(std::string_view name, const CanvasRect& rect, Color tint = {1, 1, 1, 1});
-  // The text's size in canvas units, as drawn.
+  // A panel made taller or shorter than its picture: the top and bottom bands
+  // (fractions of the picture's height) keep their shape, the middle stretches.
+  bool panel(std::string_view name, const CanvasRect& rect, float top_band, float bottom_band);
+  // Text centred vertically on the anchor. The size of the drawn block in canvas units.
   Vec2 text(const std::string& text, Vec2 anchor, const TextStyle& style);
   // Limits drawing to a part of the canvas; nullopt: the whole canvas again.
   void clip(std::optional<CanvasRect> rect);
 
   const Letterbox& letterbox() const { return box_; }
-  const PictureCache& pictures() const { return pictures_; }
-  const TextCache& texts() const { return texts_; }
 
  private:
   SDL_FRect to_output(const CanvasRect& rect) const;
+  TextCache* texts();
 
   SDL_Renderer* renderer_;
+  Log& log_;
+  std::vector<std::filesystem::path> font_dirs_;
   PictureCache pictures_;
-  TextCache texts_;
+  std::unique_ptr<TextCache> texts_;
+  bool fonts_failed_ = false;
   Letterbox box_;
 };
 

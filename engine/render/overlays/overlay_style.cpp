@@ -5,10 +5,10 @@
 namespace engine::overlay_style {
 
 void ad_tag(OverlayPainter& painter, Vec2 top_left) {
-  const CanvasRect tag{top_left.x, top_left.y - 30, top_left.x + 46, top_left.y};
+  const CanvasRect tag{top_left.x, top_left.y - 24, top_left.x + 36, top_left.y};
   painter.fill(tag, kAccent);
   TextStyle style;
-  style.size = 20;
+  style.size = 17;
   style.bold = true;
   style.color = kInk;
   painter.text("Ad", tag.centre(), style);

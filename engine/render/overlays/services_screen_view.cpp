@@ -38,15 +38,33 @@ std::string ServicesScreenView::summary_text(const ServicesOverlay& overlay) {
   return std::to_string(unlocked) + " of " + std::to_string(overlay.entries.size()) + " unlocked";
 }
 
-CanvasRect ServicesScreenView::row_rect(int index, int count) {
-  const float pitch = std::min(kMaxRowPitch, kList.height() / static_cast<float>(std::max(count, 1)));
-  const float top = kList.y1 - pitch * static_cast<float>(index);
-  // A gap between rows, a tenth of their pitch.
-  return {kList.x0, top - pitch * 0.9f, kList.x1, top};
+ServicesScreenView::Layout ServicesScreenView::layout(int count) {
+  // panel_large at its own width: its well begins 112 below its top and ends 70 above its bottom.
+  constexpr float kHeader = 196;  // panel top to the first row: the ribbon, then the summary line in the well
+  constexpr float kFooter = 96;
+  constexpr float kWidth = 660;
+  Layout l;
+  l.row_pitch = std::min(kMaxRowPitch, kMaxListHeight / static_cast<float>(std::max(count, 1)));
+  const float list_height = l.row_pitch * static_cast<float>(std::max(count, 1));
+  const float height = kHeader + list_height + kFooter;
+  // A little below the middle: the ribbon stands out over the panel's top.
+  const float top = height / 2 - 30;
+  l.panel = {-kWidth / 2, top - height, kWidth / 2, top};
+  l.ribbon = CanvasRect::centred({0, top - 6}, {520, 130});
+  l.close_button = CanvasRect::centred({kWidth / 2 - 44, top - 30}, {88, 88});
+  l.list = {-280, top - kHeader - list_height, 280, top - kHeader};
+  return l;
 }
 
-int ServicesScreenView::control_at(Vec2 p) {
-  return kCloseButton.grown(kTouchMargin).contains(p) ? close : panel;
+CanvasRect ServicesScreenView::Layout::row(int index) const {
+  const float row_top = list.y1 - row_pitch * static_cast<float>(index);
+  // A gap between rows, a tenth of their pitch.
+  return {list.x0, row_top - row_pitch * 0.9f, list.x1, row_top};
+}
+
+int ServicesScreenView::control_at(Vec2 p) const {
+  const Layout l = layout(static_cast<int>(services_.overlay().entries.size()));
+  return l.close_button.grown(kTouchMargin).contains(p) ? close : panel;
 }
 
 void ServicesScreenView::draw_row(OverlayPainter& painter, ServicesScreen screen, const ServicesScreenEntry& entry,
@@ -82,28 +100,26 @@ void ServicesScreenView::draw_row(OverlayPainter& painter, ServicesScreen screen
 void ServicesScreenView::draw(OverlayPainter& painter) {
   const ServicesOverlay overlay = services_.overlay();
   if (overlay.screen == ServicesScreen::none) return;
+  const int count = static_cast<int>(overlay.entries.size());
+  const Layout l = layout(count);
   painter.picture("overlay_dim", CanvasRect::whole_canvas());
-  painter.picture("panel_large", kPanel);
-  const CanvasRect ribbon = CanvasRect::centred({0, kPanel.y1 - 10}, {520, 130});
-  painter.picture("ribbon_blue", ribbon);
+  // panel_large: its header and the well's rounded ends keep their shape.
+  painter.panel("panel_large", l.panel, 0.15f, 0.1f);
+  painter.picture("ribbon_blue", l.ribbon);
   TextStyle heading;
-  heading.size = 46;
+  heading.size = 42;
   heading.bold = true;
-  painter.text(title_of(overlay.screen), {0, ribbon.centre().y + 6}, heading);
+  painter.text(title_of(overlay.screen), {0, l.ribbon.centre().y + 8}, heading);
 
   TextStyle summary;
   summary.size = 26;
   summary.color = overlay_style::kFaint;
-  painter.text(summary_text(overlay), {0, kList.y1 + 34}, summary);
+  painter.text(summary_text(overlay), {0, l.list.y1 + 46}, summary);
 
-  const int count = static_cast<int>(overlay.entries.size());
-  if (count == 0) {
-    summary.size = 30;
-    painter.text("Nothing here yet", kList.centre(), summary);
-  }
+  if (count == 0) painter.text("Nothing here yet", l.list.centre(), summary);
   for (int i = 0; i < count; ++i)
-    draw_row(painter, overlay.screen, overlay.entries[static_cast<std::size_t>(i)], row_rect(i, count));
-  painter.picture("btn_close", kCloseButton);
+    draw_row(painter, overlay.screen, overlay.entries[static_cast<std::size_t>(i)], l.row(i));
+  painter.picture("btn_close", l.close_button);
 }
 
 bool ServicesScreenView::press(Vec2 p) {

@@ -17,12 +17,17 @@ class SimulatedGameServices;
 // the game under it gets no touch.
 class ServicesScreenView final : public OverlayLayer {
  public:
-  static constexpr CanvasRect kPanel = CanvasRect::centred({0, -40}, {660, 1040});
-  static constexpr CanvasRect kCloseButton = CanvasRect::centred({282, 448}, {88, 88});
-  static constexpr float kTouchMargin = 16;
-  // The rows share this height, each at most kMaxRowPitch tall.
-  static constexpr CanvasRect kList{-280, -540, 280, 352};
+  // Where everything goes for a list of `count` entries: the panel grows
+  // with the list, up to the canvas, and its rows shrink to fit beyond that.
+  struct Layout {
+    CanvasRect panel, ribbon, close_button, list;
+    float row_pitch = 0;
+    CanvasRect row(int index) const;
+  };
+  static Layout layout(int count);
   static constexpr float kMaxRowPitch = 112;
+  static constexpr float kMaxListHeight = 820;
+  static constexpr float kTouchMargin = 16;
 
   explicit ServicesScreenView(SimulatedGameServices& services) : services_(services) {}
 
@@ -35,12 +40,10 @@ class ServicesScreenView final : public OverlayLayer {
   static std::string value_text(ServicesScreen screen, const ServicesScreenEntry& entry);
   // The line under the title: "Your best scores", "3 of 10 unlocked".
   static std::string summary_text(const ServicesOverlay& overlay);
-  // The place of row `index` of `count`.
-  static CanvasRect row_rect(int index, int count);
 
  private:
   enum Control { close, panel };
-  static int control_at(Vec2 canvas_point);
+  int control_at(Vec2 canvas_point) const;
   void draw_row(OverlayPainter& painter, ServicesScreen screen, const ServicesScreenEntry& entry,
                 const CanvasRect& row);
 
