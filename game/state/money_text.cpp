@@ -1,6 +1,6 @@
 #include "game/state/money_text.h"
 
-#include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -11,7 +11,13 @@ std::string rounded_whole(double value) {
   // nearbyint rounds half to even under the default rounding mode.
   const double whole = std::nearbyint(value);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0f", whole == 0 ? 0.0 : whole);  // no "-0"
+  // Every frame prints several of these: whole numbers that fit go through
+  // to_chars, the rest (beyond 2^63) through printf's plain digits.
+  if (std::fabs(whole) < 9.2e18) {
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(whole));
+    if (ec == std::errc()) return std::string(buffer, end);
+  }
+  std::snprintf(buffer, sizeof buffer, "%.0f", whole);
   return buffer;
 }
 
