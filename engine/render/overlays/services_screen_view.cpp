@@ -27,7 +27,7 @@ const char* title_of(ServicesScreen screen) {
 }  // namespace
 
 std::string ServicesScreenView::value_text(ServicesScreen screen, const ServicesScreenEntry& entry) {
-  if (screen == ServicesScreen::leaderboards) return entry.best_score ? grouped(*entry.best_score) : "No score yet";
+  if (screen == ServicesScreen::leaderboards) return entry.best_score ? grouped(*entry.best_score) : "No score";
   return entry.unlocked ? "Unlocked" : "Locked";
 }
 
@@ -80,7 +80,7 @@ void ServicesScreenView::draw_row(OverlayPainter& painter, ServicesScreen screen
   const Color icon_tint = done ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0.55f};
   painter.picture(icon, CanvasRect::centred(icon_centre, {icon_size, icon_size}), icon_tint);
 
-  const float text_size = std::clamp(h * 0.3f, 18.0f, 30.0f);
+  const float text_size = std::clamp(h * 0.3f, 18.0f, 28.0f);
   TextStyle value;
   value.size = text_size;
   value.bold = true;

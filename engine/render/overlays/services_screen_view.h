@@ -36,7 +36,7 @@ class ServicesScreenView final : public OverlayLayer {
   bool release(Vec2 canvas_point) override;
   bool back() override;
 
-  // The right-hand text of a row: "12,345" or "No score yet"; "Unlocked" or "Locked".
+  // The right-hand text of a row: "12,345" or "No score"; "Unlocked" or "Locked".
   static std::string value_text(ServicesScreen screen, const ServicesScreenEntry& entry);
   // The line under the title: "Your best scores", "3 of 10 unlocked".
   static std::string summary_text(const ServicesOverlay& overlay);
