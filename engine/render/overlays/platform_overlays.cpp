@@ -3,8 +3,13 @@
 namespace engine {
 
 PlatformOverlays::PlatformOverlays(SimulatedAds& ads, SimulatedGameServices& services)
-    : banner_(ads), services_screen_(services), interstitial_(ads), video_(ads) {
-  stack_.add(banner_);
+    : bottom_banner_(ads, ScreenEdge::bottom),
+      top_banner_(ads, ScreenEdge::top),
+      services_screen_(services),
+      interstitial_(ads),
+      video_(ads) {
+  stack_.add(bottom_banner_);
+  stack_.add(top_banner_);
   stack_.add(services_screen_);
   stack_.add(interstitial_);
   stack_.add(video_);

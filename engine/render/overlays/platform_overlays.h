@@ -12,8 +12,8 @@ class SimulatedAds;
 class SimulatedGameServices;
 
 // Everything one launch's advertising SDK and game services put on screen,
-// bottom to top: the banner, the services' screen, the interstitial, the
-// rewarded video. Lives as long as the SDK and the services it draws.
+// bottom to top: the banners (bottom and top edges), the services' screen,
+// the interstitial, the rewarded video. Lives as long as the SDK and the services it draws.
 class PlatformOverlays final : public OverlayLayer {
  public:
   PlatformOverlays(SimulatedAds& ads, SimulatedGameServices& services);
@@ -26,7 +26,8 @@ class PlatformOverlays final : public OverlayLayer {
   bool back() override { return stack_.back(); }
 
  private:
-  BannerOverlayView banner_;
+  BannerOverlayView bottom_banner_;
+  BannerOverlayView top_banner_;
   ServicesScreenView services_screen_;
   InterstitialOverlayView interstitial_;
   VideoOverlayView video_;

@@ -14,13 +14,13 @@ namespace {
 
 class BannerOverlayTest : public OverlayTest {
  protected:
-  void show_banner() {
+  void show_banner(AdPosition position = AdPosition::bottom) {
     banner_ = ads_->create_banner("unit/banner", AdSize::current_orientation_anchored_adaptive(AdSize::kFullWidth),
-                                  AdPosition::bottom);
+                                  position);
     banner_->on_opening.subscribe([this] { ++openings_; });
     banner_->load(AdRequestBuilder().build());
     frames(40);
-    strip_ = ads_->banner_strip();
+    strip_ = ads_->banner_strip(position == AdPosition::top ? ScreenEdge::top : ScreenEdge::bottom);
     ASSERT_TRUE(strip_.visible);
     ASSERT_GT(strip_.height, 40);
   }
@@ -78,6 +78,18 @@ TEST_F(BannerOverlayTest, ATapOnTheBannerOpensTheAdvertAndATapAboveItReachesTheG
   // Down on the banner, up above it: the touch is the banner's, but it opens nothing.
   EXPECT_TRUE(overlays_->press({0, strip_top - 10}));
   EXPECT_TRUE(overlays_->release({0, strip_top + 100}));
+  frames(2);
+  EXPECT_EQ(openings_, 1);
+}
+
+TEST_F(BannerOverlayTest, ATopBannerHangsFromTheCanvasTop) {
+  show_banner(AdPosition::top);
+  draw_with_overlays(720, 1600);
+  const float top = kCanvasHeight / 2;
+  EXPECT_TRUE(near(at({0, top - 4}), kBannerGreen)) << at({0, top - 4});
+  EXPECT_TRUE(near(at({0, -kCanvasHeight / 2 + 4}), kGameGrey)) << "nothing at the bottom";
+  EXPECT_TRUE(tap_overlays({0, top - 10}));
+  EXPECT_FALSE(tap_overlays({0, -kCanvasHeight / 2 + 10}));
   frames(2);
   EXPECT_EQ(openings_, 1);
 }
