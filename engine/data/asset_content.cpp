@@ -5,6 +5,7 @@
 #include "engine/data/animation_loader.h"
 #include "engine/data/json_reader.h"
 #include "engine/data/object_loader.h"
+#include "engine/data/path_check.h"
 
 namespace engine {
 
@@ -99,6 +100,7 @@ const ObjectSpec* AssetContent::load_template(const std::string& name, ContentEr
   auto spec = loader.load(raw->second.json, raw->second.json_path, "");
   loading_.erase(name);
   if (!spec) return nullptr;
+  check_template_paths(*spec, raw->second.file, errors);
   auto& slot = templates_[name];
   slot = std::make_unique<ObjectSpec>(std::move(*spec));
   return slot.get();
@@ -147,6 +149,7 @@ void AssetContent::load_scenes(ContentErrors& errors) {
             scene.roots.push_back(std::move(*root));
       }
     }
+    check_scene_paths(scene, file, errors);
     scenes_.push_back(std::move(scene));
   }
 }

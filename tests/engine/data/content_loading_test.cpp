@@ -155,18 +155,22 @@ TEST_F(ContentFolder, ReportsEveryErrorInOneRun) {
   EXPECT_EQ(load_errors().size(), 2u);
 }
 
-TEST_F(ContentFolder, ABrokenObjectPathFailsTheLoadLoudly) {
+TEST_F(ContentFolder, ABrokenObjectPathIsReportedAtLoad) {
   write("scenes/main.json",
-        R"({"objects": [{"name": "A", "behaviours": [{"class": "Pointer", "fields": {"Target": "A/Missing"}}]}]})");
-  engine::AssetContent content(root_, registry_);
-  engine::Log log;
-  engine::Engine engine(log, content);
-  try {
-    engine.load_scene_now(0);
-    FAIL() << "expected an error";
-  } catch (const engine::EngineError& e) {
-    EXPECT_NE(std::string(e.what()).find("Pointer.Target: no object at \"A/Missing\""), std::string::npos) << e.what();
-  }
+        R"({"objects": [{"name": "A", "children": [{"name": "B", "behaviours": [{"class": "Pointer",
+            "fields": {"Target": "A/Missing"}}], "button": {"on_click": [{"target": "Nowhere", "call": "Pointer.Poke"}]}}]}]})");
+  const auto errors = load_errors();
+  ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("main.json: object A/B: Pointer.Target: no object at \"A/Missing\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("on click Pointer.Poke: no object at \"Nowhere\""), std::string::npos) << errors[1];
+}
+
+TEST_F(ContentFolder, ABrokenPathInATemplateIsReportedAtLoad) {
+  write("templates/rig.json", R"({"name": "Rig", "behaviours": [{"class": "Pointer", "fields": {"Target": "Gone"}}]})");
+  write("scenes/main.json", R"({"objects": [{"name": "A"}]})");
+  const auto errors = load_errors();
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("rig.json: template Rig: Pointer.Target: no object at \"Gone\""), std::string::npos) << errors[0];
 }
 
 }  // namespace
