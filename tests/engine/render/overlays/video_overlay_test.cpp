@@ -65,6 +65,7 @@ TEST_F(VideoOverlayTest, MidCountdownTheVideoCoversTheGameAndShowsTheSecondsLeft
   draw_with_overlays();
   EXPECT_EQ(pixels_in(*canvas_, View::kCountdown), three);
   frames(31);  // under 2 s left
+  ASSERT_EQ(View::countdown_text(ads_->video_overlay()), "Reward in 2");
   draw_with_overlays();
   EXPECT_NE(pixels_in(*canvas_, View::kCountdown), three) << "the number follows the countdown";
 }
