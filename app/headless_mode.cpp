@@ -59,6 +59,7 @@ int run_headless(const LaunchContext& launch) {
       return e.what();
     }
   };
+  hooks.overlays = [&]() -> engine::OverlayLayer* { return services != nullptr ? &services->overlays() : nullptr; };
   engine::ScriptRunner runner(std::move(hooks), std::cout, std::cerr);
   const int code = runner.run(script);
   if (launch.options.dump_prefs && runner.session() != nullptr) {

@@ -57,6 +57,33 @@ int ScriptRunner::run(const Script& script) {
   return 0;
 }
 
+void ScriptRunner::press(std::optional<Vec2> point) {
+  OverlayLayer* overlays = hooks_.overlays ? hooks_.overlays() : nullptr;
+  if (point) last_point_ = *point;
+  if (point && overlays != nullptr && overlays->press(*point)) {
+    overlay_holds_touch_ = true;
+    return;
+  }
+  if (point) session_->engine().input().queue_press(*point);
+  else session_->engine().input().queue_press_nowhere();
+}
+
+void ScriptRunner::release() {
+  OverlayLayer* overlays = hooks_.overlays ? hooks_.overlays() : nullptr;
+  if (overlay_holds_touch_) {
+    overlay_holds_touch_ = false;
+    if (overlays != nullptr) overlays->release(last_point_);
+    return;
+  }
+  session_->engine().input().queue_release();
+}
+
+void ScriptRunner::back_key() {
+  OverlayLayer* overlays = hooks_.overlays ? hooks_.overlays() : nullptr;
+  if (overlays != nullptr && overlays->back()) return;
+  session_->engine().input().queue_back();
+}
+
 void ScriptRunner::frames(long long count) {
   for (long long i = 0; i < count && !session_->quit_requested(); ++i) session_->step_frame();
 }
@@ -94,7 +121,6 @@ SceneObject* ScriptRunner::object_at(const std::string& path, bool shown_only, s
 
 ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
   Engine& engine = session_->engine();
-  Input& input = engine.input();
   const std::string& name = c.name;
   auto point = [&](std::size_t from) {
     return Vec2{static_cast<float>(*parse_decimal(c.args[from])), static_cast<float>(*parse_decimal(c.args[from + 1]))};
@@ -105,24 +131,21 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
   } else if (name == "wait") {
     frames(std::llround(*parse_decimal(c.args[0]) * 60.0));
   } else if (name == "down") {
-    if (c.args.empty()) input.queue_press_nowhere();
-    else input.queue_press(point(0));
+    press(c.args.empty() ? std::nullopt : std::optional(point(0)));
   } else if (name == "up") {
-    input.queue_release();
+    release();
   } else if (name == "tap") {
-    if (c.args.empty()) input.queue_press_nowhere();
-    else input.queue_press(point(0));
+    press(c.args.empty() ? std::nullopt : std::optional(point(0)));
     frames(1);
-    input.queue_release();
+    release();
     frames(1);
   } else if (name == "click") {
     std::string problem;
     SceneObject* object = object_at(c.args[0], true, problem);
     if (object == nullptr || !object->shown()) return fail(c, problem.empty() ? c.args[0] + " is not shown" : problem);
-    const Vec2 centre = object->world_transform().apply({0, 0});
-    input.queue_press(centre);
+    press(object->world_transform().apply({0, 0}));
     frames(1);
-    input.queue_release();
+    release();
     frames(1);
   } else if (name == "call") {
     const std::string class_name = c.args[0].substr(0, c.args[0].find('.'));
@@ -133,7 +156,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     if (run == nullptr) return fail(c, class_name + " has no method " + method);
     (*run)(*b);
   } else if (name == "back") {
-    input.queue_back();
+    back_key();
     frames(1);
   } else if (name == "set") {
     PreferenceStore& prefs = session_->prefs();
@@ -178,6 +201,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     hooks_.set_ads_mode(c.args[0]);
   } else if (name == "restart") {
     session_.reset();  // quits as a player would: flush, tear down
+    overlay_holds_touch_ = false;
     session_ = hooks_.launch();
   } else if (name == "screenshot") {
     if (!hooks_.screenshot) return fail(c, "this build cannot draw");
