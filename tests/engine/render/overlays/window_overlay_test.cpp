@@ -70,22 +70,24 @@ TEST_F(OverlayWindowTest, TheVideoTakesClicksAndTheBackKeyUntilItsCloseButtonEnd
   WindowFrontEnd window(log_, window_options());
   ASSERT_EQ(window.open(), 0);
   const Vec2 game_button{0, 0};
+  // The loop runs at most 5 catch-up steps between two event polls, so each
+  // check comes 6 steps after what it checks was pushed.
   on_step = [&](int step) {
     switch (step) {
       case 1: push_click(window, game_button); break;
-      case 6: push_back_key(window); break;
-      case 10:
+      case 7: push_back_key(window); break;
+      case 13:
         EXPECT_EQ(game_clicks_, 0) << "the click under the video reached the game";
         EXPECT_FALSE(back_seen_) << "the back key under the video reached the game";
         EXPECT_TRUE(ads_->video_overlay().visible);
         push_click(window, VideoOverlayView::kCloseButton.centre());
         break;
-      case 14:
+      case 19:
         EXPECT_FALSE(ads_->video_overlay().visible);
         push_click(window, game_button);
         push_back_key(window);
         break;
-      case 20: quit_ = true; break;
+      case 25: quit_ = true; break;
       default: break;
     }
   };
@@ -104,14 +106,21 @@ TEST_F(OverlayWindowTest, TheBackKeyClosesAServicesScreenBeforeTheGameSeesIt) {
   ASSERT_EQ(services_->overlay().screen, ServicesScreen::achievements);
   WindowFrontEnd window(log_, window_options());
   ASSERT_EQ(window.open(), 0);
+  // Steps follow real time, and a slow machine may run several between two
+  // event polls: wait for each effect instead of counting steps.
+  int phase = 0;
   on_step = [&](int step) {
-    if (step == 1) push_back_key(window);
-    if (step == 5) {
-      EXPECT_EQ(services_->overlay().screen, ServicesScreen::none);
+    if (phase == 0) {
+      push_back_key(window);
+      phase = 1;
+    } else if (phase == 1 && services_->overlay().screen == ServicesScreen::none) {
       EXPECT_FALSE(back_seen_) << "one back key closed the screen and also reached the game";
       push_back_key(window);
+      phase = 2;
+    } else if (phase == 2 && back_seen_) {
+      quit_ = true;
     }
-    if (step == 9) quit_ = true;
+    if (step > 600) quit_ = true;  // ten seconds: something is stuck
   };
   EXPECT_EQ(window.run(*this), 0);
   EXPECT_TRUE(back_seen_) << "with the screen closed, the next back key is the game's";
