@@ -4,6 +4,8 @@
 #include "app/modes.h"
 #include "app/session_factory.h"
 #include "engine/audio/open_audio_device.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/audio/switching_audio_device.h"
 #include "engine/render/window_front_end.h"
 
 namespace app {
@@ -37,12 +39,16 @@ int run_window(const LaunchContext& launch) {
   engine::WindowOptions options;
   options.renderer.pictures_dir = launch.assets_dir / "pictures";
   options.quit_after_first_frame = launch.options.quit_after_first_frame;
-  // The window first: without a display the player gets one line, not
-  // sound-system noise, and no game starts.
+  // The game starts on a silent device; the sound system, which can take a
+  // tenth of a second to find, is opened once the first frame is up. So
+  // without a display the player gets one line, not sound-system noise.
+  engine::SwitchingAudioDevice audio(std::make_unique<engine::SilentAudioDevice>(launch.log, launch.assets_dir / "sounds"));
+  options.after_first_frame = [&audio, &launch] {
+    audio.switch_to(engine::open_audio_device(launch.log, launch.assets_dir / "sounds", true));
+  };
   engine::WindowFrontEnd window(launch.log, options);
   if (const int code = window.open(); code != 0) return code;
-  auto audio = engine::open_audio_device(launch.log, launch.assets_dir / "sounds", true);
-  SessionHost host(launch, audio.get());
+  SessionHost host(launch, &audio);
   return window.run(host);
 }
 

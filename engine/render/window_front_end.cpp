@@ -206,6 +206,12 @@ int WindowFrontEnd::run(WindowHost& host) {
     if (OverlayLayer* overlays = host_->overlays()) overlay_painter_->paint(*overlays);
     SDL_RenderPresent(sdl_renderer_.get());
     if (options_.quit_after_first_frame) break;  // start-up measurements
+    if (options_.after_first_frame) {
+      auto work = std::move(options_.after_first_frame);
+      options_.after_first_frame = nullptr;
+      work();
+      last = SDL_GetPerformanceCounter();  // the work is not game time to catch up on
+    }
     const double frame = 1.0 / refresh_hz_;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
     if (vsync_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ struct WindowOptions {
   bool hidden = false;  // tests run the loop without showing a window
   bool vsync = true;
   bool quit_after_first_frame = false;  // for timing the start-up
+  // Runs once, right after the first frame is shown: slow start-up work
+  // (finding the sound system) that need not hold the first picture back.
+  std::function<void()> after_first_frame;
   RendererOptions renderer;
 };
 
