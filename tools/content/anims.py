@@ -1,0 +1,42 @@
+"""Small effect clips, plus the rig clips from rigs.py."""
+from common import *
+import rigs, gym
+
+
+def ctrl(name, clip, length, loop, tracks):
+    return {"name": name, "clips": [{"name": clip, "length": length, "loop": loop, "tracks": tracks}]}
+
+
+def effects():
+    t = rigs.track
+    return [
+        ctrl("EmojiPop", "pop", 1.2, False, [
+            t("", "scale", [[0, 0.3, 0.3], [0.15, 1.15, 1.15], [0.3, 1, 1], [1.0, 1, 1], [1.2, 0.6, 0.6]]),
+            t("", "position", [[0, 0, 0], [1.2, 0, 40]])]),
+        ctrl("ScorePop", "pop", 1.0, False, [
+            t("", "scale", [[0, 0.5, 0.5], [0.12, 1.12, 1.12], [0.25, 1, 1], [0.8, 1, 1], [1.0, 0.7, 0.7]])]),
+        ctrl("NoticePop", "pop", 0.3, False, [
+            t("", "scale", [[0, 0.6, 0.6], [0.15, 1.08, 1.08], [0.3, 1, 1]])]),
+        ctrl("StarDustBurst", "burst", 1.0, False, [
+            t("", "scale", [[0, 0.3, 0.3], [0.25, 1.1, 1.1], [0.8, 1.0, 1.0], [1.0, 0.8, 0.8]]),
+            t("", "rotation", [[0, -20], [1.0, 25]]),
+            t("Text", "rotation", [[0, 20], [1.0, -25]])]),
+        ctrl("PowerPulse", "pulse", 1.0, True, [
+            t("", "scale", [[0, 1, 1], [0.5, 1.1, 1.1], [1.0, 1, 1]])]),
+        ctrl("FingerTap", "tap", 1.0, True, [
+            t("Hand", "position", [[0, 0, 0], [0.35, -6, -18], [0.6, -6, -18], [1.0, 0, 0]]),
+            t("Ring", "scale", [[0, 0.5, 0.5], [0.35, 0.9, 0.9], [0.6, 1.0, 1.0], [1.0, 0.5, 0.5]])]),
+        ctrl("Spin", "spin", 8.0, True, [t("", "rotation", [[0, 0], [8.0, 360]])]),
+        ctrl("Bounce", "bounce", 1.6, True, [
+            t("", "scale", [[0, 1, 1], [0.8, 1.05, 1.05], [1.6, 1, 1]])]),
+        ctrl("Float", "float", 3.0, True, [
+            t("", "rotation", [[0, -2], [1.5, 2], [3.0, -2]])]),
+    ]
+
+
+def controllers():
+    c = [rigs.biking_controller(), rigs.bike_wheel_controller(), rigs.walking_controller(),
+         rigs.treadmill_controller()]
+    c += rigs.dumbbell_controllers()
+    c += rigs.pulldown_controllers(gym.PULL_AT, gym.PULL_SCALE)
+    return c

@@ -1,0 +1,56 @@
+"""Templates the code copies by name."""
+from common import *
+import rigs
+
+
+def notice(name, picture, message, pos, *, comment=None):
+    return img(name, picture, pos, size=(420, 149), animator={"controller": "NoticePop"}, comment=comment,
+               children=[text("Text", message, (38, 2), (300, 100), font=28)])
+
+
+def templates():
+    t = []
+    t += [rigs.bike_template(n) for n in range(1, 6)]
+    t += [rigs.treadmill_template(n) for n in range(1, 6)]
+    t += [rigs.pulldown_template(n) for n in range(1, 6)]
+    t += [img("Power%d" % n, "power_%d" % n, animator={"controller": "PowerPulse"},
+              comment="Shown 120 above the time screen's Text while the power runs") for n in range(1, 5)]
+    t += [img("Emoji-%d" % n, "emoji_%d" % n, animator={"controller": "EmojiPop"}) for n in range(1, 5)]
+    t.append(img("ScoreImage", "score_popup", animator={"controller": "ScorePop"},
+                 comment="Child 0 is the amount; the double-money step writes +$0.50 there",
+                 children=[text("Text", "+$0.25", (28, 2), (150, 60), font=34, color=INK)]))
+    t.append(img("ScoreImagePlayer", "score_popup_player", animator={"controller": "ScorePop"},
+                 comment="Child 0 is the amount; the double-money step writes +$0.16 there",
+                 children=[text("Text", "+$0.08", (26, 2), (140, 56), font=32, color=INK)]))
+    t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", (0, 318)))
+    t.append(notice("NoInternet", "notice_no_internet", "No internet connection", (0, 318),
+                    comment="Child 0's colour is set by whoever shows it"))
+    t.append(notice("NotPower", "notice_not_power", "A power is already running", (0, 318)))
+    t.append(img("StarDust", "stardust", (0, 120), animator={"controller": "StarDustBurst"}, children=[
+        img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
+        enumerate([((-200, 150), 1.3), ((210, 120), 1.0), ((-160, -170), 0.9), ((180, -190), 1.4)])] + [
+        text("Text", "LEVEL UP!", (0, 0), (400, 80), font=60, color=YELLOW)]))
+    t.append(img("ScoreCaptionImage", "caption_plate", comment="Child 0 takes the caption and its colour",
+                 animator={"controller": "NoticePop"},
+                 children=[text("Text", "", (0, 2), (560, 70), font=32)]))
+    t.append(img("BuyPopup", "panel_medium", (0, -20), size=(560, 480), blocks=True,
+                 comment="Children: 0 stat line, 1 price line, 2 buy button, 3 equipment button (one of the "
+                         "two shows)", children=[
+        text("Stat", "SPEED : 25 km/h", (0, 80), (480, 44), font=32),
+        text("Price", "PRICE : 500", (0, 30), (480, 44), font=32, color=YELLOW),
+        button("BuyBtn", "btn_buy", (0, -85), calls=[], children=[
+            text("Caption", "BUY", (0, -80), (200, 40), font=30)]),
+        button("EquipmentBtn", "btn_equipment", (0, -85), calls=[], active=False, children=[
+            text("Caption", "USE IT", (0, -80), (200, 40), font=30)]),
+        text("Title", "GET THIS ITEM?", (0, 160), (480, 50), font=36, color=YELLOW),
+        text("Close", "Tap outside to close", (0, -205), (480, 30), font=20, color="#ffffffaa")]))
+    t.append(img("NoEnoughCoin", "panel_small", (0, -20), blocks=True,
+                 comment="Children: 0 message, 1 the video reward still to pay, 2 the watch-video button", children=[
+        text("Text", "Not enough dollars!", (0, 130), (480, 50), font=36, color=YELLOW),
+        text("Amount", "$ 100", (40, 42), (200, 60), font=44),
+        button("VideoBtn", "btn_wide_pink", (0, -62), calls=[], children=[
+            img("Icon", "icon_video", (-90, 6), scale=0.6),
+            text("Caption", "+$100", (25, 6), (190, 50), font=38)]),
+        img("Coins", "coin_stack", (-90, 42), scale=0.55),
+        text("Info", "Watch a video for free dollars", (0, -142), (480, 30), font=22, color="#ffffffcc")]))
+    return t
