@@ -5,7 +5,7 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/math.h"
-#include "engine/core/object_spec.h"
+#include "engine/core/object_plan.h"
 
 namespace engine {
 
@@ -15,8 +15,8 @@ class Content {
  public:
   virtual ~Content() = default;
   virtual int scene_count() const = 0;
-  virtual const SceneSpec* scene(int index) const = 0;
-  virtual const ObjectSpec* find_template(std::string_view name) const = 0;
+  virtual const ScenePlan* scene(int index) const = 0;
+  virtual const ObjectPlan* find_template(std::string_view name) const = 0;
   virtual std::shared_ptr<const AnimationController> find_animation(std::string_view name) const = 0;
   // A picture's natural size; nothing when the picture is unknown.
   virtual std::optional<Vec2> picture_size(std::string_view picture) const = 0;

@@ -96,8 +96,8 @@ void Engine::sweep() {
 void Engine::load_scene_now(int index) { perform_scene_load(index); }
 
 void Engine::perform_scene_load(int index) {
-  const SceneSpec* spec = content_.scene(index);
-  if (spec == nullptr) {
+  const ScenePlan* plan = content_.scene(index);
+  if (plan == nullptr) {
     log_.error("no scene with index " + std::to_string(index));
     return;
   }
@@ -111,9 +111,9 @@ void Engine::perform_scene_load(int index) {
   sweep();
   scene_index_ = index;
 
-  std::vector<std::pair<const ObjectSpec*, SceneObject*>> built;
+  std::vector<std::pair<const ObjectPlan*, SceneObject*>> built;
   std::vector<SceneObject*> new_roots;
-  for (const auto& root_spec : spec->roots) new_roots.push_back(&build(root_spec, nullptr, root_spec.name, built));
+  for (const auto& root_plan : plan->roots) new_roots.push_back(&build(root_plan, nullptr, root_plan.name, built));
   auto resolve = [&new_roots](const std::string& path) -> SceneObject* {
     const std::size_t slash = path.find('/');
     const std::string first = path.substr(0, slash);

@@ -75,7 +75,7 @@ class Engine final {
   // A copy of a template, named after it followed by "(Clone)"; null (and a
   // log line) for an unknown template.
   SceneObject* instantiate(std::string_view template_name, SceneObject* parent = nullptr);
-  SceneObject& instantiate(const ObjectSpec& spec, SceneObject* parent, std::string name);
+  SceneObject& instantiate(const ObjectPlan& plan, SceneObject* parent, std::string name);
   void destroy(SceneObject* object);
   void destroy_after(ObjectHandle object, double seconds);
   void keep_across_loads(SceneObject& object);
@@ -130,9 +130,9 @@ class Engine final {
   };
   using NameIndex = std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>>;
 
-  SceneObject& build(const ObjectSpec& spec, SceneObject* parent, std::string name,
-                     std::vector<std::pair<const ObjectSpec*, SceneObject*>>& built);
-  void bind(const std::vector<std::pair<const ObjectSpec*, SceneObject*>>& built,
+  SceneObject& build(const ObjectPlan& plan, SceneObject* parent, std::string name,
+                     std::vector<std::pair<const ObjectPlan*, SceneObject*>>& built);
+  void bind(const std::vector<std::pair<const ObjectPlan*, SceneObject*>>& built,
             const std::function<SceneObject*(const std::string&)>& resolve, SceneObject* tree_root);
   friend class SceneObject;  // re-parenting goes through attach and detach
   void attach(SceneObject& object, SceneObject* parent);

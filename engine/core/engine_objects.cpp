@@ -42,17 +42,17 @@ void Engine::register_behaviour(Behaviour& b, SceneObject& owner, const Behaviou
 }
 
 SceneObject* Engine::instantiate(std::string_view template_name, SceneObject* parent) {
-  const ObjectSpec* spec = content_.find_template(template_name);
-  if (spec == nullptr) {
+  const ObjectPlan* plan = content_.find_template(template_name);
+  if (plan == nullptr) {
     log_.warn("unknown template: " + std::string(template_name));
     return nullptr;
   }
-  return &instantiate(*spec, parent, std::string(template_name) + "(Clone)");
+  return &instantiate(*plan, parent, std::string(template_name) + "(Clone)");
 }
 
-SceneObject& Engine::instantiate(const ObjectSpec& spec, SceneObject* parent, std::string name) {
-  std::vector<std::pair<const ObjectSpec*, SceneObject*>> built;
-  SceneObject& root = build(spec, parent, std::move(name), built);
+SceneObject& Engine::instantiate(const ObjectPlan& plan, SceneObject* parent, std::string name) {
+  std::vector<std::pair<const ObjectPlan*, SceneObject*>> built;
+  SceneObject& root = build(plan, parent, std::move(name), built);
   // Paths inside a template are relative to its root.
   auto resolve = [&root](const std::string& path) -> SceneObject* {
     return path.empty() || path == "." ? &root : root.find_descendant(path);
@@ -62,46 +62,46 @@ SceneObject& Engine::instantiate(const ObjectSpec& spec, SceneObject* parent, st
   return root;
 }
 
-SceneObject& Engine::build(const ObjectSpec& spec, SceneObject* parent, std::string name,
-                           std::vector<std::pair<const ObjectSpec*, SceneObject*>>& built) {
+SceneObject& Engine::build(const ObjectPlan& plan, SceneObject* parent, std::string name,
+                           std::vector<std::pair<const ObjectPlan*, SceneObject*>>& built) {
   SceneObject& o = create_object(std::move(name), parent);
-  o.active_ = spec.active;
-  o.position_ = spec.position;
-  o.scale_ = spec.scale;
-  o.rotation_ = spec.rotation;
-  o.size_ = spec.size;
-  o.survives_loads_ = spec.survives_loads;
-  if (spec.image) o.image_ = std::make_unique<Image>(*spec.image);
-  if (spec.label) o.label_ = std::make_unique<Label>(*spec.label);
-  if (spec.button) {
+  o.active_ = plan.active;
+  o.position_ = plan.position;
+  o.scale_ = plan.scale;
+  o.rotation_ = plan.rotation;
+  o.size_ = plan.size;
+  o.survives_loads_ = plan.survives_loads;
+  if (plan.image) o.image_ = std::make_unique<Image>(*plan.image);
+  if (plan.label) o.label_ = std::make_unique<Label>(*plan.label);
+  if (plan.button) {
     Button& button = o.add_button();
-    if (!spec.button->interactable) button.interactable_ = false;
+    if (!plan.button->interactable) button.interactable_ = false;
   }
-  if (spec.animator) {
+  if (plan.animator) {
     Animator& animator = o.add_animator();
-    animator.enabled = spec.animator->enabled;
-    animator.speed = spec.animator->speed;
-    if (!spec.animator->controller.empty()) {
-      auto controller = content_.find_animation(spec.animator->controller);
-      if (!controller) throw EngineError(o.path() + ": unknown animation controller \"" + spec.animator->controller + "\"");
-      animator.set_controller(spec.animator->controller, std::move(controller));
+    animator.enabled = plan.animator->enabled;
+    animator.speed = plan.animator->speed;
+    if (!plan.animator->controller.empty()) {
+      auto controller = content_.find_animation(plan.animator->controller);
+      if (!controller) throw EngineError(o.path() + ": unknown animation controller \"" + plan.animator->controller + "\"");
+      animator.set_controller(plan.animator->controller, std::move(controller));
     }
   }
-  if (spec.audio) {
+  if (plan.audio) {
     AudioOutput& audio = o.add_audio();
-    audio.clip = spec.audio->clip;
-    audio.loop = spec.audio->loop;
-    audio.play_on_start = spec.audio->play_on_start;
-    audio.volume_ = spec.audio->volume;
+    audio.clip = plan.audio->clip;
+    audio.loop = plan.audio->loop;
+    audio.play_on_start = plan.audio->play_on_start;
+    audio.volume_ = plan.audio->volume;
   }
-  if (spec.scroll) o.scroll_ = std::make_unique<ScrollList>(*spec.scroll);
-  for (const auto& bspec : spec.behaviours) {
-    if (bspec.type == nullptr) throw EngineError(o.path() + ": behaviour without a class");
-    Behaviour& b = o.add_behaviour(bspec.type->create());
-    register_behaviour(b, o, bspec.type);
+  if (plan.scroll) o.scroll_ = std::make_unique<ScrollList>(*plan.scroll);
+  for (const auto& bplan : plan.behaviours) {
+    if (bplan.type == nullptr) throw EngineError(o.path() + ": behaviour without a class");
+    Behaviour& b = o.add_behaviour(bplan.type->create());
+    register_behaviour(b, o, bplan.type);
   }
-  built.emplace_back(&spec, &o);
-  for (const auto& child : spec.children) build(child, &o, child.name, built);
+  built.emplace_back(&plan, &o);
+  for (const auto& child : plan.children) build(child, &o, child.name, built);
   return o;
 }
 
@@ -115,7 +115,7 @@ Behaviour* behaviour_of_class(const SceneObject& object, std::string_view class_
 
 }  // namespace
 
-void Engine::bind(const std::vector<std::pair<const ObjectSpec*, SceneObject*>>& built,
+void Engine::bind(const std::vector<std::pair<const ObjectPlan*, SceneObject*>>& built,
                   const std::function<SceneObject*(const std::string&)>& resolve, SceneObject* tree_root) {
   (void)tree_root;
   auto handle_at = [&](const SceneObject& where, const std::string& field, const std::string& path) {
@@ -124,10 +124,10 @@ void Engine::bind(const std::vector<std::pair<const ObjectSpec*, SceneObject*>>&
       throw EngineError(where.path() + ": " + field + ": no object at \"" + path + "\"");
     return target->handle();
   };
-  for (const auto& [spec, object] : built) {
-    for (std::size_t i = 0; i < spec->behaviours.size(); ++i) {
+  for (const auto& [plan, object] : built) {
+    for (std::size_t i = 0; i < plan->behaviours.size(); ++i) {
       Behaviour& b = *object->behaviours_[i];
-      for (const auto& [field_name, value] : spec->behaviours[i].fields) {
+      for (const auto& [field_name, value] : plan->behaviours[i].fields) {
         const FieldInfo* field = b.type().field(field_name);
         if (field == nullptr) throw EngineError(object->path() + ": " + b.type().name + " has no field " + field_name);
         std::vector<ObjectHandle> handles;
@@ -140,13 +140,13 @@ void Engine::bind(const std::vector<std::pair<const ObjectSpec*, SceneObject*>>&
         field->assign(b, value, handles);
       }
     }
-    if (!spec->button) continue;
-    for (const auto& h : spec->button->on_click) {
+    if (!plan->button) continue;
+    for (const auto& h : plan->button->on_click) {
       Behaviour* target = nullptr;
       if (!h.target.empty()) {
         if (SceneObject* t = resolve(h.target)) target = behaviour_of_class(*t, h.class_name);
       } else {
-        for (const auto& [other_spec, other] : built)
+        for (const auto& [other_plan, other] : built)
           if ((target = behaviour_of_class(*other, h.class_name)) != nullptr) break;
         if (target == nullptr) target = find_behaviour_named(h.class_name);
       }

@@ -77,32 +77,32 @@ void AssetContent::collect_templates(ContentErrors& errors) {
   }
 }
 
-const ObjectSpec* AssetContent::load_template(const std::string& name, ContentErrors& errors) {
+const ObjectPlan* AssetContent::load_template(const std::string& name, ContentErrors& errors) {
   if (auto done = templates_.find(name); done != templates_.end()) return done->second.get();
   auto raw = raw_templates_.find(name);
   if (raw == raw_templates_.end() || loading_.count(name) != 0) return nullptr;
   loading_.insert(name);
   JsonReader reader(raw->second.file, errors);
   ObjectReferences refs{registry_, pictures_,
-                        [&](const std::string& other, const JsonReader& where, const std::string& path) -> const ObjectSpec* {
+                        [&](const std::string& other, const JsonReader& where, const std::string& path) -> const ObjectPlan* {
                           if (loading_.count(other) != 0) {
                             where.error(path, "template \"" + other + "\" contains itself");
                             return nullptr;
                           }
-                          const ObjectSpec* spec = load_template(other, errors);
-                          if (spec == nullptr && raw_templates_.count(other) == 0)
+                          const ObjectPlan* plan = load_template(other, errors);
+                          if (plan == nullptr && raw_templates_.count(other) == 0)
                             where.error(path, "unknown template \"" + other + "\"");
-                          return spec;
+                          return plan;
                         },
                         [this](const std::string& a) { return animations_.count(a) != 0; },
                         [this](const std::string& t) { return raw_templates_.count(t) != 0; }};
   ObjectLoader loader(reader, refs);
-  auto spec = loader.load(raw->second.json, raw->second.json_path, "");
+  auto plan = loader.load(raw->second.json, raw->second.json_path, "");
   loading_.erase(name);
-  if (!spec) return nullptr;
-  check_template_paths(*spec, raw->second.file, errors);
+  if (!plan) return nullptr;
+  check_template_paths(*plan, raw->second.file, errors);
   auto& slot = templates_[name];
-  slot = std::make_unique<ObjectSpec>(std::move(*spec));
+  slot = std::make_unique<ObjectPlan>(std::move(*plan));
   return slot.get();
 }
 
@@ -123,12 +123,12 @@ void AssetContent::load_scenes(ContentErrors& errors) {
       continue;
     }
     const auto file = (assets_dir_ / "scenes" / *file_name).string();
-    SceneSpec scene;
+    ScenePlan scene;
     auto json = read_json_file(file, errors);
     if (json) {
       JsonReader reader(file, errors);
       ObjectReferences refs{registry_, pictures_,
-                            [&](const std::string& name, const JsonReader& where, const std::string& path) -> const ObjectSpec* {
+                            [&](const std::string& name, const JsonReader& where, const std::string& path) -> const ObjectPlan* {
                               auto it = templates_.find(name);
                               if (it != templates_.end()) return it->second.get();
                               if (raw_templates_.count(name) == 0) where.error(path, "unknown template \"" + name + "\"");
@@ -154,12 +154,12 @@ void AssetContent::load_scenes(ContentErrors& errors) {
   }
 }
 
-const SceneSpec* AssetContent::scene(int index) const {
+const ScenePlan* AssetContent::scene(int index) const {
   if (index < 0 || index >= static_cast<int>(scenes_.size())) return nullptr;
   return &scenes_[static_cast<std::size_t>(index)];
 }
 
-const ObjectSpec* AssetContent::find_template(std::string_view name) const {
+const ObjectPlan* AssetContent::find_template(std::string_view name) const {
   auto it = templates_.find(name);
   return it == templates_.end() ? nullptr : it->second.get();
 }
@@ -172,7 +172,7 @@ std::shared_ptr<const AnimationController> AssetContent::find_animation(std::str
 
 std::vector<std::string> AssetContent::template_names() const {
   std::vector<std::string> names;
-  for (const auto& [name, spec] : templates_) names.push_back(name);
+  for (const auto& [name, plan] : templates_) names.push_back(name);
   return names;
 }
 

@@ -27,8 +27,8 @@ class AssetContent final : public Content {
   AssetContent(std::filesystem::path assets_dir, const BehaviourRegistry& registry);
 
   int scene_count() const override { return static_cast<int>(scenes_.size()); }
-  const SceneSpec* scene(int index) const override;
-  const ObjectSpec* find_template(std::string_view name) const override;
+  const ScenePlan* scene(int index) const override;
+  const ObjectPlan* find_template(std::string_view name) const override;
   std::shared_ptr<const AnimationController> find_animation(std::string_view name) const override;
   std::optional<Vec2> picture_size(std::string_view picture) const override { return pictures_.size(picture); }
 
@@ -44,7 +44,7 @@ class AssetContent final : public Content {
   };
   void load_animations(ContentErrors& errors);
   void collect_templates(ContentErrors& errors);
-  const ObjectSpec* load_template(const std::string& name, ContentErrors& errors);
+  const ObjectPlan* load_template(const std::string& name, ContentErrors& errors);
   void load_scenes(ContentErrors& errors);
 
   std::filesystem::path assets_dir_;
@@ -52,9 +52,9 @@ class AssetContent final : public Content {
   PictureCatalog pictures_;
   std::map<std::string, std::shared_ptr<AnimationController>, std::less<>> animations_;
   std::map<std::string, RawTemplate, std::less<>> raw_templates_;
-  std::map<std::string, std::unique_ptr<ObjectSpec>, std::less<>> templates_;
+  std::map<std::string, std::unique_ptr<ObjectPlan>, std::less<>> templates_;
   std::set<std::string> loading_;  // templates being loaded, to catch a template that contains itself
-  std::vector<SceneSpec> scenes_;
+  std::vector<ScenePlan> scenes_;
 };
 
 }  // namespace engine

@@ -23,20 +23,20 @@ std::string declared_name(const nlohmann::json& json) {
   return "";
 }
 
-void rebase_paths(ObjectSpec& spec, const std::string& prefix) {
-  for (auto& b : spec.behaviours)
+void rebase_paths(ObjectPlan& plan, const std::string& prefix) {
+  for (auto& b : plan.behaviours)
     for (auto& [name, value] : b.fields) {
       if (auto* one = std::get_if<ObjectPath>(&value)) one->path = join(prefix, one->path);
       if (auto* many = std::get_if<std::vector<ObjectPath>>(&value))
         for (auto& p : *many) p.path = join(prefix, p.path);
     }
-  if (spec.button)
-    for (auto& h : spec.button->on_click)
+  if (plan.button)
+    for (auto& h : plan.button->on_click)
       if (!h.target.empty()) h.target = join(prefix, h.target);
-  for (auto& child : spec.children) rebase_paths(child, prefix);
+  for (auto& child : plan.children) rebase_paths(child, prefix);
 }
 
-std::optional<ObjectSpec> ObjectLoader::load(const nlohmann::json& json, const std::string& json_path,
+std::optional<ObjectPlan> ObjectLoader::load(const nlohmann::json& json, const std::string& json_path,
                                              const std::string& tree_path) {
   if (!json.is_object()) {
     reader_.error(json_path, "expected an object description");
@@ -45,49 +45,49 @@ std::optional<ObjectSpec> ObjectLoader::load(const nlohmann::json& json, const s
   reader_.check_keys(json, json_path,
                      {"name", "template", "active", "position", "scale", "rotation", "size", "survives_loads", "image",
                       "label", "button", "animator", "audio", "scroll", "behaviours", "children", "comment"});
-  ObjectSpec spec;
+  ObjectPlan plan;
 
   if (json.contains("template")) {
     auto name = reader_.text(json["template"], member_path(json_path, "template"));
     if (!name) return std::nullopt;
-    const ObjectSpec* base = refs_.find_template(*name, reader_, member_path(json_path, "template"));
+    const ObjectPlan* base = refs_.find_template(*name, reader_, member_path(json_path, "template"));
     if (base == nullptr) return std::nullopt;
-    spec = *base;
-    spec.name = *name;
+    plan = *base;
+    plan.name = *name;
   }
   if (json.contains("name")) {
-    if (auto name = reader_.text(json["name"], member_path(json_path, "name"))) spec.name = *name;
+    if (auto name = reader_.text(json["name"], member_path(json_path, "name"))) plan.name = *name;
   }
-  if (spec.name.empty()) reader_.error(json_path, "an object needs a name");
-  if (spec.name.find('/') != std::string::npos) reader_.error(member_path(json_path, "name"), "a name cannot hold '/'");
+  if (plan.name.empty()) reader_.error(json_path, "an object needs a name");
+  if (plan.name.find('/') != std::string::npos) reader_.error(member_path(json_path, "name"), "a name cannot hold '/'");
   const std::string& own_path = tree_path;
-  if (json.contains("template")) rebase_paths(spec, own_path);
+  if (json.contains("template")) rebase_paths(plan, own_path);
 
   if (json.contains("active"))
-    if (auto v = reader_.flag(json["active"], member_path(json_path, "active"))) spec.active = *v;
+    if (auto v = reader_.flag(json["active"], member_path(json_path, "active"))) plan.active = *v;
   if (json.contains("position"))
-    if (auto v = reader_.vec3(json["position"], member_path(json_path, "position"), 0)) spec.position = *v;
+    if (auto v = reader_.vec3(json["position"], member_path(json_path, "position"), 0)) plan.position = *v;
   if (json.contains("scale")) {
     const auto& s = json["scale"];
     if (s.is_number()) {
       const float k = s.get<float>();
-      spec.scale = {k, k, 1};
+      plan.scale = {k, k, 1};
     } else if (auto v = reader_.vec3(s, member_path(json_path, "scale"), 1)) {
-      spec.scale = *v;
+      plan.scale = *v;
     }
   }
   if (json.contains("rotation"))
-    if (auto v = reader_.number(json["rotation"], member_path(json_path, "rotation"))) spec.rotation = *v;
+    if (auto v = reader_.number(json["rotation"], member_path(json_path, "rotation"))) plan.rotation = *v;
   if (json.contains("survives_loads"))
-    if (auto v = reader_.flag(json["survives_loads"], member_path(json_path, "survives_loads"))) spec.survives_loads = *v;
+    if (auto v = reader_.flag(json["survives_loads"], member_path(json_path, "survives_loads"))) plan.survives_loads = *v;
 
-  load_parts(json, json_path, spec);
+  load_parts(json, json_path, plan);
 
   // Without a size, an image takes its picture's natural size.
   if (json.contains("size")) {
-    if (auto v = reader_.vec2(json["size"], member_path(json_path, "size"))) spec.size = *v;
-  } else if (!json.contains("template") && spec.image && !spec.image->picture.empty()) {
-    if (auto natural = refs_.pictures.size(spec.image->picture)) spec.size = *natural;
+    if (auto v = reader_.vec2(json["size"], member_path(json_path, "size"))) plan.size = *v;
+  } else if (!json.contains("template") && plan.image && !plan.image->picture.empty()) {
+    if (auto natural = refs_.pictures.size(plan.image->picture)) plan.size = *natural;
   }
 
   if (json.contains("children")) {
@@ -98,14 +98,14 @@ std::optional<ObjectSpec> ObjectLoader::load(const nlohmann::json& json, const s
     } else {
       for (std::size_t i = 0; i < children.size(); ++i) {
         if (auto child = load(children[i], index_path(path, i), child_path(own_path, declared_name(children[i]))))
-          spec.children.push_back(std::move(*child));
+          plan.children.push_back(std::move(*child));
       }
     }
   }
-  return spec;
+  return plan;
 }
 
-void ObjectLoader::load_behaviour(const nlohmann::json& json, const std::string& path, ObjectSpec& spec) {
+void ObjectLoader::load_behaviour(const nlohmann::json& json, const std::string& path, ObjectPlan& plan) {
   if (!json.is_object() || !json.contains("class")) {
     reader_.error(path, "a behaviour needs \"class\"");
     return;
@@ -118,7 +118,7 @@ void ObjectLoader::load_behaviour(const nlohmann::json& json, const std::string&
     reader_.error(member_path(path, "class"), "unknown behaviour class " + *class_name);
     return;
   }
-  BehaviourSpec behaviour;
+  BehaviourPlan behaviour;
   behaviour.type = type;
   if (json.contains("fields")) {
     const auto& fields = json["fields"];
@@ -138,7 +138,7 @@ void ObjectLoader::load_behaviour(const nlohmann::json& json, const std::string&
       }
     }
   }
-  spec.behaviours.push_back(std::move(behaviour));
+  plan.behaviours.push_back(std::move(behaviour));
 }
 
 std::optional<FieldValue> ObjectLoader::field_value(const FieldInfo& field, const nlohmann::json& json,

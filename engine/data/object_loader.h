@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/behaviour_type.h"
-#include "engine/core/object_spec.h"
+#include "engine/core/object_plan.h"
 #include "engine/data/json_reader.h"
 #include "engine/data/picture_catalog.h"
 
@@ -17,12 +17,12 @@ struct ObjectReferences {
   const BehaviourRegistry& registry;
   const PictureCatalog& pictures;
   // A template by name, fully loaded; null (already reported) when unknown or cyclic.
-  std::function<const ObjectSpec*(const std::string& name, const JsonReader& where, const std::string& path)> find_template;
+  std::function<const ObjectPlan*(const std::string& name, const JsonReader& where, const std::string& path)> find_template;
   std::function<bool(const std::string& name)> animation_exists;
   std::function<bool(const std::string& name)> template_exists;
 };
 
-// Turns the JSON of one object tree into an ObjectSpec. Object paths in
+// Turns the JSON of one object tree into an ObjectPlan. Object paths in
 // behaviour fields and click targets are paths from the top of the file's
 // tree: from a root in a scene, relative to the root in a template.
 class ObjectLoader final {
@@ -30,14 +30,14 @@ class ObjectLoader final {
   ObjectLoader(const JsonReader& reader, const ObjectReferences& refs) : reader_(reader), refs_(refs) {}
 
   // `tree_path` is this object's own path in the file's tree ("" for a template's root).
-  std::optional<ObjectSpec> load(const nlohmann::json& json, const std::string& json_path, const std::string& tree_path);
+  std::optional<ObjectPlan> load(const nlohmann::json& json, const std::string& json_path, const std::string& tree_path);
 
  private:
-  void load_parts(const nlohmann::json& json, const std::string& json_path, ObjectSpec& spec);
-  void load_image(const nlohmann::json& json, const std::string& path, ObjectSpec& spec);
-  void load_label(const nlohmann::json& json, const std::string& path, ObjectSpec& spec);
-  void load_button(const nlohmann::json& json, const std::string& path, ObjectSpec& spec);
-  void load_behaviour(const nlohmann::json& json, const std::string& path, ObjectSpec& spec);
+  void load_parts(const nlohmann::json& json, const std::string& json_path, ObjectPlan& plan);
+  void load_image(const nlohmann::json& json, const std::string& path, ObjectPlan& plan);
+  void load_label(const nlohmann::json& json, const std::string& path, ObjectPlan& plan);
+  void load_button(const nlohmann::json& json, const std::string& path, ObjectPlan& plan);
+  void load_behaviour(const nlohmann::json& json, const std::string& path, ObjectPlan& plan);
   std::optional<FieldValue> field_value(const FieldInfo& field, const nlohmann::json& json, const std::string& path);
 
   const JsonReader& reader_;
@@ -49,6 +49,6 @@ std::string declared_name(const nlohmann::json& json);
 
 // Prefixes every object path inside a copied template with the path where
 // the copy sits, so references inside it keep pointing inside it.
-void rebase_paths(ObjectSpec& spec, const std::string& prefix);
+void rebase_paths(ObjectPlan& plan, const std::string& prefix);
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-void ObjectLoader::load_parts(const nlohmann::json& json, const std::string& json_path, ObjectSpec& spec) {
-  if (json.contains("image")) load_image(json["image"], member_path(json_path, "image"), spec);
-  if (json.contains("label")) load_label(json["label"], member_path(json_path, "label"), spec);
-  if (json.contains("button")) load_button(json["button"], member_path(json_path, "button"), spec);
+void ObjectLoader::load_parts(const nlohmann::json& json, const std::string& json_path, ObjectPlan& plan) {
+  if (json.contains("image")) load_image(json["image"], member_path(json_path, "image"), plan);
+  if (json.contains("label")) load_label(json["label"], member_path(json_path, "label"), plan);
+  if (json.contains("button")) load_button(json["button"], member_path(json_path, "button"), plan);
   if (json.contains("animator")) {
     const auto& a = json["animator"];
     const std::string path = member_path(json_path, "animator");
@@ -15,7 +15,7 @@ void ObjectLoader::load_parts(const nlohmann::json& json, const std::string& jso
       reader_.error(path, "expected an object");
     } else {
       reader_.check_keys(a, path, {"controller", "enabled", "speed"});
-      ObjectSpec::AnimatorSpec animator;
+      ObjectPlan::AnimatorPlan animator;
       if (a.contains("controller"))
         if (auto v = reader_.text(a["controller"], member_path(path, "controller"))) {
           if (!v->empty() && !refs_.animation_exists(*v))
@@ -27,7 +27,7 @@ void ObjectLoader::load_parts(const nlohmann::json& json, const std::string& jso
         if (auto v = reader_.flag(a["enabled"], member_path(path, "enabled"))) animator.enabled = *v;
       if (a.contains("speed"))
         if (auto v = reader_.number(a["speed"], member_path(path, "speed"))) animator.speed = *v;
-      spec.animator = animator;
+      plan.animator = animator;
     }
   }
   if (json.contains("audio")) {
@@ -37,7 +37,7 @@ void ObjectLoader::load_parts(const nlohmann::json& json, const std::string& jso
       reader_.error(path, "expected an object");
     } else {
       reader_.check_keys(a, path, {"clip", "volume", "loop", "play_on_start"});
-      ObjectSpec::AudioSpec audio;
+      ObjectPlan::AudioPlan audio;
       if (a.contains("clip"))
         if (auto v = reader_.text(a["clip"], member_path(path, "clip"))) audio.clip = *v;
       if (a.contains("volume"))
@@ -46,7 +46,7 @@ void ObjectLoader::load_parts(const nlohmann::json& json, const std::string& jso
         if (auto v = reader_.flag(a["loop"], member_path(path, "loop"))) audio.loop = *v;
       if (a.contains("play_on_start"))
         if (auto v = reader_.flag(a["play_on_start"], member_path(path, "play_on_start"))) audio.play_on_start = *v;
-      spec.audio = audio;
+      plan.audio = audio;
     }
   }
   if (json.contains("scroll")) {
@@ -71,7 +71,7 @@ void ObjectLoader::load_parts(const nlohmann::json& json, const std::string& jso
       if (s.contains("max"))
         if (auto v = reader_.number(s["max"], member_path(path, "max"))) list.max = *v;
       if (list.min > list.max) reader_.error(path, "min is above max");
-      spec.scroll = list;
+      plan.scroll = list;
     }
   }
   if (json.contains("behaviours")) {
@@ -80,18 +80,18 @@ void ObjectLoader::load_parts(const nlohmann::json& json, const std::string& jso
     if (!list.is_array()) {
       reader_.error(path, "expected a list of behaviours");
     } else {
-      for (std::size_t i = 0; i < list.size(); ++i) load_behaviour(list[i], index_path(path, i), spec);
+      for (std::size_t i = 0; i < list.size(); ++i) load_behaviour(list[i], index_path(path, i), plan);
     }
   }
 }
 
-void ObjectLoader::load_image(const nlohmann::json& json, const std::string& path, ObjectSpec& spec) {
+void ObjectLoader::load_image(const nlohmann::json& json, const std::string& path, ObjectPlan& plan) {
   if (!json.is_object()) {
     reader_.error(path, "expected an object");
     return;
   }
   reader_.check_keys(json, path, {"picture", "tint", "fill", "fill_method", "blocks_touch", "enabled"});
-  Image image = spec.image.value_or(Image{});
+  Image image = plan.image.value_or(Image{});
   if (json.contains("picture"))
     if (auto v = reader_.text(json["picture"], member_path(path, "picture"))) {
       if (!v->empty() && !refs_.pictures.contains(*v))
@@ -113,16 +113,16 @@ void ObjectLoader::load_image(const nlohmann::json& json, const std::string& pat
     if (auto v = reader_.flag(json["blocks_touch"], member_path(path, "blocks_touch"))) image.blocks_touch = *v;
   if (json.contains("enabled"))
     if (auto v = reader_.flag(json["enabled"], member_path(path, "enabled"))) image.enabled = *v;
-  spec.image = image;
+  plan.image = image;
 }
 
-void ObjectLoader::load_label(const nlohmann::json& json, const std::string& path, ObjectSpec& spec) {
+void ObjectLoader::load_label(const nlohmann::json& json, const std::string& path, ObjectPlan& plan) {
   if (!json.is_object()) {
     reader_.error(path, "expected an object");
     return;
   }
   reader_.check_keys(json, path, {"text", "size", "color", "bold", "align", "enabled"});
-  Label label = spec.label.value_or(Label{});
+  Label label = plan.label.value_or(Label{});
   if (json.contains("text"))
     if (auto v = reader_.text(json["text"], member_path(path, "text"))) label.text = *v;
   if (json.contains("size"))
@@ -143,16 +143,16 @@ void ObjectLoader::load_label(const nlohmann::json& json, const std::string& pat
     }
   if (json.contains("enabled"))
     if (auto v = reader_.flag(json["enabled"], member_path(path, "enabled"))) label.enabled = *v;
-  spec.label = label;
+  plan.label = label;
 }
 
-void ObjectLoader::load_button(const nlohmann::json& json, const std::string& path, ObjectSpec& spec) {
+void ObjectLoader::load_button(const nlohmann::json& json, const std::string& path, ObjectPlan& plan) {
   if (!json.is_object()) {
     reader_.error(path, "expected an object");
     return;
   }
   reader_.check_keys(json, path, {"interactable", "on_click"});
-  ObjectSpec::ButtonSpec button = spec.button.value_or(ObjectSpec::ButtonSpec{});
+  ObjectPlan::ButtonPlan button = plan.button.value_or(ObjectPlan::ButtonPlan{});
   if (json.contains("interactable"))
     if (auto v = reader_.flag(json["interactable"], member_path(path, "interactable"))) button.interactable = *v;
   if (json.contains("on_click")) {
@@ -161,7 +161,7 @@ void ObjectLoader::load_button(const nlohmann::json& json, const std::string& pa
     if (!list.is_array()) reader_.error(list_path, "expected a list of \"Class.Method\" handlers");
     for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
       const std::string item_path = index_path(list_path, i);
-      HandlerSpec handler;
+      HandlerPlan handler;
       std::optional<std::string> call;
       if (list[i].is_object()) {
         reader_.check_keys(list[i], item_path, {"target", "call"});
@@ -187,7 +187,7 @@ void ObjectLoader::load_button(const nlohmann::json& json, const std::string& pa
       else button.on_click.push_back(std::move(handler));
     }
   }
-  spec.button = button;
+  plan.button = button;
 }
 
 }  // namespace engine

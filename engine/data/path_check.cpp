@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-const ObjectSpec* child_named(const std::vector<ObjectSpec>& list, std::string_view name) {
+const ObjectPlan* child_named(const std::vector<ObjectPlan>& list, std::string_view name) {
   for (const auto& o : list)
     if (o.name == name) return &o;
   return nullptr;
@@ -15,15 +15,15 @@ const ObjectSpec* child_named(const std::vector<ObjectSpec>& list, std::string_v
 // Mirrors the engine: in a scene the first name is a root, then children by
 // name; in a template the path starts below the root.
 struct Tree {
-  const std::vector<ObjectSpec>* roots = nullptr;  // a scene
-  const ObjectSpec* root = nullptr;                // a template
+  const std::vector<ObjectPlan>* roots = nullptr;  // a scene
+  const ObjectPlan* root = nullptr;                // a template
 };
 
 bool resolves(const Tree& tree, const std::string& path) {
   if (tree.root != nullptr && (path.empty() || path == ".")) return true;
   std::string_view rest = path;
-  const std::vector<ObjectSpec>* level = tree.root != nullptr ? &tree.root->children : tree.roots;
-  const ObjectSpec* current = nullptr;
+  const std::vector<ObjectPlan>* level = tree.root != nullptr ? &tree.root->children : tree.roots;
+  const ObjectPlan* current = nullptr;
   while (!rest.empty()) {
     const std::size_t slash = rest.find('/');
     current = child_named(*level, rest.substr(0, slash));
@@ -34,7 +34,7 @@ bool resolves(const Tree& tree, const std::string& path) {
   return current != nullptr;
 }
 
-void check(const Tree& scene, const ObjectSpec& object, const std::string& where, const std::string& file,
+void check(const Tree& scene, const ObjectPlan& object, const std::string& where, const std::string& file,
            ContentErrors& errors) {
   auto report = [&](const std::string& what, const std::string& path) {
     errors.add(file, where, what + ": no object at \"" + path + "\"");
@@ -56,11 +56,11 @@ void check(const Tree& scene, const ObjectSpec& object, const std::string& where
 
 }  // namespace
 
-void check_scene_paths(const SceneSpec& scene, const std::string& file, ContentErrors& errors) {
+void check_scene_paths(const ScenePlan& scene, const std::string& file, ContentErrors& errors) {
   for (const auto& root : scene.roots) check(Tree{&scene.roots, nullptr}, root, "object " + root.name, file, errors);
 }
 
-void check_template_paths(const ObjectSpec& root, const std::string& file, ContentErrors& errors) {
+void check_template_paths(const ObjectPlan& root, const std::string& file, ContentErrors& errors) {
   check(Tree{nullptr, &root}, root, "template " + root.name, file, errors);
 }
 

@@ -13,7 +13,7 @@
 
 namespace engine::test_support {
 
-struct WavSpec {
+struct WavFormat {
   int sample_rate = 8000;
   int channels = 1;
   int bits = 16;
@@ -30,20 +30,20 @@ inline void put16(std::string& out, std::uint16_t v) {
   out.push_back(static_cast<char>(v >> 8));
 }
 
-inline std::string wav_bytes(const WavSpec& spec) {
-  const int block = spec.channels * spec.bits / 8;
-  const std::uint32_t data_size = static_cast<std::uint32_t>(spec.frames * block);
-  const int written = spec.frames_written < 0 ? spec.frames : spec.frames_written;
+inline std::string wav_bytes(const WavFormat& plan) {
+  const int block = plan.channels * plan.bits / 8;
+  const std::uint32_t data_size = static_cast<std::uint32_t>(plan.frames * block);
+  const int written = plan.frames_written < 0 ? plan.frames : plan.frames_written;
   std::string body = "WAVE";
   body += "fmt ";
   put32(body, 16);
   put16(body, 1);
-  put16(body, static_cast<std::uint16_t>(spec.channels));
-  put32(body, static_cast<std::uint32_t>(spec.sample_rate));
-  put32(body, static_cast<std::uint32_t>(spec.sample_rate * block));
+  put16(body, static_cast<std::uint16_t>(plan.channels));
+  put32(body, static_cast<std::uint32_t>(plan.sample_rate));
+  put32(body, static_cast<std::uint32_t>(plan.sample_rate * block));
   put16(body, static_cast<std::uint16_t>(block));
-  put16(body, static_cast<std::uint16_t>(spec.bits));
-  if (spec.list_chunk_first) {
+  put16(body, static_cast<std::uint16_t>(plan.bits));
+  if (plan.list_chunk_first) {
     body += "LIST";
     put32(body, 5);
     body += "INFOx";
@@ -80,9 +80,9 @@ class SoundsFolder {
   }
   // A clip of this many seconds at 8 kHz mono.
   std::filesystem::path write_seconds(const std::string& clip, double seconds) const {
-    WavSpec spec;
-    spec.frames = static_cast<int>(seconds * spec.sample_rate);
-    return write(clip, wav_bytes(spec));
+    WavFormat plan;
+    plan.frames = static_cast<int>(seconds * plan.sample_rate);
+    return write(clip, wav_bytes(plan));
   }
 
  private:

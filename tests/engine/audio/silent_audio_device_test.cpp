@@ -121,8 +121,8 @@ TEST_F(SilentAudioTest, MissingClipIsLoggedOnceAndEndsAtOnce) {
 class NoContent final : public Content {
  public:
   int scene_count() const override { return 0; }
-  const SceneSpec* scene(int) const override { return nullptr; }
-  const ObjectSpec* find_template(std::string_view) const override { return nullptr; }
+  const ScenePlan* scene(int) const override { return nullptr; }
+  const ObjectPlan* find_template(std::string_view) const override { return nullptr; }
   std::shared_ptr<const AnimationController> find_animation(std::string_view) const override { return nullptr; }
   std::optional<Vec2> picture_size(std::string_view) const override { return std::nullopt; }
 };

@@ -10,7 +10,7 @@ namespace {
 TEST(WavInfoTest, LengthFromTheHeader) {
   struct Case {
     const char* name;
-    WavSpec spec;
+    WavFormat plan;
     double seconds;
   };
   const Case cases[] = {
@@ -23,11 +23,11 @@ TEST(WavInfoTest, LengthFromTheHeader) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    const auto info = read_wav_info(folder.write("clip", wav_bytes(c.spec)), error);
+    const auto info = read_wav_info(folder.write("clip", wav_bytes(c.plan)), error);
     ASSERT_TRUE(info.has_value()) << error;
     EXPECT_NEAR(info->seconds, c.seconds, 1e-9);
-    EXPECT_EQ(info->channels, c.spec.channels);
-    EXPECT_EQ(info->sample_rate, c.spec.sample_rate);
+    EXPECT_EQ(info->channels, c.plan.channels);
+    EXPECT_EQ(info->sample_rate, c.plan.sample_rate);
   }
 }
 

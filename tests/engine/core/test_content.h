@@ -16,63 +16,63 @@
 
 namespace engine::test_support {
 
-// A small builder for ObjectSpec trees: Node("Canvas").child(Node("Play").button()).
+// A small builder for ObjectPlan trees: Node("Canvas").child(Node("Play").button()).
 class Node final {
  public:
-  explicit Node(std::string name) { spec_.name = std::move(name); }
+  explicit Node(std::string name) { plan_.name = std::move(name); }
 
   Node& hidden() {
-    spec_.active = false;
+    plan_.active = false;
     return *this;
   }
   Node& at(float x, float y) {
-    spec_.position = {x, y, 0};
+    plan_.position = {x, y, 0};
     return *this;
   }
   Node& size(float w, float h) {
-    spec_.size = {w, h};
+    plan_.size = {w, h};
     return *this;
   }
   Node& survives() {
-    spec_.survives_loads = true;
+    plan_.survives_loads = true;
     return *this;
   }
   Node& image(bool blocks_touch = false) {
-    spec_.image.emplace();
-    spec_.image->blocks_touch = blocks_touch;
+    plan_.image.emplace();
+    plan_.image->blocks_touch = blocks_touch;
     return *this;
   }
   Node& button(bool interactable = true) {
-    if (!spec_.button) spec_.button.emplace();
-    spec_.button->interactable = interactable;
+    if (!plan_.button) plan_.button.emplace();
+    plan_.button->interactable = interactable;
     return *this;
   }
   Node& on_click(std::string target, std::string class_name, std::string method) {
-    if (!spec_.button) spec_.button.emplace();
-    spec_.button->on_click.push_back({std::move(target), std::move(class_name), std::move(method)});
+    if (!plan_.button) plan_.button.emplace();
+    plan_.button->on_click.push_back({std::move(target), std::move(class_name), std::move(method)});
     return *this;
   }
   Node& animator(std::string controller, float speed = 1, bool enabled = true) {
-    spec_.animator = ObjectSpec::AnimatorSpec{std::move(controller), enabled, speed};
+    plan_.animator = ObjectPlan::AnimatorPlan{std::move(controller), enabled, speed};
     return *this;
   }
   Node& scroll(ScrollList list) {
-    spec_.scroll = std::move(list);
+    plan_.scroll = std::move(list);
     return *this;
   }
   Node& with(const BehaviourType* type, std::vector<std::pair<std::string, FieldValue>> fields = {}) {
-    spec_.behaviours.push_back({type, std::move(fields)});
+    plan_.behaviours.push_back({type, std::move(fields)});
     return *this;
   }
   Node& child(const Node& node) {
-    spec_.children.push_back(node.spec_);
+    plan_.children.push_back(node.plan_);
     return *this;
   }
 
-  const ObjectSpec& spec() const { return spec_; }
+  const ObjectPlan& plan() const { return plan_; }
 
  private:
-  ObjectSpec spec_;
+  ObjectPlan plan_;
 };
 
 class TestContent final : public Content {
@@ -89,21 +89,21 @@ class TestContent final : public Content {
   }
 
   void add_scene(std::string name, const std::vector<Node>& roots) {
-    SceneSpec scene{std::move(name), {}};
-    for (const auto& r : roots) scene.roots.push_back(r.spec());
+    ScenePlan scene{std::move(name), {}};
+    for (const auto& r : roots) scene.roots.push_back(r.plan());
     scenes_.push_back(std::move(scene));
   }
-  void add_template(const Node& root) { templates_[root.spec().name] = root.spec(); }
+  void add_template(const Node& root) { templates_[root.plan().name] = root.plan(); }
   void add_animation(AnimationController controller) {
     std::string name = controller.name;
     animations_[std::move(name)] = std::make_shared<const AnimationController>(std::move(controller));
   }
 
   int scene_count() const override { return static_cast<int>(scenes_.size()); }
-  const SceneSpec* scene(int index) const override {
+  const ScenePlan* scene(int index) const override {
     return index >= 0 && index < scene_count() ? &scenes_[static_cast<std::size_t>(index)] : nullptr;
   }
-  const ObjectSpec* find_template(std::string_view name) const override {
+  const ObjectPlan* find_template(std::string_view name) const override {
     auto it = templates_.find(name);
     return it == templates_.end() ? nullptr : &it->second;
   }
@@ -115,8 +115,8 @@ class TestContent final : public Content {
 
  private:
   BehaviourRegistry registry_;
-  std::vector<SceneSpec> scenes_;
-  std::map<std::string, ObjectSpec, std::less<>> templates_;
+  std::vector<ScenePlan> scenes_;
+  std::map<std::string, ObjectPlan, std::less<>> templates_;
   std::map<std::string, std::shared_ptr<const AnimationController>, std::less<>> animations_;
 };
 

@@ -30,8 +30,8 @@ class PictureContent final : public Content {
   std::map<std::string, Vec2, std::less<>> sizes;
 
   int scene_count() const override { return 0; }
-  const SceneSpec* scene(int) const override { return nullptr; }
-  const ObjectSpec* find_template(std::string_view) const override { return nullptr; }
+  const ScenePlan* scene(int) const override { return nullptr; }
+  const ObjectPlan* find_template(std::string_view) const override { return nullptr; }
   std::shared_ptr<const AnimationController> find_animation(std::string_view) const override { return nullptr; }
   std::optional<Vec2> picture_size(std::string_view name) const override {
     auto it = sizes.find(name);

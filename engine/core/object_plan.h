@@ -14,18 +14,18 @@ namespace engine {
 // A description of an object tree as content gives it: what a scene file or
 // a template becomes after loading and checking. The engine builds live
 // objects from it.
-struct HandlerSpec {
+struct HandlerPlan {
   std::string target;  // object path inside the tree; empty: find the class in the tree, then the scene
   std::string class_name;
   std::string method;
 };
 
-struct BehaviourSpec {
+struct BehaviourPlan {
   const BehaviourType* type = nullptr;
   std::vector<std::pair<std::string, FieldValue>> fields;
 };
 
-struct ObjectSpec {
+struct ObjectPlan {
   std::string name;
   bool active = true;
   Vec3 position;
@@ -36,33 +36,33 @@ struct ObjectSpec {
 
   std::optional<Image> image;
   std::optional<Label> label;
-  struct ButtonSpec {
+  struct ButtonPlan {
     bool interactable = true;
-    std::vector<HandlerSpec> on_click;
+    std::vector<HandlerPlan> on_click;
   };
-  std::optional<ButtonSpec> button;
-  struct AnimatorSpec {
+  std::optional<ButtonPlan> button;
+  struct AnimatorPlan {
     std::string controller;  // resource name; empty for none
     bool enabled = true;
     float speed = 1;
   };
-  std::optional<AnimatorSpec> animator;
-  struct AudioSpec {
+  std::optional<AnimatorPlan> animator;
+  struct AudioPlan {
     std::string clip;
     float volume = 1;
     bool loop = false;
     bool play_on_start = false;
   };
-  std::optional<AudioSpec> audio;
+  std::optional<AudioPlan> audio;
   std::optional<ScrollList> scroll;
 
-  std::vector<BehaviourSpec> behaviours;
-  std::vector<ObjectSpec> children;
+  std::vector<BehaviourPlan> behaviours;
+  std::vector<ObjectPlan> children;
 };
 
-struct SceneSpec {
+struct ScenePlan {
   std::string name;
-  std::vector<ObjectSpec> roots;
+  std::vector<ObjectPlan> roots;
 };
 
 }  // namespace engine
