@@ -92,6 +92,10 @@ TEST_P(InterstitialTest, EverySecondClosingShowsOneWhenLoaded) {
   EXPECT_TRUE(ads_->interstitial_overlay().visible);
 }
 
+TEST_P(InterstitialTest, TheGymSceneShowsItsBannerOnceLoaded) {
+  EXPECT_EQ(ads_->banner_strip().visible, GetParam() == engine::AdNetworkMode::fill);
+}
+
 INSTANTIATE_TEST_SUITE_P(Network, InterstitialTest,
                          ::testing::Values(engine::AdNetworkMode::fill, engine::AdNetworkMode::nofill,
                                            engine::AdNetworkMode::fail),
