@@ -1,5 +1,7 @@
-// The gym asks for an interstitial on every second counted closing, and the
-// interstitial controller shows one only when it has loaded.
+// The gym's adverts: an interstitial on every second counted closing, shown
+// only when one has loaded, and the banner shown once it has loaded.
+
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class InterstitialTest : public ::testing::TestWithParam<engine::AdNetworkMode> {
+class GymAdvertsTest : public ::testing::TestWithParam<engine::AdNetworkMode> {
  protected:
   void SetUp() override {
     log_.set_stderr_level(engine::LogLevel::error);
@@ -73,7 +75,7 @@ class InterstitialTest : public ::testing::TestWithParam<engine::AdNetworkMode> 
   std::unique_ptr<engine::Session> session_;
 };
 
-TEST_P(InterstitialTest, EverySecondClosingShowsOneWhenLoaded) {
+TEST_P(GymAdvertsTest, EverySecondClosingShowsOneWhenLoaded) {
   const bool fills = GetParam() == engine::AdNetworkMode::fill;
   ui().OnCycleCharacter();
   close_status();
@@ -92,11 +94,11 @@ TEST_P(InterstitialTest, EverySecondClosingShowsOneWhenLoaded) {
   EXPECT_TRUE(ads_->interstitial_overlay().visible);
 }
 
-TEST_P(InterstitialTest, TheGymSceneShowsItsBannerOnceLoaded) {
+TEST_P(GymAdvertsTest, TheGymSceneShowsItsBannerOnceLoaded) {
   EXPECT_EQ(ads_->banner_strip().visible, GetParam() == engine::AdNetworkMode::fill);
 }
 
-INSTANTIATE_TEST_SUITE_P(Network, InterstitialTest,
+INSTANTIATE_TEST_SUITE_P(Network, GymAdvertsTest,
                          ::testing::Values(engine::AdNetworkMode::fill, engine::AdNetworkMode::nofill,
                                            engine::AdNetworkMode::fail),
                          [](const auto& info) {
