@@ -1,7 +1,5 @@
 // The gym's adverts: an interstitial on every second counted closing, shown
 // only when one has loaded, and the banner shown once it has loaded.
-
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
