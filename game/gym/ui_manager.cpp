@@ -10,6 +10,7 @@
 #include "game/shop/machine_placement.h"
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
+#include "game/stations/body_tiers.h"
 #include "game/state/roster.h"
 #include "game/stations/character_looks.h"
 #include "game/stations/object_helpers.h"
@@ -260,9 +261,18 @@ void UiManager::changeCharacter() {
 }
 
 // Body tiers come with their own change; the watches already call them.
-void UiManager::cycleUpdate() {}
-void UiManager::dumbbellUpdate() {}
-void UiManager::pulldownUpdate() {}
+void UiManager::cycleUpdate() {
+  apply_body_tier(engine(), BodyUpdate::biking_legs,
+                  {Characterbig.get(), Characterbig1.get(), Characterbig2.get(), Characterbig3.get(), Characterbig4.get(),
+                   Characterbig5.get()});
+}
+void UiManager::dumbbellUpdate() {
+  apply_body_tier(engine(), BodyUpdate::biking_arms,
+                  {CharacterHand.get(), CharacterHand1.get(), CharacterHand2.get(), CharacterHand3.get()});
+}
+void UiManager::pulldownUpdate() {
+  apply_body_tier(engine(), BodyUpdate::biking_torso, {CharacterBody.get(), CharacterTshirt.get()});
+}
 
 void UiManager::click() {
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();

@@ -98,6 +98,10 @@ class UiManager final : public StationController {
   engine::ObjectHandle buttonFrontImg;
   engine::ObjectHandle NoCoin, dumblles2;  // made by the store at run time
   engine::ObjectHandle DumbellsBtn1, RunningCycleBtn1, BackBtn1, StatusBtn1, EquipmentBtn1, StoreBtn1, AdBtn;
+  // Body images of the biking character, in slot order, and the legs' tier lists.
+  engine::ObjectHandle Characterbig, Characterbig1, Characterbig2, Characterbig3, Characterbig4, Characterbig5;
+  engine::ObjectHandle CharacterHand, CharacterHand1, CharacterHand2, CharacterHand3, CharacterBody, CharacterTshirt;
+  std::vector<std::string> Character1, Character2, Character3, Character4, Character5, Character6, Character7;
 
  protected:
   StationParts parts() override;

@@ -44,6 +44,18 @@ void UiManager::describe(engine::TypeBuilder<UiManager>& t) {
                               {"AndrewMouthDown", &U::AndrewMouthDown}, {"CharlieMouthUp", &U::CharlieMouthUp},
                               {"CharlieMouthDown", &U::CharlieMouthDown}})
     t.picture(name, member);
+  for (auto [name, member] :
+       {std::pair{"Characterbig", &U::Characterbig}, {"Characterbig1", &U::Characterbig1},
+        {"Characterbig2", &U::Characterbig2}, {"Characterbig3", &U::Characterbig3}, {"Characterbig4", &U::Characterbig4},
+        {"Characterbig5", &U::Characterbig5}, {"CharacterHand", &U::CharacterHand}, {"CharacterHand1", &U::CharacterHand1},
+        {"CharacterHand2", &U::CharacterHand2}, {"CharacterHand3", &U::CharacterHand3},
+        {"CharacterBody", &U::CharacterBody}, {"CharacterTshirt", &U::CharacterTshirt}})
+    t.object(name, member);
+  for (auto [name, member] : {std::pair{"Character1", &U::Character1}, {"Character2", &U::Character2},
+                              {"Character3", &U::Character3}, {"Character4", &U::Character4},
+                              {"Character5", &U::Character5}, {"Character6", &U::Character6},
+                              {"Character7", &U::Character7}})
+    t.pictures(name, member);
   t.pictures("BgspritesUi", &U::BgspritesUi).pictures("DumbellsSprites", &U::DumbellsSprites);
   t.colors("TshirtColor", &U::TshirtColor).colors("ShortColor", &U::ShortColor);
   t.objects("TshirtColorObj", &U::TshirtColorObj).objects("ShortColorObj", &U::ShortColorObj);

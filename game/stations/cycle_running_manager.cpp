@@ -4,6 +4,7 @@
 #include "engine/headless/script.h"
 #include "game/gym/ui_manager.h"
 #include "game/state/pref_keys.h"
+#include "game/stations/body_tiers.h"
 #include "game/stations/character_looks.h"
 #include "game/stations/object_helpers.h"
 #include "game/stations/player_manager.h"
@@ -35,6 +36,36 @@ void CycleRunningManager::describe(engine::TypeBuilder<CycleRunningManager>& t) 
   describe_station_common(t);
   t.method("OffAllBtn", &C::OffAllBtn).method("OnAllBtn", &C::OnAllBtn);
   t.pictures("CycleHendelSprites", &C::CycleHendelSprites).pictures("BgspritesCyclePlayer", &C::BgspritesCyclePlayer);
+  for (auto [name, member] :
+       {std::pair{"CharacterCyclebig", &C::CharacterCyclebig}, {"CharacterCyclebig1", &C::CharacterCyclebig1},
+        {"CharacterCyclebig2", &C::CharacterCyclebig2}, {"CharacterCyclebig3", &C::CharacterCyclebig3},
+        {"CharacterCyclebig4", &C::CharacterCyclebig4}, {"CharacterCyclebig5", &C::CharacterCyclebig5},
+        {"CharacterCycleHand", &C::CharacterCycleHand}, {"CharacterCycleHand1", &C::CharacterCycleHand1},
+        {"CharacterCycleHand2", &C::CharacterCycleHand2}, {"CharacterCycleHand3", &C::CharacterCycleHand3},
+        {"CharacterCycleBody", &C::CharacterCycleBody}, {"CharacterCycleTShirt", &C::CharacterCycleTShirt}})
+    t.object(name, member);
+  for (auto [name, member] :
+       {std::pair{"CharacterCycle1", &C::CharacterCycle1}, {"CharacterCycle2", &C::CharacterCycle2},
+        {"CharacterCycle3", &C::CharacterCycle3}, {"CharacterCycle4", &C::CharacterCycle4},
+        {"CharacterCycle5", &C::CharacterCycle5}, {"CharacterCycle6", &C::CharacterCycle6},
+        {"CharacterCycle7", &C::CharacterCycle7}})
+    t.pictures(name, member);
+}
+
+void CycleRunningManager::walkingUpdate() {
+  apply_body_tier(engine(), BodyUpdate::walking_legs,
+                  {CharacterCyclebig.get(), CharacterCyclebig1.get(), CharacterCyclebig2.get(), CharacterCyclebig3.get(),
+                   CharacterCyclebig4.get(), CharacterCyclebig5.get()});
+}
+
+void CycleRunningManager::dumbbellUpdate() {
+  apply_body_tier(engine(), BodyUpdate::walking_arms,
+                  {CharacterCycleHand.get(), CharacterCycleHand1.get(), CharacterCycleHand2.get(),
+                   CharacterCycleHand3.get()});
+}
+
+void CycleRunningManager::pulldownUpdate() {
+  apply_body_tier(engine(), BodyUpdate::walking_torso, {CharacterCycleBody.get(), CharacterCycleTShirt.get()});
 }
 
 void CycleRunningManager::awake() {

@@ -24,9 +24,9 @@ class CycleRunningManager final : public StationController {
   void changeCharacter();
   void OffAllBtn() { switch_buttons(false); }
   void OnAllBtn() { switch_buttons(true); }
-  void walkingUpdate() {}
-  void dumbbellUpdate() {}
-  void pulldownUpdate() {}
+  void walkingUpdate();
+  void dumbbellUpdate();
+  void pulldownUpdate();
 
   engine::ObjectHandle CyclePlayer, StaminaProcessCyclePlayer, LevelProcessCyclePlayer, MoneyCyclePlayerScore,
       leveltextRunningCycle;
@@ -35,6 +35,12 @@ class CycleRunningManager final : public StationController {
   std::string EyeUpCyclePlayer, EyeDownCyclePlayer, MouthUpCyclePlayer, MouthDownCyclePlayer;
   std::string andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown, CharlieMouthUp, CharlieMouthDown;
   std::vector<std::string> CycleHendelSprites, BgspritesCyclePlayer;
+  // Body images of the walking character, in slot order, and the walking legs' tier lists.
+  engine::ObjectHandle CharacterCyclebig, CharacterCyclebig1, CharacterCyclebig2, CharacterCyclebig3, CharacterCyclebig4,
+      CharacterCyclebig5, CharacterCycleHand, CharacterCycleHand1, CharacterCycleHand2, CharacterCycleHand3,
+      CharacterCycleBody, CharacterCycleTShirt;
+  std::vector<std::string> CharacterCycle1, CharacterCycle2, CharacterCycle3, CharacterCycle4, CharacterCycle5,
+      CharacterCycle6, CharacterCycle7;
 
  protected:
   StationParts parts() override;

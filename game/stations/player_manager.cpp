@@ -3,6 +3,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/gym/ui_manager.h"
 #include "game/state/pref_keys.h"
+#include "game/stations/body_tiers.h"
 #include "game/stations/character_looks.h"
 #include "game/stations/object_helpers.h"
 #include "game/stations/pull_down_machine_manager.h"
@@ -33,6 +34,33 @@ void PlayerManager::describe(engine::TypeBuilder<PlayerManager>& t) {
     t.picture(name, member);
   describe_station_common(t);
   t.pictures("BgspritesPlayer", &P::BgspritesPlayer);
+  for (auto [name, member] :
+       {std::pair{"Playerbig", &P::Playerbig}, {"Playerbig1", &P::Playerbig1}, {"Playerbig3", &P::Playerbig3},
+        {"PlayerOnLeg", &P::PlayerOnLeg}, {"PlayerOnLeg1", &P::PlayerOnLeg1}, {"PlayerOnLeg2", &P::PlayerOnLeg2},
+        {"PlayerOnLeg3", &P::PlayerOnLeg3}, {"PlayerOnLeg4", &P::PlayerOnLeg4}, {"PlayerOnLeg5", &P::PlayerOnLeg5},
+        {"PlayerBody", &P::PlayerBody}, {"PlayerTshirt", &P::PlayerTshirt}})
+    t.object(name, member);
+  for (auto [name, member] :
+       {std::pair{"Player1", &P::Player1}, {"Player2", &P::Player2}, {"Player3", &P::Player3}, {"Player4", &P::Player4},
+        {"Player5", &P::Player5}, {"Player6", &P::Player6}, {"Player7", &P::Player7}, {"Playerhand1", &P::Playerhand1},
+        {"Playerhand2", &P::Playerhand2}, {"Playerhand3", &P::Playerhand3}, {"Playerhand4", &P::Playerhand4},
+        {"Playerhand5", &P::Playerhand5}, {"Playerhand6", &P::Playerhand6}, {"Playerhand7", &P::Playerhand7}})
+    t.pictures(name, member);
+}
+
+void PlayerManager::dumbbellUpdate() {
+  apply_body_tier(engine(), BodyUpdate::dumbbell_arms,
+                  {Playerbig.get(), Playerbig1.get(), Playerbig2.get(), Playerbig3.get()});
+}
+
+void PlayerManager::cycleUpdate() {
+  apply_body_tier(engine(), BodyUpdate::dumbbell_legs,
+                  {PlayerOnLeg.get(), PlayerOnLeg1.get(), PlayerOnLeg2.get(), PlayerOnLeg3.get(), PlayerOnLeg4.get(),
+                   PlayerOnLeg5.get()});
+}
+
+void PlayerManager::pullDwnUpdate() {
+  apply_body_tier(engine(), BodyUpdate::dumbbell_torso, {PlayerBody.get(), PlayerTshirt.get()});
 }
 
 void PlayerManager::awake() { invoke_repeating("Sponer", 3, 3); }

@@ -22,9 +22,9 @@ class PlayerManager final : public StationController {
   void update() override;
 
   void changeCharacter();
-  void dumbbellUpdate() {}
-  void cycleUpdate() {}
-  void pullDwnUpdate() {}
+  void dumbbellUpdate();
+  void cycleUpdate();
+  void pullDwnUpdate();
   // Back to the rest state: no lifting controller on the character.
   void rest_pose();
 
@@ -33,6 +33,11 @@ class PlayerManager final : public StationController {
   std::string EyeUpPlayer, EyeDownPlayer, MouthUpPlayer, MouthDownPlayer;
   std::string andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown, CharlieMouthUp, CharlieMouthDown;
   std::vector<std::string> BgspritesPlayer;
+  // Body images of the dumbbell character, in slot order, and the arms' tier lists.
+  engine::ObjectHandle Playerbig, Playerbig1, Playerbig3, PlayerOnLeg, PlayerOnLeg1, PlayerOnLeg2, PlayerOnLeg3, PlayerOnLeg4,
+      PlayerOnLeg5, PlayerBody, PlayerTshirt;
+  std::vector<std::string> Player1, Player2, Player3, Player4, Player5, Player6, Player7;
+  std::vector<std::string> Playerhand1, Playerhand2, Playerhand3, Playerhand4, Playerhand5, Playerhand6, Playerhand7;
 
  protected:
   StationParts parts() override;

@@ -4,6 +4,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/gym/ui_manager.h"
 #include "game/state/pref_keys.h"
+#include "game/stations/body_tiers.h"
 #include "game/stations/character_looks.h"
 #include "game/stations/object_helpers.h"
 #include "game/stations/player_manager.h"
@@ -37,6 +38,36 @@ void PullDownMachineManager::describe(engine::TypeBuilder<PullDownMachineManager
   t.pictures("PullDownHendelSprites", &M::PullDownHendelSprites)
       .pictures("PullDownSitSprites", &M::PullDownSitSprites)
       .pictures("BgspritesPullDownPlayer", &M::BgspritesPullDownPlayer);
+  for (auto [name, member] :
+       {std::pair{"CharacterPullDownbig", &M::CharacterPullDownbig}, {"CharacterPullDownbig1", &M::CharacterPullDownbig1},
+        {"CharacterPullDownHand", &M::CharacterPullDownHand}, {"CharacterPullDownHand1", &M::CharacterPullDownHand1},
+        {"CharacterPullDownHand2", &M::CharacterPullDownHand2}, {"CharacterPullDownHand3", &M::CharacterPullDownHand3},
+        {"CharacterPullDownLeg", &M::CharacterPullDownLeg}, {"CharacterPullDownLeg1", &M::CharacterPullDownLeg1},
+        {"CharacterPullDownLeg2", &M::CharacterPullDownLeg2}, {"CharacterPullDownLeg3", &M::CharacterPullDownLeg3},
+        {"CharacterPullDownLeg4", &M::CharacterPullDownLeg4}, {"CharacterPullDownLeg5", &M::CharacterPullDownLeg5}})
+    t.object(name, member);
+  for (auto [name, member] :
+       {std::pair{"CharacterPullDown1", &M::CharacterPullDown1}, {"CharacterPullDown2", &M::CharacterPullDown2},
+        {"CharacterPullDown3", &M::CharacterPullDown3}, {"CharacterPullDown4", &M::CharacterPullDown4},
+        {"CharacterPullDown5", &M::CharacterPullDown5}, {"CharacterPullDown6", &M::CharacterPullDown6},
+        {"CharacterPullDown7", &M::CharacterPullDown7}})
+    t.pictures(name, member);
+}
+
+void PullDownMachineManager::pullDownManage() {
+  apply_body_tier(engine(), BodyUpdate::pulldown_torso, {CharacterPullDownbig.get(), CharacterPullDownbig1.get()});
+}
+
+void PullDownMachineManager::dumbbellManage() {
+  apply_body_tier(engine(), BodyUpdate::pulldown_arms,
+                  {CharacterPullDownHand.get(), CharacterPullDownHand1.get(), CharacterPullDownHand2.get(),
+                   CharacterPullDownHand3.get()});
+}
+
+void PullDownMachineManager::cyclManage() {
+  apply_body_tier(engine(), BodyUpdate::pulldown_legs,
+                  {CharacterPullDownLeg.get(), CharacterPullDownLeg1.get(), CharacterPullDownLeg2.get(),
+                   CharacterPullDownLeg3.get(), CharacterPullDownLeg4.get(), CharacterPullDownLeg5.get()});
 }
 
 void PullDownMachineManager::awake() {

@@ -23,9 +23,9 @@ class PullDownMachineManager final : public StationController {
   void changeCharacter();
   void OffAllBtn() { switch_buttons(false); }
   void OnAllBtn() { switch_buttons(true); }
-  void pullDownManage() {}
-  void dumbbellManage() {}
-  void cyclManage() {}
+  void pullDownManage();
+  void dumbbellManage();
+  void cyclManage();
 
   engine::ObjectHandle PullDownPlayer, StaminaProcessPullDownPlayer, LevelProcessPullDownPlayer, MoneyPullDownPlayerScore,
       leveltextPullDownCycle;
@@ -35,6 +35,12 @@ class PullDownMachineManager final : public StationController {
   std::string EyeUpPullDownPlayer, EyeDownPullDownPlayer, MouthUpPullDownPlayer, MouthDownPullDownPlayer;
   std::string andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown, CharlieMouthUp, CharlieMouthDown;
   std::vector<std::string> PullDownHendelSprites, PullDownSitSprites, BgspritesPullDownPlayer;
+  // Body images of the pull-down character, in slot order, and the torso's tier lists.
+  engine::ObjectHandle CharacterPullDownbig, CharacterPullDownbig1, CharacterPullDownHand, CharacterPullDownHand1,
+      CharacterPullDownHand2, CharacterPullDownHand3, CharacterPullDownLeg, CharacterPullDownLeg1, CharacterPullDownLeg2,
+      CharacterPullDownLeg3, CharacterPullDownLeg4, CharacterPullDownLeg5;
+  std::vector<std::string> CharacterPullDown1, CharacterPullDown2, CharacterPullDown3, CharacterPullDown4,
+      CharacterPullDown5, CharacterPullDown6, CharacterPullDown7;
 
  protected:
   StationParts parts() override;

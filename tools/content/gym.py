@@ -367,6 +367,27 @@ def character_done_canvas():
 
 
 # ---------------------------------------------------------------- controllers
+TIERS = range(1, 8)
+LEG_SLOTS = ["thigh_l", "thigh_r", "shin_l", "shin_r", "foot_l", "foot_r"]
+WALK_SLOTS = ["thigh_near", "thigh_far", "shin_near", "shin_far", "foot_near", "foot_far"]
+ARM_SLOTS = ["upper_l", "upper_r", "fore_l", "fore_r"]
+
+
+def tier_lists(member, picture):
+    """A family's seven picture lists: picture(t) gives tier t's pictures in slot order."""
+    return {"%s%d" % (member, t): picture(t) for t in TIERS}
+
+
+def body_images(members, paths):
+    """A tier update's body images, in slot order."""
+    assert len(members) == len(paths)
+    return dict(zip(members, paths))
+
+
+def numbered(base, n):
+    return [base] + ["%s%d" % (base, k) for k in range(1, n)]
+
+
 def ui_manager_fields():
     C = "CycleCanvas/SafeArea/"
     CH = C + "Character/"
@@ -418,6 +439,13 @@ def ui_manager_fields():
     for k, name in enumerate(["Biking", "Dumbbell", "Walking", "PullDown"]):
         f["leveltextStatus%d" % (k + 1)] = S + name + "Row/Level"
         f["LevelProcessStatus%d" % (k + 1)] = S + name + "Row/Bar"
+    far = CH + "CharacterBody/FarSide/"
+    f.update(body_images(numbered("Characterbig", 6), [
+        far + "ThighL/Img", CH + "ThighR/Img", far + "ShinL/Img", CH + "ShinR/Img", far + "FootL/Img", CH + "FootR/Img"]))
+    f.update(body_images(numbered("CharacterHand", 4), [
+        far + "ForeL/Img", CH + "ForeR/Img", far + "UpperL/Img", CH + "UpperR/Img"]))
+    f.update({"CharacterBody": CH + "Body", "CharacterTshirt": CH + "Shirt"})
+    f.update(tier_lists("Character", lambda t: ["legs_t%d_%s" % (t, s) for s in LEG_SLOTS]))
     return f
 
 
@@ -435,6 +463,15 @@ def player_manager_fields():
          "EyePlayer": D + "Player/Eyes", "MouthPlayer": D + "Player/Mouth", "Face": D + "Player/Face",
          "FingerPlayer": D + "FingerPlayer", "Playerbig2": D + "Player/UpperL", "BgPlayer": "DumbbellCanvas/BgPlayer",
          "BgspritesPlayer": BG}
+    P = D + "Player/"
+    f.update(body_images(["Playerbig", "Playerbig1", "Playerbig3"], [P + "ForeL/Img", P + "ForeR/Img", P + "UpperR"]))
+    f.update(body_images(numbered("PlayerOnLeg", 6), [
+        P + "ThighL/Img", P + "ThighR/Img", P + "LowerLegL/Shin", P + "LowerLegR/Shin", P + "LowerLegL/Foot",
+        P + "LowerLegR/Foot"]))
+    f.update({"PlayerBody": P + "Body", "PlayerTshirt": P + "Shirt"})
+    f.update(tier_lists("Player", lambda t: ["arms_t%d_%s" % (t, s) for s in ARM_SLOTS]))
+    f.update(tier_lists("Playerhand", lambda t: ["arms_t%d_upper_l" % t, "arms_t%d_upper_r" % t,
+                                                 "bikearms_t%d_fore_l" % t, "bikearms_t%d_fore_r" % t]))
     f.update(looks("", "EyeUpPlayer", "EyeDownPlayer", "MouthUpPlayer", "MouthDownPlayer"))
     return f
 
@@ -453,6 +490,13 @@ def cycle_running_fields():
          "BackBtn1": W + "BackBtn", "StatusBtn1": W + "StatusBtn", "EquipmentBtn1": W + "EquipmentBtn",
          "StoreBtn1": W + "StoreBtn", "Adbtn": "DoubleCoinCanvas/SafeArea/Panel/Offer",
          "CycleHendelSprites": ["treadmill_%d_handle" % n for n in range(1, 6)], "BgspritesCyclePlayer": BG}
+    f.update(body_images(numbered("CharacterCyclebig", 6), [
+        CH + "ThighNear/Offset/Img", CH + "ThighFar/Offset/Img", CH + "ShinNear/Img", CH + "ShinFar/Img",
+        CH + "FootNear/Img", CH + "FootFar/Img"]))
+    f.update(body_images(numbered("CharacterCycleHand", 4), [
+        CH + "CycleImage/ForeL/Img", CH + "ForeR/Img", CH + "CycleImage/UpperL/Img", CH + "UpperR/Img"]))
+    f.update({"CharacterCycleBody": CH + "Body", "CharacterCycleTShirt": CH + "Shirt"})
+    f.update(tier_lists("CharacterCycle", lambda t: ["walk_t%d_%s" % (t, s) for s in WALK_SLOTS]))
     f.update(looks("", "EyeUpCyclePlayer", "EyeDownCyclePlayer", "MouthUpCyclePlayer", "MouthDownCyclePlayer"))
     return f
 
@@ -471,6 +515,12 @@ def pull_down_fields():
          "StoreBtn1": P + "StoreBtn", "adbtn": "DoubleCoinCanvas/SafeArea/Panel/Offer",
          "PullDownHendelSprites": ["pulldown_%d_handle" % n for n in range(1, 6)],
          "PullDownSitSprites": ["pulldown_%d_seat" % n for n in range(1, 6)], "BgspritesPullDownPlayer": BG}
+    f.update({"CharacterPullDownbig": CH + "Body", "CharacterPullDownbig1": CH + "Shirt"})
+    f.update(body_images(numbered("CharacterPullDownHand", 4), [
+        CH + "ForeL/Img", CH + "ForeR/Img", CH + "UpperL/Img", CH + "UpperR/Img"]))
+    f.update(body_images(numbered("CharacterPullDownLeg", 6), [
+        CH + "LegL/Thigh", CH + "LegR/Thigh", CH + "LegL/Shin", CH + "LegR/Shin", CH + "LegL/Foot", CH + "LegR/Foot"]))
+    f.update(tier_lists("CharacterPullDown", lambda t: ["torso_t%d_body" % t, "torso_t%d_shirt" % t]))
     f.update(looks("", "EyeUpPullDownPlayer", "EyeDownPullDownPlayer", "MouthUpPullDownPlayer", "MouthDownPullDownPlayer"))
     return f
 

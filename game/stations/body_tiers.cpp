@@ -1,0 +1,207 @@
+#include "game/stations/body_tiers.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/headless/script.h"
+#include "engine/prefs/preference_store.h"
+#include "game/gym/ui_manager.h"
+#include "game/state/pref_keys.h"
+#include "game/stations/cycle_running_manager.h"
+#include "game/stations/object_helpers.h"
+#include "game/stations/player_manager.h"
+#include "game/stations/pull_down_machine_manager.h"
+
+namespace game {
+
+namespace {
+
+using TierLists = std::array<const std::vector<std::string>*, 7>;
+
+// Where a family's lists and slot objects live: another controller, which
+// may sit on a screen that has not been opened yet, so it is looked up by
+// class name (hidden ones included) each time.
+struct FamilySource {
+  engine::SceneObject* reference = nullptr;
+  TierLists lists{};
+  TierLists hand_lists{};  // the biking screen's grip-turned forearms
+};
+
+template <class T>
+T* controller(engine::Engine& engine, const char* class_name) {
+  return dynamic_cast<T*>(engine.find_behaviour_named(class_name));
+}
+
+FamilySource legs_source(engine::Engine& engine) {
+  auto* ui = controller<UiManager>(engine, "UiManager");
+  if (ui == nullptr) return {};
+  return {ui->Character.get(),
+          {&ui->Character1, &ui->Character2, &ui->Character3, &ui->Character4, &ui->Character5, &ui->Character6,
+           &ui->Character7},
+          {}};
+}
+
+FamilySource walking_legs_source(engine::Engine& engine) {
+  auto* walking = controller<CycleRunningManager>(engine, "CycleRunningManager");
+  if (walking == nullptr) return {};
+  auto& w = *walking;
+  return {w.CyclePlayer.get(),
+          {&w.CharacterCycle1, &w.CharacterCycle2, &w.CharacterCycle3, &w.CharacterCycle4, &w.CharacterCycle5,
+           &w.CharacterCycle6, &w.CharacterCycle7},
+          {}};
+}
+
+FamilySource arms_source(engine::Engine& engine) {
+  auto* dumbbell = controller<PlayerManager>(engine, "PlayerManager");
+  if (dumbbell == nullptr) return {};
+  auto& d = *dumbbell;
+  return {d.Player.get(),
+          {&d.Player1, &d.Player2, &d.Player3, &d.Player4, &d.Player5, &d.Player6, &d.Player7},
+          {&d.Playerhand1, &d.Playerhand2, &d.Playerhand3, &d.Playerhand4, &d.Playerhand5, &d.Playerhand6,
+           &d.Playerhand7}};
+}
+
+FamilySource torso_source(engine::Engine& engine) {
+  auto* pulldown = controller<PullDownMachineManager>(engine, "PullDownMachineManager");
+  if (pulldown == nullptr) return {};
+  auto& p = *pulldown;
+  return {p.PullDownPlayer.get(),
+          {&p.CharacterPullDown1, &p.CharacterPullDown2, &p.CharacterPullDown3, &p.CharacterPullDown4,
+           &p.CharacterPullDown5, &p.CharacterPullDown6, &p.CharacterPullDown7},
+          {}};
+}
+
+// Child positions below the reference object; -1 ends the route.
+struct Route {
+  int first = -1, second = -1;
+};
+
+struct Family {
+  const char* level_key;
+  const char* record_prefix;
+  FamilySource (*source)(engine::Engine&);
+  std::array<Route, 6> slots;  // slot objects, in slot order
+  std::size_t slot_count;
+};
+
+enum FamilyId { legs, walking_legs, arms, torso };
+
+const std::array<Family, 4> families{{
+    {keys::CycleLevel, "currentChar", legs_source, {{{5}, {6}, {0}, {1}, {0, 0}, {1, 0}}}, 6},
+    {keys::WalkingLevel, "currentCycle", walking_legs_source, {{{2, 0}, {1, 0}, {2}, {1}, {2, 1}, {1, 1}}}, 6},
+    {keys::DumbellsLevel, "currentPlayer", arms_source, {{{4, 0}, {5, 0}, {4}, {5}}}, 4},
+    {keys::PullDownLevel, "currentPullDown", torso_source, {{{2}, {3}}}, 2},
+}};
+
+// A position set in tiers first..last: on an image right after its picture,
+// or on a child of the reference object after all images.
+struct Placement {
+  int first_tier, last_tier;
+  bool on_reference_child;
+  std::size_t index;
+  engine::Vec3 at;
+};
+
+// The dumbbell character's lower legs go back under its thighs whatever the arms' tier.
+constexpr std::array<Placement, 2> dumbbell_arm_places{{
+    {1, 7, true, 0, {-35, -260, 0}},
+    {1, 7, true, 1, {36, -260, 0}},
+}};
+constexpr std::array<Placement, 2> dumbbell_leg_places{{
+    {1, 1, false, 0, {-23.5f, -209, 0}},
+    {1, 1, false, 1, {27.5f, -209, 0}},
+}};
+// The walking thighs' pictures differ in width by tier; these keep them on the hip.
+constexpr std::array<Placement, 7> walking_leg_places{{
+    {2, 2, false, 0, {-5.3f, -194, 0}},
+    {2, 2, false, 1, {7.1f, -194, 0}},
+    {3, 3, false, 1, {4.3f, -194, 0}},
+    {4, 4, false, 0, {-0.6f, -194, 0}},
+    {4, 4, false, 1, {0.6f, -194, 0}},
+    {5, 7, false, 0, {-2.5f, -194, 0}},
+    {5, 7, false, 1, {2.5f, -194, 0}},
+}};
+
+struct UpdateRow {
+  FamilyId family;
+  std::size_t image_count;
+  bool unbounded;          // tier 7 has no upper level
+  std::size_t hand_images;  // the first images that take the hand lists
+  std::span<const Placement> places;
+};
+
+// In BodyUpdate's order.
+const std::array<UpdateRow, 12> updates{{
+    {legs, 6, false, 0, {}},
+    {arms, 4, true, 2, {}},
+    {torso, 2, false, 0, {}},
+    {arms, 4, true, 0, dumbbell_arm_places},
+    {legs, 6, false, 0, dumbbell_leg_places},
+    {torso, 2, false, 0, {}},
+    {walking_legs, 6, true, 0, walking_leg_places},
+    {arms, 4, false, 0, {}},
+    {torso, 2, false, 0, {}},
+    {torso, 2, true, 0, {}},
+    {arms, 4, false, 0, {}},
+    {legs, 6, false, 0, {}},
+}};
+
+engine::SceneObject* follow(engine::SceneObject* reference, Route route) {
+  engine::SceneObject* o = scene::child(reference, static_cast<std::size_t>(route.first));
+  return route.second < 0 ? o : scene::child(o, static_cast<std::size_t>(route.second));
+}
+
+bool applies(const Placement& p, int tier) { return tier >= p.first_tier && tier <= p.last_tier; }
+
+}  // namespace
+
+int body_tier_of(int level, bool unbounded) {
+  if (level <= 5) return 0;
+  if (level <= 10) return 1;
+  if (level <= 15) return 2;
+  if (level <= 20) return 3;
+  if (level <= 30) return 4;
+  if (level <= 40) return 5;
+  if (level <= 50) return 6;
+  return unbounded || level <= 500 ? 7 : 0;
+}
+
+void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer_list<engine::SceneObject*> images) {
+  const UpdateRow& row = updates[static_cast<std::size_t>(update)];
+  const Family& family = families[row.family];
+  engine::PreferenceStore& prefs = engine.prefs();
+  const int tier = body_tier_of(prefs.get_int(family.level_key), row.unbounded);
+  if (tier == 0) return;
+
+  const FamilySource source = family.source(engine);
+  if (source.reference == nullptr) return;
+  const auto t = static_cast<std::size_t>(tier - 1);
+  if (source.lists[t] == nullptr || (row.hand_images > 0 && source.hand_lists[t] == nullptr)) return;
+
+  const std::string record_key = family.record_prefix + std::to_string(tier);
+  std::size_t i = 0;
+  for (engine::SceneObject* image : images) {
+    const std::size_t index = i++;
+    if (index >= row.image_count || index >= family.slot_count) break;
+    const engine::SceneObject* slot_object = follow(source.reference, family.slots[index]);
+    if (slot_object == nullptr) continue;
+    const auto parsed = engine::parse_whole(slot_object->name());
+    if (!parsed || *parsed < 0 || *parsed > INT32_MAX) continue;
+    prefs.set_int(record_key, static_cast<int32_t>(*parsed));
+    const int slot = prefs.get_int(record_key);
+    const std::vector<std::string>& list = index < row.hand_images ? *source.hand_lists[t] : *source.lists[t];
+    if (image == nullptr || slot >= static_cast<int>(list.size())) continue;
+    scene::show_picture(engine, image, list, slot, true);
+    for (const Placement& p : row.places)
+      if (!p.on_reference_child && p.index == index && applies(p, tier)) image->set_local_position(p.at);
+  }
+  for (const Placement& p : row.places)
+    if (p.on_reference_child && applies(p, tier))
+      if (engine::SceneObject* o = scene::child(source.reference, p.index)) o->set_local_position(p.at);
+}
+
+}  // namespace game

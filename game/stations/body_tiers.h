@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+// The twelve body tier updates, one per body part on each station screen.
+enum class BodyUpdate {
+  biking_legs,
+  biking_arms,
+  biking_torso,
+  dumbbell_arms,
+  dumbbell_legs,
+  dumbbell_torso,
+  walking_legs,
+  walking_arms,
+  walking_torso,
+  pulldown_torso,
+  pulldown_arms,
+  pulldown_legs,
+};
+
+// The tier of a stored level: 0 below tier 1, else 1 to 7. Tier 7 ends at
+// 500 unless `unbounded`.
+int body_tier_of(int level, bool unbounded);
+
+// Shows the tier pictures that the level of the update's family picks on
+// `images` (the update's body images, in slot order). Slots come from the
+// names of the family's slot objects, read every time. Content that lacks a
+// list or reference object changes nothing; an image whose slot cannot be
+// read or lies past its list keeps its picture.
+void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer_list<engine::SceneObject*> images);
+
+}  // namespace game
