@@ -54,6 +54,8 @@ std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int
     return std::nullopt;
   }
   const int type = statement.column_type(value_column);
+  // Values are built in place: moving a variant with a string into the
+  // optional draws a false "may be used uninitialized" from GCC 12.
   switch (*kind) {
     case PrefKind::Int: {
       if (type != SQLITE_INTEGER) return wrong_type(*kind, type, problem);
@@ -62,14 +64,14 @@ std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int
         problem = "the int " + std::to_string(v) + " does not fit 32 bits";
         return std::nullopt;
       }
-      return PrefValue(static_cast<int32_t>(v));
+      return std::optional<PrefValue>(std::in_place, std::in_place_type<int32_t>, static_cast<int32_t>(v));
     }
     case PrefKind::Float: {
       if (type == SQLITE_INTEGER) {
         int64_t bits = statement.column_int(value_column);
         if (bits >= 0 && bits <= std::numeric_limits<uint32_t>::max()) {
           float f = std::bit_cast<float>(static_cast<uint32_t>(bits));
-          if (std::isnan(f)) return PrefValue(f);
+          if (std::isnan(f)) return std::optional<PrefValue>(std::in_place, std::in_place_type<float>, f);
         }
         problem = "a float holds the integer " + std::to_string(bits);
         return std::nullopt;
@@ -82,11 +84,11 @@ std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int
         problem = "the float " + std::string(text, end) + " is out of range";
         return std::nullopt;
       }
-      return PrefValue(static_cast<float>(d));
+      return std::optional<PrefValue>(std::in_place, std::in_place_type<float>, static_cast<float>(d));
     }
     case PrefKind::Text:
       if (type != SQLITE_TEXT) return wrong_type(*kind, type, problem);
-      return PrefValue(std::string(statement.column_text(value_column)));
+      return std::optional<PrefValue>(std::in_place, std::in_place_type<std::string>, statement.column_text(value_column));
   }
   return std::nullopt;
 }
