@@ -48,6 +48,10 @@ class UiManager final : public StationController {
   void OffAllBtn();
   void OnAllBtn();
 
+  // The status screen's upgrade buttons.
+  void CycleOnStatusBtn();
+  void RunningCycleOnStatusBtn();
+
   // Level completion.
   void Leaderupdate();
   void checkForWorkoutDone();

@@ -3,6 +3,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/ads/ads_cotroller.h"
 #include "game/gym/ui_manager.h"
+#include "game/gym/status_upgrades.h"
 #include "game/shop/machine_placement.h"
 #include "game/stations/player_manager.h"
 #include "game/state/pref_keys.h"
@@ -137,6 +138,14 @@ void UiManager::OnGamingBack() {
     break;
   }
   click();
+}
+
+void UiManager::CycleOnStatusBtn() {
+  if (press_upgrade(engine(), UpgradeLine::biking)) click();
+}
+
+void UiManager::RunningCycleOnStatusBtn() {
+  if (press_upgrade(engine(), UpgradeLine::walking)) click();
 }
 
 void UiManager::OnCycleCharacter() {

@@ -156,9 +156,10 @@ def status_canvas():
             text("LevelCaption", "LV", (175, 20), (50, 30), font=20, color=YELLOW),
             text("Level", "1", (228, 18), (70, 36), font=30)]))
     upgrades = []
-    for k, (name, title, level, cost) in enumerate([("BikeUpgrade", "BIKE SPEED", "CycleOnStatus", "CycleOnStatus1"),
-                                                    ("WalkUpgrade", "WALK SPEED", "RunningCycleOnStatus",
-                                                     "RunningCycleOnStatus1")]):
+    for k, (name, title, level, cost, handler) in enumerate(
+            [("BikeUpgrade", "BIKE SPEED", "CycleOnStatus", "CycleOnStatus1", "UiManager.CycleOnStatusBtn"),
+             ("WalkUpgrade", "WALK SPEED", "RunningCycleOnStatus", "RunningCycleOnStatus1",
+              "UiManager.RunningCycleOnStatusBtn")]):
         y = -95 - 118 * k
         upgrades.append(obj(name, (0, y), children=[
             img("Plate", "plate_row", size=(580, 108)),
@@ -168,8 +169,8 @@ def status_canvas():
             text(level, "2", (-65, -21), (70, 34), font=28, align="left"),
             img("CostIcon", "icon_stamina", (40, -20), scale=0.4),
             text(cost, "1", (95, -20), (70, 34), font=28, align="left"),
-            button("UpgradeBtn", "btn_upgrade", (225, 0), calls=[], scale=0.68,
-                   comment="Spends stamina points; its handler comes with the status upgrades")]))
+            button("UpgradeBtn", "btn_upgrade", (225, 0), calls=[handler], scale=0.68,
+                   comment="Spends stamina points on a faster animation")]))
     pickers = [picker("TShirtColorPopUp", "T-SHIRT COLOUR", TSHIRT, "icon_tshirt"),
                picker("ShortColorPopUp", "SHORTS COLOUR", SHORTS, "icon_shorts")]
     return obj("StatusCanvas", active=False, children=[

@@ -1,0 +1,73 @@
+#include "game/gym/status_upgrades.h"
+
+#include "engine/core/engine.h"
+#include "engine/prefs/preference_store.h"
+#include "game/gym/ui_manager.h"
+#include "game/state/pref_keys.h"
+#include "game/stations/cycle_running_manager.h"
+#include "game/stations/object_helpers.h"
+
+namespace game {
+
+namespace {
+
+struct Line {
+  const char* level_key;
+  const char* cost_key;
+  const char* speed_key;
+};
+constexpr Line kBiking{keys::LevelCycleOnStatus, keys::LevelCycleOnStatus1, keys::speed};
+constexpr Line kWalking{keys::LevelRunningCycleOnStatus, keys::LevelRunningCycleOnStatus1, keys::speedCycle};
+
+// The steps of both lines, by the level before the press. A step deducts
+// `points` when the cost shown is above points - 1, else `cheaper`; then it
+// shows `next_cost` (0: the cost stays) and stores `speed`.
+struct Step {
+  int first_level, last_level;
+  int points, cheaper;
+  int next_cost;
+  float speed;
+};
+constexpr Step kSteps[] = {
+    {2, 3, 1, 1, 0, 1.3f},
+    {4, 5, 2, 1, 2, 1.7f},
+    {6, 7, 3, 2, 3, 2.0f},
+    {8, 500, 4, 3, 4, 2.3f},
+};
+
+void apply_speed(engine::Engine& engine, UpgradeLine line, float speed) {
+  if (line == UpgradeLine::biking) {
+    if (auto* ui = engine.find_behaviour<UiManager>()) {
+      scene::set_animation_speed(ui->Character.get(), speed);
+      scene::set_animation_speed(ui->bike(), speed);
+    }
+    return;
+  }
+  // The walking controller may still be inactive; its character is there all the same.
+  if (auto* walking = dynamic_cast<CycleRunningManager*>(engine.find_behaviour_named("CycleRunningManager")))
+    scene::set_animation_speed(walking->CyclePlayer.get(), speed);
+}
+
+}  // namespace
+
+bool press_upgrade(engine::Engine& engine, UpgradeLine which) {
+  const Line& line = which == UpgradeLine::biking ? kBiking : kWalking;
+  engine::PreferenceStore& prefs = engine.prefs();
+  const int cost = prefs.get_int(line.cost_key);
+  if (prefs.get_int(keys::StaminaPoint) < cost) return false;
+  const int level = prefs.get_int(line.level_key);
+  for (const Step& step : kSteps) {
+    if (level < step.first_level || level > step.last_level) continue;
+    prefs.set_int(line.level_key, level + 1);
+    const int points = cost > step.points - 1 ? step.points : step.cheaper;
+    prefs.set_int(keys::StaminaPoint, prefs.get_int(keys::StaminaPoint) - points);
+    if (step.next_cost != 0) prefs.set_int(line.cost_key, step.next_cost);
+    prefs.set_float(line.speed_key, step.speed);
+    apply_speed(engine, which, prefs.get_float(line.speed_key));
+    break;
+  }
+  prefs.set_string(keys::abccc, "xyyy");
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+// The status screen's two upgrade lines: stamina points buy a faster
+// animation for the biking and the walking character.
+enum class UpgradeLine { biking, walking };
+
+// One press of a line's upgrade button. False (and nothing changed) when
+// the player has too few stamina points for the next step.
+bool press_upgrade(engine::Engine& engine, UpgradeLine line);
+
+}  // namespace game
