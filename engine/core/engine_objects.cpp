@@ -146,8 +146,13 @@ void Engine::bind(const std::vector<std::pair<const ObjectPlan*, SceneObject*>>&
       if (!h.target.empty()) {
         if (SceneObject* t = resolve(h.target)) target = behaviour_of_class(*t, h.class_name);
       } else {
-        for (const auto& [other_plan, other] : built)
-          if ((target = behaviour_of_class(*other, h.class_name)) != nullptr) break;
+        // The button's own object first (a list item calling its own
+        // behaviour), then the tree being built, then the scene.
+        target = behaviour_of_class(*object, h.class_name);
+        for (const auto& [other_plan, other] : built) {
+          if (target != nullptr) break;
+          target = behaviour_of_class(*other, h.class_name);
+        }
         if (target == nullptr) target = find_behaviour_named(h.class_name);
       }
       const std::string description = h.class_name + "." + h.method;

@@ -15,7 +15,7 @@ namespace engine {
 // a template becomes after loading and checking. The engine builds live
 // objects from it.
 struct HandlerPlan {
-  std::string target;  // object path inside the tree; empty: find the class in the tree, then the scene
+  std::string target;  // object path inside the tree; empty: the button's own object, then the tree, then the scene
   std::string class_name;
   std::string method;
 };

@@ -65,7 +65,8 @@ void UiManager::start() {
     const int bg = p.get_int(keys::currentItem);
     if (bg >= 0 && bg < static_cast<int>(BgspritesUi.size())) BgUi->image()->picture = BgspritesUi[static_cast<std::size_t>(bg)];
   }
-  apply_outfit(p.get_int(keys::currentColor), p.get_int(keys::currentColorShort));
+  apply_tshirt_colour(p.get_int(keys::currentColor));
+  apply_shorts_colour(p.get_int(keys::currentColorShort));
 }
 
 void UiManager::restore_power_item() {
@@ -80,21 +81,32 @@ void UiManager::restore_power_item() {
   }
 }
 
-void UiManager::apply_outfit(int shirt, int shorts) {
-  auto tint = [](const engine::ObjectHandle& h, const std::vector<engine::Color>& colors, int index) {
-    if (h && h->image() != nullptr && index >= 0 && index < static_cast<int>(colors.size()))
-      h->image()->tint = colors[static_cast<std::size_t>(index)];
-  };
-  for (const auto* h : {&TShirt, &TShirtUp, &TShirtCyclePlayer, &TshirtPullDownPlayer}) tint(*h, TshirtColor, shirt);
-  for (const auto* h : {&ShortLeft, &ShortRight, &ShortRightUp, &ShortLeftUp, &ShortCyclePlayerLeft, &ShortCyclePlayerRight,
-                        &ShortPullDownPlayerLeft, &ShortPullDownPlayerRight})
-    tint(*h, ShortColor, shorts);
-  auto marks = [](const std::vector<engine::ObjectHandle>& items, int chosen) {
-    for (std::size_t i = 0; i < items.size(); ++i)
-      if (engine::SceneObject* mark = child(items[i].get(), 1)) mark->set_active(static_cast<int>(i) == chosen);
-  };
-  marks(TshirtColorObj, shirt);
-  marks(ShortColorObj, shorts);
+namespace {
+
+void tint_all(std::initializer_list<const engine::ObjectHandle*> images, const std::vector<engine::Color>& colors, int index) {
+  if (index < 0 || index >= static_cast<int>(colors.size())) return;
+  for (const auto* h : images)
+    if (*h && (*h)->image() != nullptr) (*h)->image()->tint = colors[static_cast<std::size_t>(index)];
+}
+
+// Exactly the chosen item's mark (its child 1) is shown.
+void mark_chosen(const std::vector<engine::ObjectHandle>& items, std::size_t palette_size, int chosen) {
+  for (std::size_t i = 0; i < items.size() && i < palette_size; ++i)
+    if (engine::SceneObject* mark = child(items[i].get(), 1)) mark->set_active(static_cast<int>(i) == chosen);
+}
+
+}  // namespace
+
+void UiManager::apply_tshirt_colour(int colour) {
+  tint_all({&TShirt, &TShirtUp, &TShirtCyclePlayer, &TshirtPullDownPlayer}, TshirtColor, colour);
+  mark_chosen(TshirtColorObj, TshirtColor.size(), colour);
+}
+
+void UiManager::apply_shorts_colour(int colour) {
+  tint_all({&ShortLeft, &ShortRight, &ShortRightUp, &ShortLeftUp, &ShortCyclePlayerLeft, &ShortCyclePlayerRight,
+            &ShortPullDownPlayerLeft, &ShortPullDownPlayerRight},
+           ShortColor, colour);
+  mark_chosen(ShortColorObj, ShortColor.size(), colour);
 }
 
 void UiManager::update() {

@@ -48,6 +48,12 @@ class UiManager final : public StationController {
   void OffAllBtn();
   void OnAllBtn();
 
+  // The outfit colour pickers, and applying a chosen colour everywhere.
+  void OnTShirtColorBtn();
+  void OnShortColorBtn();
+  void apply_tshirt_colour(int colour);
+  void apply_shorts_colour(int colour);
+
   // The status screen's upgrade buttons.
   void CycleOnStatusBtn();
   void RunningCycleOnStatusBtn();
@@ -124,7 +130,6 @@ class UiManager final : public StationController {
   void destroy_store_popups();
   void place_bike();
   void restore_power_item();
-  void apply_outfit(int shirt, int shorts);
   void click();
 
   class PlayerManager* PlayerInstance = nullptr;

@@ -69,6 +69,7 @@ void UiManager::describe(engine::TypeBuilder<UiManager>& t) {
         {"OnBack", &U::OnBack}, {"OnGamingBack", &U::OnGamingBack}, {"OnCycleCharacter", &U::OnCycleCharacter},
         {"UiOnPlayerCharacter", &U::UiOnPlayerCharacter}, {"UiOnCycleCharacter", &U::UiOnCycleCharacter},
         {"ONPull", &U::ONPull}, {"OffAllBtn", &U::OffAllBtn}, {"OnAllBtn", &U::OnAllBtn},
+        {"OnTShirtColorBtn", &U::OnTShirtColorBtn}, {"OnShortColorBtn", &U::OnShortColorBtn},
         {"CycleOnStatusBtn", &U::CycleOnStatusBtn}, {"RunningCycleOnStatusBtn", &U::RunningCycleOnStatusBtn},
         {"Leaderupdate", &U::Leaderupdate}, {"checkForWorkoutDone", &U::checkForWorkoutDone},
         {"checkForFin", &U::checkForFin}, {"continueToWorkOut", &U::continueToWorkOut},

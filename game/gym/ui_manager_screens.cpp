@@ -140,6 +140,18 @@ void UiManager::OnGamingBack() {
   click();
 }
 
+void UiManager::OnTShirtColorBtn() {
+  set_active(TShirtColorPopUp, true);
+  set_active(ShortColorPopUp, false);
+  click();
+}
+
+void UiManager::OnShortColorBtn() {
+  set_active(ShortColorPopUp, true);
+  set_active(TShirtColorPopUp, false);
+  click();
+}
+
 void UiManager::CycleOnStatusBtn() {
   if (press_upgrade(engine(), UpgradeLine::biking)) click();
 }

@@ -171,8 +171,8 @@ def status_canvas():
             text(cost, "1", (95, -20), (70, 34), font=28, align="left"),
             button("UpgradeBtn", "btn_upgrade", (225, 0), calls=[handler], scale=0.68,
                    comment="Spends stamina points on a faster animation")]))
-    pickers = [picker("TShirtColorPopUp", "T-SHIRT COLOUR", TSHIRT, "icon_tshirt"),
-               picker("ShortColorPopUp", "SHORTS COLOUR", SHORTS, "icon_shorts")]
+    pickers = [picker("TShirtColorPopUp", "T-SHIRT COLOUR", TSHIRT, "icon_tshirt", "ColorSetTShirt"),
+               picker("ShortColorPopUp", "SHORTS COLOUR", SHORTS, "icon_shorts", "ColorSetShort")]
     return obj("StatusCanvas", active=False, children=[
         dim(),
         obj("SafeArea", children=[
@@ -185,10 +185,10 @@ def status_canvas():
             *upgrades,
             obj("Outfit", (0, -355), children=[
                 text("Caption", "OUTFIT", (-205, 0), (140, 34), font=26, color=YELLOW),
-                button("TShirtBtn", "btn_tshirt", (-40, 0), calls=[], scale=0.7,
-                       comment="Opens the T-shirt picker; its handler comes with the outfit colours"),
-                button("ShortsBtn", "btn_shorts", (80, 0), calls=[], scale=0.7,
-                       comment="Opens the shorts picker; its handler comes with the outfit colours")]),
+                button("TShirtBtn", "btn_tshirt", (-40, 0), calls=["UiManager.OnTShirtColorBtn"], scale=0.7,
+                       comment="Opens the T-shirt picker"),
+                button("ShortsBtn", "btn_shorts", (80, 0), calls=["UiManager.OnShortColorBtn"], scale=0.7,
+                       comment="Opens the shorts picker")]),
             close_button("CloseBtn", (285, 470), ["UiManager.OffStatus"]),
             button("StoreBtn", "btn_wide_orange", (-150, -470), calls=["UiManager.StatusOnStore"], scale=0.72,
                    caption="STORE", caption_font=40),
@@ -197,11 +197,12 @@ def status_canvas():
             *pickers])])
 
 
-def picker(name, title, colours, icon):
+def picker(name, title, colours, icon, choose):
     items = []
     for i, c in enumerate(colours):
         x, y = -195 + 130 * (i % 4), 25 - 125 * (i // 4)
-        items.append(button(str(i), "swatch", (x, y), calls=[], tint=c, children=[
+        items.append(button(str(i), "swatch", (x, y), calls=["BgSelected." + choose], tint=c,
+                            behaviours=[{"class": "BgSelected"}], children=[
             img("Icon", icon, (0, 0), scale=0.5, tint="#00000033"),
             img("Mark", "select_ring", (0, 0), scale=0.95, active=(i == 0))]))
     return img(name, "panel_small", (0, -250), size=(580, 400), active=False, blocks=True,
