@@ -26,6 +26,18 @@ class ButtonHandlers : public CoreTest {
   }
 };
 
+// A handler naming only its class calls the instance on the button's own
+// object first: each item of a list calls its own behaviour, not the first one.
+TEST_F(ButtonHandlers, AHandlerWithoutATargetCallsItsOwnObjectFirst) {
+  Node list("List");
+  for (const char* name : {"Item0", "Item1", "Item2"})
+    list.child(traced(name).button().on_click("", "Tracer", "Ping").at(0, 0).size(50, 50));
+  content.add_scene("Gym", {Node("Canvas").child(traced("Panel")).child(list)});
+  start();
+  click_play();  // the last item is drawn on top
+  EXPECT_EQ(journal.with("Ping"), (Lines{"Item2.Ping@2"}));
+}
+
 TEST_F(ButtonHandlers, ContentHandlersRunTheNamedMethodsInOrder) {
   content.add_scene("Gym", {canvas_with(Node("Play")
                                             .button()
