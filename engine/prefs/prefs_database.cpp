@@ -17,26 +17,6 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL)";
 
-// Failures that say nothing about the file itself: a locked, full or
-// unwritable disk. Moving a good save aside for one of these would lose it.
-bool is_machine_error(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_FULL:
-    case SQLITE_AUTH:
-    case SQLITE_INTERRUPT:
-    case SQLITE_NOLFS:
-      return true;
-    default:
-      return false;
-  }
-}
 
 std::string quoted(std::string_view key) {
   constexpr std::size_t kShown = 40;

@@ -50,4 +50,8 @@ class SqliteStatement final {
 // Describes a failure for the log: "disk I/O error (code 10)" plus SQLite's message.
 std::string describe_sqlite_error(sqlite3* db, int code);
 
+// Failures of the machine (a locked, full or unwritable disk), not of the
+// file: moving a good save aside for one of these would lose it.
+bool is_machine_error(int code);
+
 }  // namespace engine

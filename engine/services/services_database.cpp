@@ -16,24 +16,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS scores(leaderboard TEXT PRIMARY KEY NOT NULL, best INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS achievements(name TEXT PRIMARY KEY NOT NULL);";
 
-// Failures of the machine (locked, full, unwritable), not of the file: moving
-// a good save aside for one of these would lose it.
-bool is_machine_error(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_FULL:
-    case SQLITE_AUTH:
-    case SQLITE_INTERRUPT:
-    case SQLITE_NOLFS: return true;
-    default: return false;
-  }
-}
 
 }  // namespace
 
