@@ -5,7 +5,6 @@
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
 #include "game/home/home_manager.h"
-#include "game/home/home_placeholder.h"
 #include "game/shop/bg_selected.h"
 #include "game/stations/cycle_running_manager.h"
 #include "game/stations/player_manager.h"
@@ -14,7 +13,6 @@
 namespace game {
 
 void register_game_behaviours(engine::BehaviourRegistry& registry) {
-  registry.add<HomePlaceholder>("HomePlaceholder");
   registry.add<HomeManager>("HomeManager");
   registry.add<DailyRewardController>("DailyRewardController");
   registry.add<UiManager>("UiManager");
