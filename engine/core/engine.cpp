@@ -46,7 +46,7 @@ void Engine::start_pending() {
 }
 
 void Engine::advance_animations() {
-  std::vector<SceneObject*> targets;
+  std::vector<SceneObject*>& targets = animation_targets_;  // kept, so a frame allocates nothing
   for (std::size_t i = 0; i < animated_.size(); ++i) {
     SceneObject* object = animated_[i];
     Animator* animator = object->animator();

@@ -159,6 +159,7 @@ class Engine final {
   NameIndex by_name_;
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<SceneObject*> animated_;
+  std::vector<SceneObject*> animation_targets_;
   std::vector<SceneObject*> doomed_;  // destroyed, freed at the next sweep
   Scheduler scheduler_;
   Input input_;
