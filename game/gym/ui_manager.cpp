@@ -231,8 +231,7 @@ void UiManager::apply_speed(float speed) {
 }
 
 void UiManager::switch_buttons(bool interactable) {
-  for (const auto* h : {&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &AdBtn})
-    if (*h && (*h)->button() != nullptr) (*h)->button()->set_interactable(interactable);
+  scene::set_interactable({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &AdBtn}, interactable);
 }
 
 void UiManager::OffAllBtn() { switch_buttons(false); }

@@ -7,6 +7,7 @@
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"
 #include "game/stations/cycle_running_manager.h"
+#include "game/stations/object_helpers.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
 
@@ -14,9 +15,7 @@ namespace game {
 
 namespace {
 
-void set_active(engine::SceneObject* object, bool active) {
-  if (object != nullptr) object->set_active(active);
-}
+using scene::set_active;
 
 // Screen -> child 1 -> child 2 -> child 1 -> child `character`.
 engine::SceneObject* character_panel(const engine::ObjectHandle& screen, int character) {

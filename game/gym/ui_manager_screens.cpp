@@ -5,15 +5,14 @@
 #include "game/gym/ui_manager.h"
 #include "game/gym/status_upgrades.h"
 #include "game/shop/machine_placement.h"
+#include "game/stations/object_helpers.h"
 #include "game/stations/player_manager.h"
 #include "game/state/pref_keys.h"
 
 namespace game {
 
 namespace {
-void set_active(const engine::ObjectHandle& h, bool active) {
-  if (h) h->set_active(active);
-}
+using scene::set_active;
 constexpr const char* kStoreList = "StoreCanvas/SafeArea/Scrollsnap/Container";
 constexpr const char* kEquipmentList = "EquipmentCanvas/SafeArea/Scrollsnap/Container";
 constexpr const char* kSelectionList = "SelectionCanvas/SafeArea/Scrollsnap/Container";

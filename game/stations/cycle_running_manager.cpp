@@ -129,8 +129,7 @@ void CycleRunningManager::animate(Moment moment) {
 void CycleRunningManager::apply_speed(float speed) { scene::set_animation_speed(CyclePlayer.get(), speed); }
 
 void CycleRunningManager::switch_buttons(bool interactable) {
-  for (const auto* h : {&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &Adbtn})
-    if (*h && (*h)->button() != nullptr) (*h)->button()->set_interactable(interactable);
+  scene::set_interactable({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &Adbtn}, interactable);
 }
 
 }  // namespace game

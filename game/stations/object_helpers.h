@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ inline void set_animation(engine::SceneObject* o, bool on) {
 }
 inline void set_animation_speed(engine::SceneObject* o, float speed) {
   if (o != nullptr && o->animator() != nullptr) o->animator()->speed = speed;
+}
+// Switches the interactivity of a set of buttons, in the order given.
+inline void set_interactable(std::initializer_list<const engine::ObjectHandle*> buttons, bool interactable) {
+  for (const auto* h : buttons)
+    if (*h && (*h)->button() != nullptr) (*h)->button()->set_interactable(interactable);
 }
 inline engine::SceneObject* child(engine::SceneObject* o, std::size_t index) {
   return o != nullptr ? o->child(index) : nullptr;

@@ -136,8 +136,7 @@ void PullDownMachineManager::animate(Moment moment) {
 }
 
 void PullDownMachineManager::switch_buttons(bool interactable) {
-  for (const auto* h : {&BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &adbtn})
-    if (*h && (*h)->button() != nullptr) (*h)->button()->set_interactable(interactable);
+  scene::set_interactable({&BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &adbtn}, interactable);
 }
 
 }  // namespace game
