@@ -6,9 +6,11 @@ gymtap="$1"; script="$2"; expected_exit="${3:-0}"; pattern="${4:-}"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 stderr_file="$data/stderr.txt"
-"$gymtap" --headless --script "$script" --data-dir "$data/save" 2> >(tee "$stderr_file" >&2)
+# Standard error goes to a file first (a tee in a process substitution may
+# not have written it all when the pattern is checked), then to the log.
+"$gymtap" --headless --script "$script" --data-dir "$data/save" 2> "$stderr_file"
 code=$?
-wait
+cat "$stderr_file" >&2
 if [ "$code" -ne "$expected_exit" ]; then
   echo "exit code $code, expected $expected_exit" >&2
   exit 1
