@@ -6,6 +6,7 @@
 #include "game/gym/ui_manager.h"
 #include "game/home/home_manager.h"
 #include "game/shop/bg_selected.h"
+#include "game/state/template_names.h"
 #include "game/stations/cycle_running_manager.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
@@ -24,6 +25,7 @@ void register_game_behaviours(engine::BehaviourRegistry& registry) {
   registry.add<AdsCotroller>("AdsCotroller");
   registry.add<NewBanner>("NewBanner");
   registry.add<BgSelected>("BgSelected");
+  templates::require_named_templates(registry);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
+#include "game/state/template_names.h"
 #include "game/stations/object_helpers.h"
 
 namespace game {
@@ -163,7 +164,7 @@ void HomeManager::OnAchivement() {
 
 void HomeManager::giveAleret(const std::string& caption) {
   if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
-  engine::SceneObject* copy = engine().instantiate("ScoreCaptionImage", child(bgStore.get(), 1));
+  engine::SceneObject* copy = engine().instantiate(templates::ScoreCaptionImage, child(bgStore.get(), 1));
   if (copy == nullptr) return;
   copy->set_local_scale({1, 1, 1});
   copy->set_local_position({0, 140, 0});
