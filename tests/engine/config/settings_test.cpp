@@ -133,6 +133,24 @@ TEST_F(SettingsTest, ABadOverrideIsReportedAndTheBuiltinFileUsed) {
   }
 }
 
+TEST_F(SettingsTest, AnOverrideNestedTooDeepIsRefusedBeforeItCanOverflowTheStack) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "{\"ads\": ";
+  deep += "1" + std::string(100000, '}');
+  const engine::SettingsLoad load = load_with_override(deep);
+  ASSERT_TRUE(load.settings);
+  EXPECT_FALSE(load.used_override);
+  ASSERT_EQ(load.errors.size(), 2u);
+  EXPECT_EQ(load.errors[0], (dir_ / "settings.json").string() + ": ads.ads.ads.ads ... ads.ads.ads.ads: nested deeper than 64 levels");
+  EXPECT_NE(load.errors[1].find("using the built-in settings"), std::string::npos);
+
+  const engine::SettingsLoad deep_builtin = engine::load_settings(write("builtin.json", std::string(100000, '[') +
+                                                                                         std::string(100000, ']')), {}, log_);
+  EXPECT_FALSE(deep_builtin.settings);
+  ASSERT_EQ(deep_builtin.errors.size(), 1u);
+  EXPECT_NE(deep_builtin.errors[0].find("nested deeper than 64 levels"), std::string::npos);
+}
+
 TEST_F(SettingsTest, EveryMistakeOfAFileIsListedInOnePass) {
   const engine::SettingsLoad load =
       load_with_override(R"({"ads": {"video_seconds": false, "units": {"banner": 7}}, "extra": 1})");
