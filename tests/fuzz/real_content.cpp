@@ -1,6 +1,7 @@
 #include "tests/fuzz/real_content.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/data/asset_content.h"
 #include "engine/data/json_reader.h"
@@ -30,6 +31,13 @@ RealContent read_real_content() {
   for (const char* scene : {"home.json", "gym.json"})
     if (auto text = engine::read_text_file((assets / "scenes" / scene).string(), errors))
       content.texts.scenes.push_back({scene, std::move(*text)});
+  nlohmann::json names = {{"controllers", nlohmann::json::array()}};
+  for (const auto& file : content.texts.animations) {
+    const nlohmann::json animations = nlohmann::json::parse(file.text);
+    for (const auto& controller : animations["controllers"])
+      names["controllers"].push_back({{"name", controller["name"]}, {"clips", nlohmann::json::array()}});
+  }
+  content.animation_names = {"animations/names.json", names.dump()};
   game::register_game_behaviours(content.registry);
   return content;
 }

@@ -12,6 +12,9 @@ namespace fuzz {
 // files for the fuzzer's input and load the rest as the game would.
 struct RealContent {
   engine::ContentTexts texts;
+  // The real controllers' names with no clips: what templates and scenes
+  // need of the animations, at a fraction of the parsing per input.
+  engine::ContentFile animation_names;
   engine::PictureCatalog pictures;
   engine::BehaviourRegistry registry;
 };
