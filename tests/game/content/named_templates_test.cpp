@@ -31,6 +31,7 @@ class NamedTemplates : public ::testing::Test {
   // The real templates, without the one named.
   void write_templates_without(const std::string& name) {
     for (const auto& entry : fs::directory_iterator(fs::path(GYMTAP_TEST_ASSETS) / "templates")) {
+      if (entry.path().extension() != ".json") continue;  // the folder's README says where they come from
       nlohmann::json file = nlohmann::json::parse(std::ifstream(entry.path()));
       auto& list = file["templates"];
       for (auto it = list.begin(); it != list.end();)
