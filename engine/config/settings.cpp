@@ -130,6 +130,13 @@ std::optional<Settings> parse_settings(const json& root, const std::string& file
   return settings;
 }
 
+// The text of one of nlohmann's errors without its "[json.exception.kind.N] " prefix.
+std::string json_reason(const json::exception& e) {
+  const std::string what = e.what();
+  const auto end = what.find("] ");
+  return end == std::string::npos ? what : what.substr(end + 2);
+}
+
 // The text of nlohmann's parse error without its "[json.exception...] parse error at ..." prefix.
 std::string parse_reason(const json::parse_error& e) {
   std::string what = e.what();
@@ -170,6 +177,10 @@ std::optional<json> parse_json(const std::string& file, const std::string& text,
     }
     errors.push_back(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
                      parse_reason(e));
+    return std::nullopt;
+  } catch (const json::exception& e) {
+    // A number beyond a double ("1e400") is refused as out of range, not as a syntax error.
+    errors.push_back(file + ": " + json_reason(e));
     return std::nullopt;
   }
 }

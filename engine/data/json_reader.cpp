@@ -144,7 +144,8 @@ std::optional<nlohmann::json> parse_json_text(const std::string& file, const std
   }
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors, and numbers beyond a double ("1e400"), which nlohmann reports as out of range.
     errors.add(file, "", std::string("not valid JSON: ") + e.what());
     return std::nullopt;
   }

@@ -98,6 +98,7 @@ TEST_F(SettingsTest, ABadOverrideIsReportedAndTheBuiltinFileUsed) {
   const Case cases[] = {
       {"{ \"ads\": {\n  \"latency_seconds\": 0.5,,\n} }", "line 2, column 26: syntax error"},
       {"", "line 1, column 1: syntax error"},
+      {R"({"ads": {"latency_seconds": 8E3333}})", "number overflow parsing '8E3333'"},
       {R"({"ads": {"latency_seconds": "fast"}})", "ads.latency_seconds: expected a number, found a string"},
       {R"({"ads": {"latency_seconds": -1}})", "ads.latency_seconds: expected a number from 0 to 60, found -1"},
       {R"({"ads": {"auto_viewer": 1}})", "ads.auto_viewer: expected true or false, found a number"},

@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     Content, ContentErrorsTest,
     ::testing::Values(
         BadContent{"SyntaxError", "scenes/main.json", R"({"objects": [)", "main.json: (top): not valid JSON"},
+        BadContent{"NumberBeyondADouble", "scenes/main.json", R"({"objects": [{"name": "A", "rotation": 1e400}]})",
+                   "main.json: (top): not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
         BadContent{"MisspeltMember", "scenes/main.json", R"({"objects": [{"name": "A", "postion": [0, 0]}]})",
                    "main.json: objects[0].postion: unknown member"},
         BadContent{"WrongType", "scenes/main.json", R"({"objects": [{"name": "A", "position": "left"}]})",
