@@ -1,6 +1,5 @@
 #include "engine/headless/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <unordered_map>
