@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     Content, ContentErrorsTest,
     ::testing::Values(
         BadContent{"SyntaxError", "scenes/main.json", R"({"objects": [)", "main.json: (top): not valid JSON"},
+        BadContent{"ScaleBeyondAFloat", "scenes/main.json", R"({"objects": [{"name": "A", "scale": 1e300}]})",
+                   "main.json: objects[0].scale: number out of range"},
         BadContent{"NumberBeyondADouble", "scenes/main.json", R"({"objects": [{"name": "A", "rotation": 1e400}]})",
                    "main.json: (top): not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
         BadContent{"MisspeltMember", "scenes/main.json", R"({"objects": [{"name": "A", "postion": [0, 0]}]})",
