@@ -35,8 +35,8 @@ int run_headless(const LaunchContext& launch) {
   std::optional<engine::AdNetworkMode> ad_mode;
   LaunchServices* services = nullptr;
   engine::ScriptRunner::Hooks hooks;
-  hooks.launch = [&] {
-    Launched launched = launch_session(launch, true, &audio);
+  hooks.launch = [&](double clock_offset_seconds) {
+    Launched launched = launch_session(launch, true, &audio, clock_offset_seconds);
     services = launched.services;
     if (ad_mode) services->ads().set_network_mode(*ad_mode);
     return std::move(launched.session);
@@ -59,7 +59,7 @@ int run_headless(const LaunchContext& launch) {
       return e.what();
     }
   };
-  hooks.overlays = [&]() -> engine::OverlayLayer* { return services != nullptr ? &services->overlays() : nullptr; };
+  hooks.overlays = [&]() -> engine::TouchLayer* { return services != nullptr ? &services->overlays() : nullptr; };
   engine::ScriptRunner runner(std::move(hooks), std::cout, std::cerr);
   const int code = runner.run(script);
   if (launch.options.dump_prefs && runner.session() != nullptr) {

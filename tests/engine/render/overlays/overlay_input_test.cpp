@@ -39,6 +39,7 @@ class FakeLayer final : public OverlayLayer {
     if (up && takes_back) calls_.push_back(name_ + " back");
     return up && takes_back;
   }
+  std::string covering(Vec2 p) const override { return up && area_.contains(p) ? name_ : ""; }
 
   bool up = true;
   bool takes_back = false;
