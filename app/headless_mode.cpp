@@ -14,6 +14,11 @@ namespace app {
 
 int run_headless(const LaunchContext& launch) {
   const auto& file = *launch.options.script;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    std::cerr << "gymtap: cannot read the script " << file.string() << ": not a file\n";
+    return 2;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::cerr << "gymtap: cannot read the script " << file.string() << "\n";
@@ -25,6 +30,10 @@ int run_headless(const LaunchContext& launch) {
   script.file = file.string();
   if (auto problem = engine::parse_script(text.str(), script)) {
     std::cerr << file.string() << ":" << problem->line << ": " << problem->message << "\n";
+    return 1;
+  }
+  if (script.commands.empty()) {
+    std::cerr << file.string() << ": the script has no commands\n";
     return 1;
   }
 
