@@ -25,8 +25,11 @@ ScriptRunner::Outcome ScriptRunner::click(const ScriptCommand& c) {
   SceneObject* object = object_at(c.args[0], true, problem);
   if (object == nullptr || !object->shown()) return fail(c, problem.empty() ? c.args[0] + " is not shown" : problem);
   if (SceneObject* list = click_target::scroll_list_holding(*object)) {
+    const ObjectHandle handle = object->handle();
     problem = scroll_into_view(*object, *list);
     if (!problem.empty()) return fail(c, problem);
+    object = handle.get();  // the swipes ran frames
+    if (object == nullptr || !object->shown()) return fail(c, c.args[0] + " went away while its list scrolled");
   }
   const Vec2 centre = object->world_transform().apply({0, 0});
   problem = click_target::blocker(session_->engine(), overlays(), centre, *object);
