@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/whole_number.h"
+
 namespace engine {
 
 // One line of a test or replay script, already checked for form.
@@ -47,8 +49,7 @@ std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& s
 // ends the last of them: the free text of `set`, `expect` and `expect-text`.
 std::string text_after_words(std::string_view rest, std::size_t words);
 
-// Helpers shared with the runner.
-std::optional<long long> parse_whole(const std::string& text);
+// Helpers shared with the runner (parse_whole comes with core).
 std::optional<double> parse_decimal(const std::string& text);
 
 }  // namespace engine
