@@ -48,7 +48,7 @@ class ObjectLoader final {
 };
 
 // Copies of templates inside templates multiply; a file may expand to this
-// many objects at most (the gym scene has about 2,000).
+// many objects at most (the gym scene has about 800).
 inline constexpr std::size_t kMaxObjectsPerFile = 50000;
 
 // The name an object description gives its object (its own, or its template's).
