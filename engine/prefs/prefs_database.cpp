@@ -58,8 +58,8 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_save() {
   } else if (fs::file_size(file_, ec) == 0 && !ec) {
     // We never leave an empty file behind (see create_fresh_file): something else wiped it.
     return OpenError{true, "the file is empty", ""};
-  } else if (std::optional<std::string> stray = foreign_wal_reason(file_)) {
-    set_aside_stray_wal(*stray);
+  } else if (!open_in_another_process(file_)) {
+    if (std::optional<std::string> stray = foreign_wal_reason(file_)) set_aside_stray_wal(*stray);
   }
   if (std::optional<OpenError> error = open_file()) {
     if (!error->file_is_bad) error->what = "cannot open " + file_.string();

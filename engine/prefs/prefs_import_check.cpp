@@ -69,7 +69,9 @@ std::optional<PrefValue> check_value(PrefKind kind, const Json& value, std::stri
         return std::nullopt;
       }
       const double d = value.get<double>();
-      if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) {
+      // Halfway between FLT_MAX and the next power of two: anything below rounds to a finite float.
+      static const double kFloatLimit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+      if (!std::isfinite(d) || std::fabs(d) >= kFloatLimit) {
         problem = "the float " + value.dump() + " is out of range";
         return std::nullopt;
       }

@@ -1,5 +1,8 @@
 #include "engine/prefs/prefs_wal_check.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <fstream>
 #include <vector>
@@ -93,6 +96,20 @@ std::optional<std::string> foreign_wal_reason(const fs::path& db_file) {
     if (stamp.save_id != saved->save_id) return "it belongs to another save";
   if (replayed.back().commit < saved->commit) return "it is older than the save";
   return std::nullopt;
+}
+
+bool open_in_another_process(const fs::path& db_file) {
+  constexpr off_t kLockBytes = 0x40000000;  // SQLite's pending, reserved and shared lock bytes start here
+  const int fd = ::open(db_file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock probe {};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = kLockBytes;
+  probe.l_len = 512;
+  const bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
 }
 
 }  // namespace engine

@@ -27,4 +27,9 @@ std::optional<SaveStamp> read_save_stamp(const std::filesystem::path& db_file);
 // replayed, the log is this save's, or the file predates the stamps.
 std::optional<std::string> foreign_wal_reason(const std::filesystem::path& db_file);
 
+// True when another process has the database open now (SQLite holds a read
+// lock on the file's lock bytes for as long as a connection in WAL mode is
+// open). Its log is then that connection's live one, not a stray.
+bool open_in_another_process(const std::filesystem::path& db_file);
+
 }  // namespace engine
