@@ -111,7 +111,7 @@ ImportCheck check_import_file(std::string_view text) {
   Json root;
   try {
     root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double (406)
     return fail(std::string("not JSON: ") + e.what());
   }
   if (!root.is_object()) return fail("the file is not a JSON object");

@@ -76,6 +76,7 @@ TEST(PrefsImportTest, ADamagedFileIsRefusedWholeWithItsFaultNamed) {
       {"an int beyond 32 bits", file_with(R"({"key": "Level", "kind": "int", "value": 4294967296})"),
        "the int 4294967296 does not fit 32 bits"},
       {"an int below 32 bits", file_with(R"({"key": "Level", "kind": "int", "value": -2147483649})"), "does not fit 32 bits"},
+      {"a number beyond a double", file_with(R"({"key": "Money", "kind": "float", "value": 1e999})"), "number overflow"},
       {"a float beyond float range", file_with(R"({"key": "Money", "kind": "float", "value": 1e39})"), "is out of range"},
       {"a null float (NaN)", file_with(R"({"key": "Money", "kind": "float", "value": null})"),
        "a float needs a number, not null"},
