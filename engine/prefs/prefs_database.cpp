@@ -84,6 +84,15 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
     rc = sqlite3_exec(db_.get(), "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
   }
   std::optional<OpenError> error = rc == SQLITE_OK ? check_and_prepare() : sqlite_error(rc);
+  // SQLite quietly opens a file it may not write read-only; every save would
+  // then fail until the game restarts. Treated as unwritable, it is retried.
+  if (!error && sqlite3_db_readonly(db_.get(), "main") == 1) error = OpenError{false, "the file is read-only", ""};
+  // A file that was read-only a moment ago can leave this process a
+  // connection that opens for writing and then refuses every write; a write
+  // transaction that is begun and dropped tells (a lock held elsewhere does not count).
+  if (!error && (rc = begin_.run()) != SQLITE_DONE && (rc & 0xff) == SQLITE_READONLY)
+    error = OpenError{false, "the file is read-only", ""};
+  if (!error && sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
   if (error) {
     // Closing would checkpoint the WAL into a file that is about to be moved
     // aside; leave both as they are, for whoever looks at them later.
@@ -263,6 +272,7 @@ bool PrefsDatabase::reopen(std::optional<double> now) {
   // What the store holds is newer than anything read now.
   staged_.reset();
   waiting_to_reopen_ = false;
+  save_failing_ = false;
   log_.info("preferences file " + file_.string() + " can be written again");
   return true;
 }

@@ -102,6 +102,12 @@ bool PrefsDatabase::commit(PreferenceStore& store) {
   }
   if (!written) {
     const std::string reason = describe_sqlite_error(db_.get(), rc);
+    if ((rc & 0xff) == SQLITE_READONLY) {
+      // This connection will never write (the file was opened while it could
+      // not be written); a new one is tried every few seconds instead.
+      close();
+      waiting_to_reopen_ = true;
+    }
     if (!save_failing_) {
       save_failing_ = true;
       log_.warn("cannot save preferences to " + file_.string() + " (" + reason +
