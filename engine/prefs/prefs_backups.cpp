@@ -30,6 +30,10 @@ std::string PrefsBackups::make(sqlite3* db) const {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteConnection copy(raw);
+  // No journal and no fsync: the copy only counts once it is renamed in
+  // whole, and one lost to a power cut is passed over for the next (see
+  // PrefsDatabase). Syncing made a backup a 20 ms stall in the frame.
+  if (rc == SQLITE_OK) rc = sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db, "main");
     if (backup == nullptr) {
@@ -46,7 +50,7 @@ std::string PrefsBackups::make(sqlite3* db) const {
     fs::remove(temp, ec);
     return error;
   }
-  copy.reset();  // the backup's last step already committed the copy to the disk
+  copy.reset();
   // The copy says it is in WAL mode, as the save is; closed cleanly, it has no log.
   for (const char* companion : {"-wal", "-shm", "-journal"}) {
     fs::path leftover = temp;
