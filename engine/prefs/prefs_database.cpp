@@ -284,7 +284,10 @@ void PrefsDatabase::recover(const std::string& reason) {
   const std::string what = "preferences file " + file_.string() + " cannot be read (" + reason + ")";
   MovedAside moved = move_file_aside(file_);
   if (!moved.ok) {
+    // Tried again with every reopen; said once.
     waiting_to_reopen_ = true;
+    if (warned_unmovable_) return;
+    warned_unmovable_ = true;
     log_.warn(what + " and cannot be moved aside (" + moved.error + "); the game plays on from memory");
     notify("Your save cannot be read. Play on: progress is kept while the game runs.");
     return;

@@ -126,6 +126,7 @@ class PrefsDatabase final {
   std::optional<double> last_backup_time_;
   std::optional<double> last_reopen_time_;
   bool waiting_to_reopen_ = false;
+  bool warned_unmovable_ = false;
   bool save_failing_ = false;
   uint32_t commit_stamp_ = 0;
   uint64_t commits_ = 0;

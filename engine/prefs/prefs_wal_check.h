@@ -30,6 +30,10 @@ std::optional<std::string> foreign_wal_reason(const std::filesystem::path& db_fi
 // True when another process has the database open now (SQLite holds a read
 // lock on the file's lock bytes for as long as a connection in WAL mode is
 // open). Its log is then that connection's live one, not a stray.
+//
+// Both functions open and close the file outside SQLite, which drops every
+// POSIX lock this process holds on it: call them only while this process
+// has no connection to it (PrefsDatabase does so before it opens its own).
 bool open_in_another_process(const std::filesystem::path& db_file);
 
 }  // namespace engine
