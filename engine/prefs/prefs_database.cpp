@@ -323,7 +323,7 @@ bool PrefsDatabase::restore_backup(const fs::path& backup) {
   fs::rename(temp, file_, ec);
   if (ec) return false;
   if (!open_file()) return true;
-  // A backup that does not open is left for inspection, and the next one is tried.
+  // A backup that does not open stays where it is, and the next one is tried.
   fs::remove(file_, ec);
   remove_companions(file_);
   return false;
