@@ -11,6 +11,7 @@ Session::Session(Log& log, const Content& content, Options options)
   engine_->set_prefs(&store_);
   engine_->set_audio_device(options_.audio);
   engine_->random().reseed(options_.seed);
+  engine_->clock().advance(options_.clock_offset_seconds);
   database_.set_notice_handler([this](const std::string& text) { engine_->platform().show_notice(text); });
   // A scene load never leaves a half-saved frame behind.
   engine_->before_scene_load = [this] { database_.flush(store_); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/platform.h"
 #include "engine/render/overlays/overlay_layer.h"
 
@@ -16,6 +18,7 @@ class NoticeOverlayView final : public OverlayLayer {
   bool press(Vec2) override { return false; }
   bool release(Vec2) override { return false; }
   bool back() override { return false; }
+  std::string covering(Vec2) const override { return ""; }
 
  private:
   const Platform* platform_ = nullptr;

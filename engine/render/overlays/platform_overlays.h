@@ -26,6 +26,7 @@ class PlatformOverlays final : public OverlayLayer {
   bool press(Vec2 canvas_point) override { return stack_.press(canvas_point); }
   bool release(Vec2 canvas_point) override { return stack_.release(canvas_point); }
   bool back() override { return stack_.back(); }
+  std::string covering(Vec2 canvas_point) const override { return stack_.covering(canvas_point); }
   // Where the notice comes from; null: none is drawn.
   void set_platform(const Platform* platform) { notice_.set_platform(platform); }
 
