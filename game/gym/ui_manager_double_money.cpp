@@ -1,4 +1,7 @@
 // UiManager's double-money offer: 60 s of double pay for a rewarded video.
+#include <array>
+#include <string>
+
 #include "engine/core/engine.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
