@@ -30,7 +30,7 @@ void AdmobController::awake() {
   engine().context().get<RewardedVideoInstance>().object = object().handle();
   // Offers in the layers below reach the shared instance through the flags;
   // looked up at each call, so a destroyed controller is never called.
-  flags(engine()).show_video = [&engine = engine()] {
+  flags(engine()).show_video = [](engine::Engine& engine) {
     if (AdmobController* shared = instance(engine)) shared->ShowRewardBasedVideo();
   };
 }

@@ -6,7 +6,7 @@
 #include "game/gym/ui_manager.h"
 #include "game/state/money.h"
 #include "game/state/reward_flags.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void CoinManager::OnStoreAdBtn() {
   if (engine().platform().internet_reachable) {
     AdmobController::flags(engine()).isvideoshow = true;
     if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();
-    show_rewarded_video(AdmobController::flags(engine()));
+    show_rewarded_video(engine());
     return;
   }
   if (engine().find(kNotice) != nullptr) return;  // one notice at a time

@@ -5,9 +5,9 @@
 #include "engine/core/engine.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
-#include "game/shop/boost_timers.h"
+#include "game/state/boost_timers.h"
 #include "game/state/reward_flags.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void UiManager::OnTimeAdBtn() {
     if (double_money_indicator_shown()) return;
     flags.ismin = true;
     click();
-    show_rewarded_video(flags);
+    show_rewarded_video(engine());
     return;
   }
   // Offline: a red notice on each station screen in view, one at a time.

@@ -19,7 +19,7 @@
 #include "game/ads/reward_dispatch.h"
 #include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
-#include "game/shop/boost_timers.h"
+#include "game/state/boost_timers.h"
 #include "game/shop/self_manager.h"
 #include "game/shop/store_manager.h"
 #include "game/state/reward_flags.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/shop/boost_timers.h"
+#include "game/state/boost_timers.h"
 
 namespace game::testing {
 namespace {
