@@ -185,6 +185,24 @@ TEST_F(RewardedVideoTest, AStaleFlagPaysWithTheNextRewardAndAClosedVideoPaysNoth
   EXPECT_TRUE(flags().isvideoshow) << "the store pop-up is gone: its reward waits";
 }
 
+// All five tests run on every reward: two raised flags both pay, once each,
+// and the dollars raise the reward-complete flag that the pop-up's frame lowers.
+TEST_F(RewardedVideoTest, TwoRaisedFlagsBothPayFromOneVideo) {
+  game::CoinManager& popup = not_enough_popup();
+  const float before = prefs().get_float("Money");
+  flags().ismin = true;
+  popup.OnStoreAdBtn();
+  for (int i = 0; i < 9 * 60 && !flags().iscomplete && flags().isvideoshow; ++i) frames(1);
+  EXPECT_FALSE(flags().isvideoshow);
+  EXPECT_FALSE(flags().ismin);
+  EXPECT_TRUE(flags().iscomplete) << "raised by the dispatch, until the pop-up's next frame";
+  frames(1);
+  EXPECT_FALSE(flags().iscomplete);
+  watch();
+  EXPECT_EQ(prefs().get_float("Money"), before + 100);
+  EXPECT_GT(engine().context().get<game::BoostTimers>().double_money, 50.0f);
+}
+
 TEST_F(RewardedVideoTest, TheDoubleMoneyOfferAsksNothingWhileDoubleMoneyRuns) {
   to_scene(1);
   ui().OnCycleCharacter();
