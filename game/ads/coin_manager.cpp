@@ -19,8 +19,12 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void CoinManager::describe(engine::TypeBuilder<CoinManager>& t) {
-  t.object("NoCoinText", &CoinManager::NoCoinText).integer("NoScore", &CoinManager::NoScore).object("btnvideo", &CoinManager::btnvideo);
-  t.method("OnStoreAdBtn", &CoinManager::OnStoreAdBtn).method("Aftervideo", &CoinManager::Aftervideo).method("OnGetCoin", &CoinManager::OnGetCoin);
+  t.object("NoCoinText", &CoinManager::NoCoinText)
+      .integer("NoScore", &CoinManager::NoScore)
+      .object("btnvideo", &CoinManager::btnvideo);
+  t.method("OnStoreAdBtn", &CoinManager::OnStoreAdBtn)
+      .method("Aftervideo", &CoinManager::Aftervideo)
+      .method("OnGetCoin", &CoinManager::OnGetCoin);
 }
 
 void CoinManager::start() {
@@ -41,7 +45,8 @@ void CoinManager::OnStoreAdBtn() {
   if (engine().find(kNotice) != nullptr) return;  // one notice at a time
   engine::SceneObject* notice = engine().instantiate("NoInternet", engine().require(kNoticeParent));
   if (notice == nullptr) return;
-  if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr) text->label()->color = kRed;
+  if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
+    text->label()->color = kRed;
   engine().destroy_after(notice->handle(), 1.0);
   if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
 }

@@ -34,7 +34,8 @@ void UiManager::OnTimeAdBtn() {
     if (engine().find(std::string(path) + "/NoInternet(Clone)") != nullptr) continue;
     engine::SceneObject* notice = engine().instantiate("NoInternet", engine().require(path));
     if (notice == nullptr) continue;
-    if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr) text->label()->color = kRed;
+    if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
+      text->label()->color = kRed;
     engine().destroy_after(notice->handle(), 1.0);
     if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
   }
