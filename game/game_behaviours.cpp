@@ -4,8 +4,11 @@
 #include "game/ads/new_banner.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
+#include "game/home/bg_selected.h"
+#include "game/home/bg_store_manager.h"
+#include "game/home/daily_reward_controller.h"
 #include "game/home/home_manager.h"
-#include "game/shop/bg_selected.h"
+#include "game/shop/character_manage.h"
 #include "game/stations/cycle_running_manager.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
@@ -15,6 +18,8 @@ namespace game {
 void register_game_behaviours(engine::BehaviourRegistry& registry) {
   registry.add<HomeManager>("HomeManager");
   registry.add<DailyRewardController>("DailyRewardController");
+  registry.add<bgStoreManager>("bgStoreManager");
+  registry.add<CharacterManage>("CharacterManage");
   registry.add<UiManager>("UiManager");
   registry.add<PlayerManager>("PlayerManager");
   registry.add<CycleRunningManager>("CycleRunningManager");

@@ -25,7 +25,8 @@ void Session::start() { engine_->load_scene_now(0); }
 void Session::step_frame() {
   engine_->step_frame();
   for (auto& work : options_.between_frames) work(Engine::kFrameSeconds);
-  database_.frame_boundary(store_, engine_->time());
+  if (engine_->take_save_request()) database_.flush(store_);
+  else database_.frame_boundary(store_, engine_->time());
 }
 
 void Session::flush() { database_.flush(store_); }
