@@ -54,6 +54,10 @@ class UiManager final : public StationController {
   void apply_tshirt_colour(int colour);
   void apply_shorts_colour(int colour);
 
+  // Double money for a video: the offer, and its after-video operation.
+  void OnTimeAdBtn();
+  void AfterXmin();
+
   // The status screen's upgrade buttons.
   void CycleOnStatusBtn();
   void RunningCycleOnStatusBtn();
@@ -77,6 +81,9 @@ class UiManager final : public StationController {
   bool screen_shown(Station station) const;
   bool exercise_gate_open(Station station) const;
   bool double_money_indicator_shown() const;
+  // Shows the time screen (its countdown starts) with a copy of the power
+  // item under its label, kept in `Power`; the copy, or null.
+  engine::SceneObject* show_power(const std::string& power_item);
   // The bike in use: the default copy until one is bought.
   engine::SceneObject* bike() const;
 

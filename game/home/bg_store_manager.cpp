@@ -7,6 +7,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/home/backgrounds.h"
 #include "game/home/home_manager.h"
+#include "game/state/money.h"
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
 #include "game/stations/object_helpers.h"
@@ -59,7 +60,7 @@ void bgStoreManager::onSelect() {
   } else if (isDollarBased) {
     if (isAdBased) return;
     if (std::trunc(p.get_float(keys::Money)) >= kPrice) {
-      p.set_float(keys::Money, p.get_float(keys::Money) - kPrice);
+      spend_money(engine(), kPrice);
       backgrounds::unlock_and_select(p, *index);
       if (sound != nullptr) sound->OnGetItem();
       CheckSelf();

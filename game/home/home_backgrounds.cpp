@@ -6,8 +6,8 @@
 #include "game/home/backgrounds.h"
 #include "game/home/bg_store_manager.h"
 #include "game/home/home_manager.h"
-#include "game/home/home_reward_flags.h"
 #include "game/state/pref_keys.h"
+#include "game/state/reward_flags.h"
 #include "game/stations/object_helpers.h"
 
 namespace game {
@@ -57,12 +57,12 @@ void HomeManager::bgRewardAd(engine::SceneObject* item) {
   if (!index) return;
   crntBgObj = item->handle();
   engine().context().get<BackgroundVideo>().item = *index;
-  home_flags(engine()).Isbgvideo = true;
-  show_reward_video(engine());
+  reward_flags().Isbgvideo = true;
+  show_rewarded_video(reward_flags());
 }
 
 void HomeManager::afterBgRewardAd() {
-  home_flags(engine()).Isbgvideo = false;
+  reward_flags().Isbgvideo = false;
   const int index = engine().context().get<BackgroundVideo>().item;
   if (index < 0) return;
   if (SoundManager* sound = sound_player(engine())) sound->OnGetItem();

@@ -10,9 +10,9 @@
 #include "engine/services/game_services.h"
 #include "game/ads/new_banner.h"
 #include "game/audio/sound_manager.h"
-#include "game/home/home_reward_flags.h"
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
+#include "game/state/reward_flags.h"
 #include "game/stations/object_helpers.h"
 
 namespace game {
@@ -64,7 +64,7 @@ void HomeManager::start() {
 
 void HomeManager::update() {
   engine::PreferenceStore& p = engine().prefs();
-  if (std::exchange(home_flags(engine()).iscomplete, false))
+  if (std::exchange(reward_flags().iscomplete, false))
     if (SoundManager* sound = sound_player(engine())) sound->OnGetCoin();
   if (engine().input().back_released()) {
     const bool popup_hidden = engine().find("HomeCanvas/FreeRewardPopUp") == nullptr;

@@ -8,6 +8,8 @@
 
 namespace game {
 
+struct RewardFlags;
+
 // The home scene's controller: process-wide services on every visit,
 // first-run settings, the home screens, sound and music toggles, the back key,
 // the free reward pop-up, the dollars offer and the background video.
@@ -69,6 +71,7 @@ class HomeManager final : public engine::Behaviour {
   void click();
   void show_toggle(const engine::ObjectHandle& button, const char* key, const std::string& on, const std::string& off);
   void switch_screens(const engine::ObjectHandle& hide, const engine::ObjectHandle& show);
+  RewardFlags& reward_flags();
   engine::SceneObject* reward_popup();
   void show_no_internet_notice();
   // A payout cut short (its screen closed, the scene left, the game quit)

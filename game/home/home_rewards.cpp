@@ -4,9 +4,10 @@
 #include "game/audio/sound_manager.h"
 #include "game/home/daily_reward_controller.h"
 #include "game/home/home_manager.h"
-#include "game/home/home_reward_flags.h"
+#include "game/state/money.h"
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
+#include "game/state/reward_flags.h"
 #include "game/stations/object_helpers.h"
 
 namespace game {
@@ -18,8 +19,6 @@ constexpr double kDripSeconds = 0.01;
 constexpr const char* kPopupPath = "HomeCanvas/FreeRewardPopUp";
 constexpr const char* kStoreCoinPath = "storeCanvas/SafeArea/Coin";
 
-void add_money(engine::PreferenceStore& p, float amount) { p.set_float(keys::Money, p.get_float(keys::Money) + amount); }
-
 // The pop-up's two offer controls: children 1 and 2 of the pop-up's child 0's child 1.
 void show_offers(engine::SceneObject* popup, bool shown) {
   engine::SceneObject* offers = child(child(popup, 0), 1);
@@ -27,6 +26,8 @@ void show_offers(engine::SceneObject* popup, bool shown) {
   set_active(child(offers, 2), shown);
 }
 }  // namespace
+
+RewardFlags& HomeManager::reward_flags() { return engine().context().get<RewardFlags>(); }
 
 engine::SceneObject* HomeManager::reward_popup() {
   if (DailyRewardController* timer = DailyRewardController::Instance(engine()); timer != nullptr && timer->RewardPopup)
@@ -50,13 +51,13 @@ void HomeManager::OnRewardAdBtn() {
     return;
   }
   click();
-  home_flags(engine()).isHomeReward = true;
-  show_reward_video(engine());
+  reward_flags().isHomeReward = true;
+  show_rewarded_video(reward_flags());
   j = 0;
 }
 
 void HomeManager::Aftervideo() {
-  home_flags(engine()).isHomeReward = false;
+  reward_flags().isHomeReward = false;
   free_reward_paying_ = true;
   invoke("OnGetCoinReward", kDripSeconds);
   if (DailyRewardController* timer = DailyRewardController::Instance(engine())) timer->CollectReward();
@@ -66,7 +67,7 @@ void HomeManager::Aftervideo() {
 void HomeManager::OnGetCoinReward() {
   if (RewardScore < 1) return;
   --RewardScore;
-  add_money(engine().prefs(), 1.0f);
+  add_money(engine(), 1.0f);
   if (RewardScore == 0) free_reward_paying_ = false;
   else invoke("OnGetCoinReward", kDripSeconds);
 }
@@ -84,13 +85,13 @@ void HomeManager::watchAdToGetDollar() {
     giveAleret("Please Wait..");
   } else {
     click();
-    home_flags(engine()).isgetdollarad = true;
-    show_reward_video(engine());
+    reward_flags().isgetdollarad = true;
+    show_rewarded_video(reward_flags());
   }
 }
 
 void HomeManager::AfterwatchAdToGetDollar() {
-  home_flags(engine()).isgetdollarad = false;
+  reward_flags().isgetdollarad = false;
   tpInt += kRewardDollars;
   invoke("OnCountCoinReward", kDripSeconds);
 }
@@ -99,7 +100,7 @@ void HomeManager::OnCountCoinReward() {
   if (tpInt < 1) return;
   --tpInt;
   engine::PreferenceStore& p = engine().prefs();
-  add_money(p, 1.0f);
+  add_money(engine(), 1.0f);
   // The label is gone once the store is closed; the payout goes on without it.
   if (engine::SceneObject* coin = engine().find(kStoreCoinPath))
     set_text(coin->child(0), money_text_truncated(p.get_float(keys::Money)));
@@ -110,14 +111,14 @@ void HomeManager::pay_free_reward_rest() {
   if (!free_reward_paying_) return;
   free_reward_paying_ = false;
   cancel_invoke("OnGetCoinReward");
-  add_money(engine().prefs(), static_cast<float>(RewardScore));
+  add_money(engine(), static_cast<float>(RewardScore));
   RewardScore = 0;
 }
 
 void HomeManager::pay_dollar_offer_rest() {
   if (tpInt <= 0) return;
   cancel_invoke("OnCountCoinReward");
-  add_money(engine().prefs(), static_cast<float>(tpInt));
+  add_money(engine(), static_cast<float>(tpInt));
   tpInt = 0;
 }
 

@@ -164,4 +164,5 @@ def home_scene():
         obj("MusicManager", behaviours=[{"class": "MusicManager", "fields": {"gameMusic": "music"}}]),
         obj("AdsCotroller", behaviours=[{"class": "AdsCotroller"}]),
         obj("NewBanner", behaviours=[{"class": "NewBanner"}]),
+        obj("AdmobController", behaviours=[{"class": "AdmobController"}]),
     ]}
