@@ -112,5 +112,29 @@ TEST_F(HomePayoutsTest, TheFreeRewardPopUpClosesOneSecondAfterItsPayoutAndIsRead
   EXPECT_FLOAT_EQ(money(), 100.0f);
 }
 
+TEST_F(HomePayoutsTest, OfflineTheFreeRewardShowsOneNoticeAtATimeAndRaisesNoFlag) {
+  prefs().set_string("Rewardabcd", "abcdg");
+  frames(1);
+  engine().platform().internet_reachable = false;
+  auto notices = [this] {
+    int n = 0;
+    engine().for_each_shown([&](engine::SceneObject& o) { n += o.name() == "NoInternet(Clone)" ? 1 : 0; });
+    return n;
+  };
+  home().OnRewardAdBtn();
+  frames(20);
+  home().OnRewardAdBtn();
+  frames(1);
+  EXPECT_EQ(notices(), 1);
+  EXPECT_FALSE(flags().isHomeReward);
+  const engine::SceneObject& text = *object("HomeCanvas/FreeRewardPopUp/NoInternet(Clone)").child(0);
+  EXPECT_EQ(text.label()->color, (engine::Color{1, 1, 1, 1}));
+  frames(45);
+  EXPECT_EQ(notices(), 0);
+  home().OnRewardAdBtn();
+  frames(1);
+  EXPECT_EQ(notices(), 1);
+}
+
 }  // namespace
 }  // namespace game::testing
