@@ -23,8 +23,7 @@ void DailyRewardController::describe(engine::TypeBuilder<DailyRewardController>&
   t.integer("rewardIntervalHours", &D::rewardIntervalHours)
       .integer("rewardIntervalMinutes", &D::rewardIntervalMinutes)
       .integer("rewardIntervalSeconds", &D::rewardIntervalSeconds)
-      .object("RewardPopup", &D::RewardPopup)
-      .method("CollectReward", &D::CollectReward);
+      .object("RewardPopup", &D::RewardPopup);
 }
 
 DailyRewardController* DailyRewardController::Instance(engine::Engine& engine) {
