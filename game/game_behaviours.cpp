@@ -4,6 +4,7 @@
 #include "game/ads/ads_cotroller.h"
 #include "game/ads/coin_manager.h"
 #include "game/ads/new_banner.h"
+#include "game/audio/music_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
 #include "game/home/bg_selected.h"

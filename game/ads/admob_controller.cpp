@@ -30,7 +30,7 @@ void AdmobController::awake() {
   engine().context().get<RewardedVideoInstance>().object = object().handle();
   // Offers in the layers below reach the shared instance through the flags;
   // looked up at each call, so a destroyed controller is never called.
-  flags(engine()).show_video = [&engine = engine()] {
+  flags(engine()).show_video = [](engine::Engine& engine) {
     if (AdmobController* shared = instance(engine)) shared->ShowRewardBasedVideo();
   };
 }
@@ -98,19 +98,27 @@ void AdmobController::ShowRewardBasedVideo() {
   engine().log().info("Reward based video ad is not ready yet");
 }
 
-void AdmobController::HandleRewardBasedVideoLoaded() { engine().log().info("HandleRewardBasedVideoLoaded event received"); }
+void AdmobController::HandleRewardBasedVideoLoaded() {
+  engine().log().info("HandleRewardBasedVideoLoaded event received");
+}
 
 void AdmobController::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   lower_reward_flags(flags(engine()));
   engine().log().info("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
-void AdmobController::HandleRewardBasedVideoOpened() { engine().log().info("HandleRewardBasedVideoOpened event received"); }
+void AdmobController::HandleRewardBasedVideoOpened() {
+  engine().log().info("HandleRewardBasedVideoOpened event received");
+}
 
-void AdmobController::HandleRewardBasedVideoStarted() { engine().log().info("HandleRewardBasedVideoStarted event received"); }
+void AdmobController::HandleRewardBasedVideoStarted() {
+  engine().log().info("HandleRewardBasedVideoStarted event received");
+}
 
 // The network's reward type and amount are ignored: every amount paid is the game's own.
-void AdmobController::HandleRewardBasedVideoRewarded(const engine::AdReward&) { dispatch_reward(engine(), flags(engine())); }
+void AdmobController::HandleRewardBasedVideoRewarded(const engine::AdReward&) {
+  dispatch_reward(engine(), flags(engine()));
+}
 
 void AdmobController::HandleRewardBasedVideoClosed() {
   RequestRewardBasedVideo();

@@ -6,7 +6,7 @@
 #include "game/gym/ui_manager.h"
 #include "game/state/money.h"
 #include "game/state/reward_flags.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 
@@ -19,8 +19,12 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void CoinManager::describe(engine::TypeBuilder<CoinManager>& t) {
-  t.object("NoCoinText", &CoinManager::NoCoinText).integer("NoScore", &CoinManager::NoScore).object("btnvideo", &CoinManager::btnvideo);
-  t.method("OnStoreAdBtn", &CoinManager::OnStoreAdBtn).method("Aftervideo", &CoinManager::Aftervideo).method("OnGetCoin", &CoinManager::OnGetCoin);
+  t.object("NoCoinText", &CoinManager::NoCoinText)
+      .integer("NoScore", &CoinManager::NoScore)
+      .object("btnvideo", &CoinManager::btnvideo);
+  t.method("OnStoreAdBtn", &CoinManager::OnStoreAdBtn)
+      .method("Aftervideo", &CoinManager::Aftervideo)
+      .method("OnGetCoin", &CoinManager::OnGetCoin);
 }
 
 void CoinManager::start() {
@@ -35,13 +39,14 @@ void CoinManager::OnStoreAdBtn() {
   if (engine().platform().internet_reachable) {
     AdmobController::flags(engine()).isvideoshow = true;
     if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();
-    show_rewarded_video(AdmobController::flags(engine()));
+    show_rewarded_video(engine());
     return;
   }
   if (engine().find(kNotice) != nullptr) return;  // one notice at a time
   engine::SceneObject* notice = engine().instantiate("NoInternet", engine().require(kNoticeParent));
   if (notice == nullptr) return;
-  if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr) text->label()->color = kRed;
+  if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
+    text->label()->color = kRed;
   engine().destroy_after(notice->handle(), 1.0);
   if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
 }

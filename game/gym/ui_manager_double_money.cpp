@@ -1,10 +1,13 @@
 // UiManager's double-money offer: 60 s of double pay for a rewarded video.
+#include <array>
+#include <string>
+
 #include "engine/core/engine.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
-#include "game/shop/boost_timers.h"
+#include "game/state/boost_timers.h"
 #include "game/state/reward_flags.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 
@@ -19,7 +22,7 @@ void UiManager::OnTimeAdBtn() {
     if (double_money_indicator_shown()) return;
     flags.ismin = true;
     click();
-    show_rewarded_video(flags);
+    show_rewarded_video(engine());
     return;
   }
   // Offline: a red notice on each station screen in view, one at a time.
@@ -31,7 +34,8 @@ void UiManager::OnTimeAdBtn() {
     if (engine().find(std::string(path) + "/NoInternet(Clone)") != nullptr) continue;
     engine::SceneObject* notice = engine().instantiate("NoInternet", engine().require(path));
     if (notice == nullptr) continue;
-    if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr) text->label()->color = kRed;
+    if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
+      text->label()->color = kRed;
     engine().destroy_after(notice->handle(), 1.0);
     if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
   }

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/headless/script.h"
+#include "engine/core/whole_number.h"
 #include "engine/prefs/preference_store.h"
 #include "game/state/pref_keys.h"
 

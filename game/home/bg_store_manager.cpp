@@ -10,7 +10,7 @@
 #include "game/state/money.h"
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 

@@ -3,18 +3,16 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/core/single_instance.h"
 #include "engine/prefs/preference_store.h"
 #include "game/home/home_manager.h"
 #include "game/home/next_reward_time.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/object_helpers.h"
 
 namespace game {
 
 namespace {
-struct DailyRewardInstance {
-  engine::ObjectHandle object;
-};
 constexpr const char* kFirstRunMark = "abcdg";
 }  // namespace
 
@@ -27,22 +25,12 @@ void DailyRewardController::describe(engine::TypeBuilder<DailyRewardController>&
 }
 
 DailyRewardController* DailyRewardController::Instance(engine::Engine& engine) {
-  const auto& instance = engine.context().get<DailyRewardInstance>().object;
-  return instance ? instance->behaviour<DailyRewardController>() : nullptr;
+  return engine::SingleInstance<DailyRewardController>::live(engine);
 }
 
+// Every visit home brings a copy; the first one stays the live one.
 void DailyRewardController::awake() {
-  auto& instance = engine().context().get<DailyRewardInstance>().object;
-  if (instance && instance.get() != &object()) {
-    engine().destroy(&object());
-    return;
-  }
-  instance = object().handle();
-}
-
-void DailyRewardController::on_destroy() {
-  auto& instance = engine().context().get<DailyRewardInstance>().object;
-  if (instance.get() == &object()) instance.reset();
+  if (!engine::SingleInstance<DailyRewardController>::claim(*this)) engine().destroy(&object());
 }
 
 std::int64_t DailyRewardController::now() { return reward_time::ticks_of(engine().clock().now()); }

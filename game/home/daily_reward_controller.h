@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/behaviour_type.h"
+#include "engine/core/object_handle.h"
 
 namespace game {
 
@@ -19,7 +20,6 @@ class DailyRewardController final : public engine::Behaviour {
 
   void awake() override;
   void update() override;
-  void on_destroy() override;
 
   // The reward was answered (watched or declined): the next one is due one
   // interval from now.

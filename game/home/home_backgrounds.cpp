@@ -8,7 +8,7 @@
 #include "game/home/home_manager.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ void HomeManager::bgRewardAd(engine::SceneObject* item) {
   crntBgObj = item->handle();
   engine().context().get<BackgroundVideo>().item = *index;
   reward_flags().Isbgvideo = true;
-  show_rewarded_video(reward_flags());
+  show_rewarded_video(engine());
 }
 
 void HomeManager::afterBgRewardAd() {

@@ -8,12 +8,12 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/services/game_services.h"
-#include "game/ads/new_banner.h"
 #include "game/audio/sound_manager.h"
+#include "game/state/advert_calls.h"
 #include "game/state/money_text.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
-#include "game/stations/object_helpers.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ void HomeManager::OnRewardAdBtn() {
   }
   click();
   reward_flags().isHomeReward = true;
-  show_rewarded_video(reward_flags());
+  show_rewarded_video(engine());
   j = 0;
 }
 
@@ -86,7 +86,7 @@ void HomeManager::watchAdToGetDollar() {
   } else {
     click();
     reward_flags().isgetdollarad = true;
-    show_rewarded_video(reward_flags());
+    show_rewarded_video(engine());
   }
 }
 

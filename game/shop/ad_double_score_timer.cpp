@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
-#include "game/shop/boost_timers.h"
+#include "game/state/boost_timers.h"
 #include "game/state/pref_keys.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 

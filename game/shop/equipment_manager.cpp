@@ -4,11 +4,11 @@
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
-#include "game/shop/boost_timers.h"
+#include "game/state/boost_timers.h"
 #include "game/shop/machine_switch.h"
 #include "game/shop/store_category.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/gym/ui_manager.h"
-#include "game/shop/machine_placement.h"
+#include "game/stations/machine_placement.h"
 #include "game/state/pref_keys.h"
 #include "game/stations/cycle_running_manager.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 #include "game/stations/pull_down_machine_manager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 

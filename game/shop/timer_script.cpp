@@ -3,10 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/gym/ui_manager.h"
-#include "game/shop/boost_timers.h"
+#include "game/state/boost_timers.h"
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/object_helpers.h"
+#include "game/state/object_helpers.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/engine.h"
 
 namespace game {
 
@@ -17,14 +17,14 @@ struct RewardFlags {
   // the coin sound lowers it.
   bool iscomplete = false;
 
-  // AdmobController.ShowRewardBasedVideo of the shared instance. Offers below
-  // the advert layer reach it through here; empty until a controller exists.
-  std::function<void()> show_video;
+  // AdmobController.ShowRewardBasedVideo of the shared instance, filled in by
+  // the advert layer above; offers below it reach the video through here.
+  void (*show_video)(engine::Engine&) = nullptr;
 };
 
 // Asks the shared rewarded-video controller to show a video; nothing when there is none.
-inline void show_rewarded_video(RewardFlags& flags) {
-  if (flags.show_video) flags.show_video();
+inline void show_rewarded_video(engine::Engine& engine) {
+  if (auto call = engine.context().get<RewardFlags>().show_video) call(engine);
 }
 
 }  // namespace game

@@ -248,19 +248,21 @@ SLOT_TAPS = ["OnClickItem", "OnClickItemDumbells", "OnClickItemRunningCycle", "O
              "OnClickItemPower"]
 
 
-def store_item(name, picture, stat, price, pos, tap):
-    owned_from_start = price == 0
-    handler = "OnFirstItem" if owned_from_start else tap
+def store_item(name, picture, stat, price, pos, tap, always_owned):
+    """A store item: child 0 its stat, child 1 its price (a whole number, drawn only when it costs something)."""
+    free = price == 0
+    handler = "OnFirstItem" if always_owned else tap
+    note = "FREE" if free and not always_owned else "OWNED"
     return button(name, "plate_slot", pos, calls=["SelfManager." + handler], behaviours=[{"class": "SelfManager"}],
-                  comment=("Always owned" if owned_from_start else None),
+                  comment=("Always owned" if always_owned else "The station's first machine: free" if free else None),
                   children=[
         text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY),
         obj("Price", (14, -152), size=(140, 36), label={"text": str(price), "size": 28, "color": YELLOW,
-                                                       "enabled": not owned_from_start}),
+                                                       "enabled": not free}),
         img("Icon", picture, (0, 4), scale=icon_scale(picture)),
-        img("Coin", "coin_small", (-52, -152), scale=0.7) if not owned_from_start else
-        text("OwnedText", "OWNED", (0, -152), (170, 36), font=26, color=LIME),
-        img("Owned", "mark_owned", (62, 62)) if owned_from_start else None])
+        img("Coin", "coin_small", (-52, -152), scale=0.7) if not free else
+        text("OwnedText", note, (0, -152), (170, 36), font=26, color=LIME),
+        img("Owned", "mark_owned", (62, 62)) if always_owned else None])
 
 
 def store_canvas():
@@ -269,7 +271,9 @@ def store_canvas():
         kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW),
                 text("Page", "%d / %d" % (k + 1, len(CATS)), (0, 205), (200, 30), font=22, color="#ffffffaa")]
         for i, (name, pic, stat, price) in enumerate(items):
-            kids.append(store_item(name, pic, stat, price, grid(i, len(items)), STORE_TAPS[k]))
+            # The first dumbbells are the one item always owned; the first machines are free to buy back.
+            always_owned = price == 0 and title == "DUMBBELLS"
+            kids.append(store_item(name, pic, stat, price, grid(i, len(items)), STORE_TAPS[k], always_owned))
         pages.append(obj("Page%d" % k, (720 * k, 0), children=kids))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": r(STORE_START - 720 * 4, 2), "max": STORE_START}
     return obj("StoreCanvas", active=False, children=[
