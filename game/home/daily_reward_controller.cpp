@@ -42,13 +42,13 @@ std::int64_t DailyRewardController::interval() const {
 }
 
 std::int64_t DailyRewardController::next_reward_time() {
-  const std::string& text = engine().prefs().get_string(keys::NextDailyRewardTime);
+  const std::string& text = engine().prefs().get_string(NextRewardTimePPK);
   if (auto ticks = reward_time::decode(text)) return *ticks;
   return now();
 }
 
 void DailyRewardController::store(std::int64_t ticks) {
-  engine().prefs().set_string(keys::NextDailyRewardTime, reward_time::encode(ticks));
+  engine().prefs().set_string(NextRewardTimePPK, reward_time::encode(ticks));
   engine().request_save();
 }
 
@@ -60,7 +60,7 @@ void DailyRewardController::CollectReward() {
 }
 
 void DailyRewardController::repair_stored_time() {
-  const std::string& text = engine().prefs().get_string(keys::NextDailyRewardTime);
+  const std::string& text = engine().prefs().get_string(NextRewardTimePPK);
   if (text.empty()) return;  // never set: due now, and the first-run restart writes it
   const auto ticks = reward_time::decode(text);
   const std::int64_t current = now();

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour_type.h"
 #include "engine/core/object_handle.h"
+#include "game/state/pref_keys.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 // time is stored as an instant, so the timer runs on while the game is closed.
 class DailyRewardController final : public engine::Behaviour {
  public:
-  static constexpr const char* NextRewardTimePPK = "MARLO_NEXT_DAILY_REWARD_TIME";
+  static constexpr const char* NextRewardTimePPK = keys::NextDailyRewardTime;
 
   static void describe(engine::TypeBuilder<DailyRewardController>& type);
   // The live timer of the home scene, or null.
