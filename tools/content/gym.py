@@ -306,7 +306,8 @@ def equipment_canvas():
             s = icon_scale(pic)
             w, h = pic_size(pic)
             kids.append(obj("Cell%d" % i, (x, y), children=[
-                img("Plate", "plate_slot"),
+                # Takes the touch, so a swipe that starts on a cell drags the list as on the store's items.
+                img("Plate", "plate_slot", blocks=True),
                 img("Shadow", pic, (0, 4), scale=s, tint="#0b0a2a99"),
                 obj(name, (0, 4), scale=s, size=(w, h), image=image(pic, enabled=(price == 0)),
                     button={"on_click": ["EquipmentManager." + SLOT_TAPS[k]]},
