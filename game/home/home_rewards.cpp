@@ -113,6 +113,7 @@ void HomeManager::pay_free_reward_rest() {
   cancel_invoke("OnGetCoinReward");
   add_money(engine(), static_cast<float>(RewardScore));
   RewardScore = 0;
+  engine().request_save();  // the scene may be going: the rest must not wait for the next commit
 }
 
 void HomeManager::pay_dollar_offer_rest() {
@@ -120,6 +121,7 @@ void HomeManager::pay_dollar_offer_rest() {
   cancel_invoke("OnCountCoinReward");
   add_money(engine(), static_cast<float>(tpInt));
   tpInt = 0;
+  engine().request_save();
 }
 
 void HomeManager::finish_cut_short_payouts(bool leaving) {
