@@ -7,10 +7,12 @@
 #include "game/audio/music_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
+#include "game/home/bg_selected.h"
+#include "game/home/bg_store_manager.h"
 #include "game/home/daily_reward_controller.h"
 #include "game/home/home_manager.h"
 #include "game/shop/ad_double_score_timer.h"
-#include "game/shop/bg_selected.h"
+#include "game/shop/character_manage.h"
 #include "game/shop/equipment_manager.h"
 #include "game/shop/self_manager.h"
 #include "game/shop/store_manager.h"
@@ -24,6 +26,8 @@ namespace game {
 void register_game_behaviours(engine::BehaviourRegistry& registry) {
   registry.add<HomeManager>("HomeManager");
   registry.add<DailyRewardController>("DailyRewardController");
+  registry.add<bgStoreManager>("bgStoreManager");
+  registry.add<CharacterManage>("CharacterManage");
   registry.add<UiManager>("UiManager");
   registry.add<PlayerManager>("PlayerManager");
   registry.add<CycleRunningManager>("CycleRunningManager");
