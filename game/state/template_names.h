@@ -17,6 +17,7 @@ inline constexpr const char* ScoreCaptionImage = "ScoreCaptionImage";
 inline constexpr const char* StarDust = "StarDust";
 inline constexpr const char* BuyPopup = "BuyPopup";
 inline constexpr const char* NoEnoughCoin = "NoEnoughCoin";
+inline constexpr const char* NotPower = "NotPower";
 inline constexpr const char* FirstBike = "Cycle-1";  // the bike every character starts on
 inline constexpr const char* EmojiPrefix = "Emoji-";  // "Emoji-1" ... "Emoji-4"
 

@@ -55,7 +55,7 @@ TEST_F(NamedTemplates, AMissingOneStopsTheLoadNamingItsFile) {
     const char* file;
   } cases[] = {{"NoStamina", "popups.json"},   {"ScoreImagePlayer", "popups.json"}, {"StarDust", "popups.json"},
                {"Cycle-3", "machines.json"},   {"PullDownMachine5", "machines.json"}, {"Power4", "items.json"},
-               {"Emoji-2", "items.json"}};
+               {"Emoji-2", "items.json"},     {"NotPower", "popups.json"},       {"BuyPopup", "popups.json"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     write_templates_without(c.name);
