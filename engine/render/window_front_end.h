@@ -13,6 +13,7 @@
 #include "engine/render/overlays/overlay_painter.h"
 #include "engine/render/overlays/overlay_touch_router.h"
 #include "engine/render/renderer.h"
+#include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/touch_events.h"
 
@@ -83,6 +84,7 @@ class WindowFrontEnd final {
   RendererPtr sdl_renderer_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<OverlayPainter> overlay_painter_;
+  std::unique_ptr<RetainedCanvas> canvas_;
   TouchEvents touch_;
   OverlayTouchRouter overlay_touch_;
   FrameStepper stepper_;

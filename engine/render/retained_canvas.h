@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include <SDL.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sdl_handles.h"
+
+namespace engine {
+
+// The window's picture, kept in a texture between frames. Each frame is
+// recorded and compared with the last one: when nothing drawn changed,
+// nothing is drawn or presented; when a little changed, only those parts
+// are redrawn into the kept picture. Software rendering spends its time
+// filling pixels, so a screen at rest costs next to nothing.
+class RetainedCanvas final {
+ public:
+  struct Counts {
+    std::uint64_t unchanged = 0;  // frames with nothing to draw
+    std::uint64_t partial = 0;    // frames that redrew some parts
+    std::uint64_t whole = 0;      // frames drawn in full
+    std::uint64_t pixels = 0;     // output pixels redrawn, summed over frames
+  };
+
+  RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays);
+
+  // Brings the output up to date with the engine's frame and the overlays.
+  // True when the output changed and should be presented.
+  bool compose(const Engine& engine, OverlayLayer* overlays);
+  // The output lost its pixels (the window was exposed or resized): the next
+  // frame is drawn and presented in full.
+  void invalidate() { invalid_ = true; }
+  const Counts& counts() const { return counts_; }
+
+ private:
+  bool make_kept(int width, int height);
+  void show_kept();
+
+  SDL_Renderer* renderer_;
+  Renderer& scene_;
+  OverlayPainter& overlays_;
+  TexturePtr kept_;  // null where the renderer cannot draw into textures
+  int kept_width_ = 0, kept_height_ = 0;
+  DrawList last_, next_;
+  bool invalid_ = true;
+  Counts counts_;
+};
+
+}  // namespace engine
