@@ -214,10 +214,12 @@ bool DrawList::same_as(const DrawList& other) const {
   return true;
 }
 
-void DrawList::play(SDL_Renderer* renderer) const {
+void DrawList::play(SDL_Renderer* renderer, std::size_t first, std::size_t end) const {
   const SDL_Rect* current = nullptr;
   SDL_RenderSetClipRect(renderer, nullptr);
-  for (const DrawCommand& c : commands_) {
+  end = std::min(end, commands_.size());
+  for (std::size_t i = first; i < end; ++i) {
+    const DrawCommand& c = commands_[i];
     const SDL_Rect* wanted = c.has_clip ? &c.clip : nullptr;
     if (wanted != current && (wanted == nullptr || current == nullptr || !same_rect(*wanted, *current))) {
       SDL_RenderSetClipRect(renderer, wanted);
@@ -228,8 +230,9 @@ void DrawList::play(SDL_Renderer* renderer) const {
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area) const {
-  for (const DrawCommand& c : commands_) {
+void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first) const {
+  for (std::size_t i = first; i < commands_.size(); ++i) {
+    const DrawCommand& c = commands_[i];
     SDL_Rect inside{0, 0, 0, 0};
     if (!intersect(c.bounds, area, inside)) continue;
     SDL_Rect clip = area;

@@ -54,11 +54,11 @@ class DrawList final {
   const std::vector<DrawCommand>& commands() const { return commands_; }
   bool same_as(const DrawList& other) const;
 
-  // Every command, as recorded.
-  void play(SDL_Renderer* renderer) const;
-  // Only what falls inside `area`, clipped to it: the output there ends up
-  // as a whole play would leave it.
-  void play(SDL_Renderer* renderer, const SDL_Rect& area) const;
+  // The commands from `first` up to `end`, as recorded.
+  void play(SDL_Renderer* renderer, std::size_t first = 0, std::size_t end = SIZE_MAX) const;
+  // Only what falls inside `area`, clipped to it: from the first command, the
+  // output there ends up as a whole play would leave it.
+  void play(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first = 0) const;
 
  private:
   DrawCommand& add(DrawCommand::Kind kind);

@@ -18,6 +18,11 @@ namespace engine {
 // nothing is drawn or presented; when a little changed, only those parts
 // are redrawn into the kept picture. Software rendering spends its time
 // filling pixels, so a screen at rest costs next to nothing.
+//
+// The still part under what moves is kept too: when the first calls of the
+// frame (the backdrop, the panels) stay the same frame after frame, they are
+// drawn once into a second texture, and a changed part starts as a copy of
+// it instead of drawing every layer again.
 class RetainedCanvas final {
  public:
   struct Counts {
@@ -39,12 +44,19 @@ class RetainedCanvas final {
 
  private:
   bool make_kept(int width, int height);
+  TexturePtr make_target(int width, int height) const;
   void show_kept();
+  // The number of leading calls of next_ the still texture holds, or 0.
+  std::size_t usable_still_calls() const;
+  void keep_still_calls(std::size_t count);
 
   SDL_Renderer* renderer_;
   Renderer& scene_;
   OverlayPainter& overlays_;
   TexturePtr kept_;  // null where the renderer cannot draw into textures
+  TexturePtr still_;  // the first still_calls_ calls of the frame, drawn alone
+  std::vector<DrawCommand> still_calls_;
+  std::size_t last_first_change_ = 0;
   int kept_width_ = 0, kept_height_ = 0;
   DrawList last_, next_;
   bool invalid_ = true;

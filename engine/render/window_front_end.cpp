@@ -210,6 +210,7 @@ int WindowFrontEnd::run(WindowHost& host) {
     if (minimised_) continue;
     // A frame where nothing drawn changed is neither drawn nor presented.
     const bool presented = canvas_->compose(host_->engine(), host_->overlays());
+    canvas_counts_ = canvas_->counts();
     if (presented) SDL_RenderPresent(sdl_renderer_.get());
     if (options_.quit_after_first_frame) break;  // start-up measurements
     if (options_.after_first_frame) {

@@ -68,6 +68,8 @@ class WindowFrontEnd final {
   // The letterbox in window coordinates, the space mouse events use.
   Letterbox window_letterbox() const;
   bool paused() const { return minimised_ || !focused_; }
+  // How the frames were drawn: at rest, in part or whole (for benchmarks).
+  const RetainedCanvas::Counts& drawn() const { return canvas_counts_; }
 
  private:
   void handle(const SDL_Event& event);
@@ -85,6 +87,7 @@ class WindowFrontEnd final {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<OverlayPainter> overlay_painter_;
   std::unique_ptr<RetainedCanvas> canvas_;
+  RetainedCanvas::Counts canvas_counts_;
   TouchEvents touch_;
   OverlayTouchRouter overlay_touch_;
   FrameStepper stepper_;
