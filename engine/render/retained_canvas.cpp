@@ -1,6 +1,7 @@
 #include "engine/render/retained_canvas.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/frame_damage.h"
@@ -23,7 +24,11 @@ std::size_t first_change(const DrawList& before, const DrawList& after) {
 }  // namespace
 
 RetainedCanvas::RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays)
-    : renderer_(renderer), scene_(scene), overlays_(overlays) {}
+    : renderer_(renderer), scene_(scene), overlays_(overlays) {
+  SDL_RendererInfo info{};
+  output_keeps_pixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                         std::string_view(info.name) == "software" && SDL_RenderGetWindow(renderer_) != nullptr;
+}
 
 TexturePtr RetainedCanvas::make_target(int width, int height) const {
   // The window's own format, so blending into the kept picture rounds as
@@ -106,16 +111,20 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
     counts_.pixels += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     ++counts_.whole;
   }
-  if (kept) show_kept();
+  if (kept) show_kept(areas ? &*areas : nullptr);
   std::swap(last_, next_);
   invalid_ = false;
   return true;
 }
 
-void RetainedCanvas::show_kept() {
+void RetainedCanvas::show_kept(const std::vector<SDL_Rect>* areas) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+  if (areas == nullptr || !output_keeps_pixels_) {
+    SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+    return;
+  }
+  for (const SDL_Rect& area : *areas) SDL_RenderCopy(renderer_, kept_.get(), &area, &area);
 }
 
 }  // namespace engine

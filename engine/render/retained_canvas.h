@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <SDL.h>
 
@@ -45,7 +46,10 @@ class RetainedCanvas final {
  private:
   bool make_kept(int width, int height);
   TexturePtr make_target(int width, int height) const;
-  void show_kept();
+  // Copies the kept picture to the output: only the areas given, where the
+  // output keeps its pixels between presents (SDL's software renderer
+  // presents the window's own surface), else all of it.
+  void show_kept(const std::vector<SDL_Rect>* areas);
   // The number of leading calls of next_ the still texture holds, or 0.
   std::size_t usable_still_calls() const;
   void keep_still_calls(std::size_t count);
@@ -60,6 +64,7 @@ class RetainedCanvas final {
   int kept_width_ = 0, kept_height_ = 0;
   DrawList last_, next_;
   bool invalid_ = true;
+  bool output_keeps_pixels_ = false;
   Counts counts_;
 };
 
