@@ -3,8 +3,6 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
