@@ -28,9 +28,11 @@ void seed_levelled(engine::PreferenceStore& p) {
 }
 
 // Every station below level 50, the bike levelling while the touch is held,
-// saving on: the frame a player plays most.
-void BM_LevellingFrame(benchmark::State& state) {
+// saving on: the frame a player plays most. `saving` off leaves the changes
+// in memory, to tell the game's own work from the commits'.
+void levelling(benchmark::State& state, bool saving) {
   Gym gym(seed_levelled);
+  if (!saving) gym.session->database().set_commit_interval(1e12);
   gym.open_every_station();
   gym.ui().OnCycleCharacter();
   gym.session->step_frame();
@@ -47,7 +49,10 @@ void BM_LevellingFrame(benchmark::State& state) {
   }
   state.counters["level"] = gym.prefs().get_int("CycleLevel");
 }
+void BM_LevellingFrame(benchmark::State& state) { levelling(state, true); }
 BENCHMARK(BM_LevellingFrame);
+void BM_LevellingFrameNoCommits(benchmark::State& state) { levelling(state, false); }
+BENCHMARK(BM_LevellingFrameNoCommits);
 
 // The bike past level 50 and its workout-done screen up, the touch still
 // held: nothing changes and nothing is saved.
