@@ -21,7 +21,7 @@
 #include "engine/audio/silent_audio_device.h"
 #include "engine/data/asset_content.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/render/window_front_end.h"
+#include "engine/window/window_front_end.h"
 #include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
 

@@ -3,6 +3,7 @@
 #include "engine/render/retained_canvas.h"
 
 #include <functional>
+#include <string>
 
 #include "tests/engine/render/render_test_support.h"
 
@@ -20,6 +21,7 @@ class PanelLayer final : public OverlayLayer {
   bool press(Vec2) override { return false; }
   bool release(Vec2) override { return false; }
   bool back() override { return false; }
+  std::string covering(Vec2) const override { return ""; }
 };
 
 class RetainedCanvasTest : public RenderTest {
