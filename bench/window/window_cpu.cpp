@@ -25,6 +25,11 @@
 #include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
 
+// Read by LeakSanitizer in a -DGYMTAP_SANITIZE=ON build: SDL's X11 start-up
+// leaves one block of libdbus's behind, outside our code.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 namespace fs = std::filesystem;
