@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace harness {
+
+// What a player process tells the harness about one state its store held at
+// a point where the game may commit: the frame counter it holds, the
+// store's digest and when (steady clock, shared by every process on the machine).
+struct FrameReport {
+  std::int64_t frame = 0;
+  std::uint64_t digest = 0;
+  std::int64_t wall_ns = 0;
+};
+
+inline constexpr const char* kFrameKey = "harness.frame";
+
+}  // namespace harness

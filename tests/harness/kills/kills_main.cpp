@@ -1,0 +1,222 @@
+// Kills the game with SIGKILL at random moments of random play, again and
+// again on one data folder, and checks each time what the next launch finds:
+// a sound file, nothing moved aside, exactly one of the states the game held
+// where it may commit, never an older one than before, and at most half a
+// second of play lost. Prints its figures; exits 1 on any fault.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour_type.h"
+#include "engine/data/asset_content.h"
+#include "game/game_behaviours.h"
+#include "tests/harness/kills/frame_report.h"
+#include "tests/harness/kills/random_player.h"
+#include "tests/harness/support/harness_args.h"
+#include "tests/harness/support/saved_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::FrameReport;
+
+constexpr double kMaxLossSeconds = 0.5;
+
+std::int64_t now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+struct Settings {
+  std::int64_t kills;
+  std::int64_t max_play_ms;  // each run is killed at a uniform moment up to this long after it starts
+  std::int64_t fresh_every;  // every so many kills the folder starts empty: kills during a first launch
+  std::uint32_t seed;
+};
+
+struct Figures {
+  std::int64_t kills = 0, fresh_starts = 0, killed_before_first_report = 0;
+  std::int64_t frames_played = 0;
+  std::int64_t bad_integrity = 0, moved_aside = 0, unknown_state = 0, older_state = 0, over_half_second = 0;
+  std::vector<double> loss_ms;
+  std::int64_t most_frames_lost = 0;
+
+  std::int64_t faults() const { return bad_integrity + moved_aside + unknown_state + older_state + over_half_second; }
+};
+
+// The reports the player wrote before it died, read until its end of the pipe closes.
+class ReportPipe final {
+ public:
+  explicit ReportPipe(int fd) : fd_(fd) {}
+  ~ReportPipe() { ::close(fd_); }
+  ReportPipe(const ReportPipe&) = delete;
+  ReportPipe& operator=(const ReportPipe&) = delete;
+
+  // Reads what arrives until `deadline_ns`, so the player never blocks on a full pipe.
+  void read_until(std::int64_t deadline_ns) {
+    for (std::int64_t left; (left = deadline_ns - now_ns()) > 0;) {
+      pollfd p{fd_, POLLIN, 0};
+      const int wait_ms = static_cast<int>(std::max<std::int64_t>(1, left / 1'000'000));
+      if (::poll(&p, 1, std::min(wait_ms, 50)) > 0 && !read_some()) return;
+    }
+  }
+  void read_to_end() {
+    while (read_some()) {
+    }
+  }
+  const std::vector<FrameReport>& reports() const { return reports_; }
+
+ private:
+  bool read_some() {
+    char chunk[4096];
+    const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+    if (n <= 0) return false;
+    pending_.insert(pending_.end(), chunk, chunk + n);
+    std::size_t whole = pending_.size() / sizeof(FrameReport);
+    for (std::size_t i = 0; i < whole; ++i) {
+      FrameReport r;
+      std::copy_n(pending_.data() + i * sizeof r, sizeof r, reinterpret_cast<char*>(&r));
+      reports_.push_back(r);
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(whole * sizeof(FrameReport)));
+    return true;
+  }
+
+  int fd_;
+  std::vector<char> pending_;
+  std::vector<FrameReport> reports_;
+};
+
+double percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+void print_figures(const Figures& f, const Settings& s) {
+  std::printf("kills: %lld (runs killed at a random moment up to %lld ms in; %lld on an empty folder)\n",
+              static_cast<long long>(f.kills), static_cast<long long>(s.max_play_ms),
+              static_cast<long long>(f.fresh_starts));
+  std::printf("killed before the first frame boundary: %lld\n", static_cast<long long>(f.killed_before_first_report));
+  std::printf("frames played: %lld\n", static_cast<long long>(f.frames_played));
+  std::printf("integrity_check not ok: %lld\n", static_cast<long long>(f.bad_integrity));
+  std::printf("saves moved aside: %lld\n", static_cast<long long>(f.moved_aside));
+  std::printf("reopened state not one the game held at a commit point: %lld\n",
+              static_cast<long long>(f.unknown_state));
+  std::printf("reopened state older than the one before: %lld\n", static_cast<long long>(f.older_state));
+  std::printf("wall time lost (ms): median %.3f, 99th percentile %.3f, most %.3f; over %.1f s: %lld\n",
+              percentile(f.loss_ms, 0.5), percentile(f.loss_ms, 0.99), percentile(f.loss_ms, 1.0), kMaxLossSeconds,
+              static_cast<long long>(f.over_half_second));
+  std::printf("most frames lost: %lld\n", static_cast<long long>(f.most_frames_lost));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const harness::HarnessArgs args(argc, argv, {"kills", "max-ms", "fresh-every", "seed", "assets"});
+  if (!args.problem().empty()) {
+    std::cerr << "kills: " << args.problem()
+              << "\nusage: kills [--long] [--kills N] [--max-ms MS] [--fresh-every N] [--seed N] [--assets DIR]\n";
+    return 2;
+  }
+  const Settings settings{args.number("kills", 30, 2000), args.number("max-ms", 300, 600),
+                          std::max<std::int64_t>(1, args.number("fresh-every", 10, 20)),
+                          static_cast<std::uint32_t>(args.number("seed", 14, 14))};
+
+  engine::BehaviourRegistry registry;
+  game::register_game_behaviours(registry);
+  const engine::AssetContent content(args.text("assets").value_or(GYMTAP_HARNESS_ASSETS), registry);
+  const fs::path data = fs::temp_directory_path() / ("gymtap-kills-" + std::to_string(::getpid()));
+
+  std::mt19937 random(settings.seed);
+  Figures figures;
+  // The state the folder held before this run: a run killed before it wrote anything leaves it.
+  FrameReport before;
+  for (std::int64_t kill = 0; kill < settings.kills; ++kill) {
+    if (kill % settings.fresh_every == 0) {
+      fs::remove_all(data);
+      before = FrameReport{0, harness::inspect_saved_folder(data, harness::kFrameKey).digest, now_ns()};
+      ++figures.fresh_starts;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) return 2;
+    std::fflush(nullptr);
+    const std::int64_t started = now_ns();
+    const pid_t child = ::fork();
+    if (child < 0) return 2;
+    if (child == 0) {
+      ::close(fds[0]);
+      harness::play_until_killed(content, data, before.frame + 1, settings.seed + static_cast<std::uint32_t>(kill),
+                                 fds[1]);
+    }
+    ::close(fds[1]);
+    ReportPipe pipe(fds[0]);
+    const std::int64_t play_ns = std::uniform_int_distribution<std::int64_t>(0, settings.max_play_ms * 1'000'000)(random);
+    pipe.read_until(started + play_ns);
+    const std::int64_t killed_at = now_ns();
+    ::kill(child, SIGKILL);
+    pipe.read_to_end();
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status)) {
+      std::cerr << "kill " << kill << ": the player ended by itself (status " << status << ")\n";
+      return 1;
+    }
+    ++figures.kills;
+
+    const harness::SavedFolder saved = harness::inspect_saved_folder(data, harness::kFrameKey);
+    const auto& reports = pipe.reports();
+    if (reports.empty()) ++figures.killed_before_first_report;
+    for (const auto& r : reports) figures.frames_played = std::max(figures.frames_played, r.frame);
+    const std::string where = "kill " + std::to_string(kill) + " (" + std::to_string((killed_at - started) / 1000) +
+                              " us in, " + std::to_string(reports.size()) + " reports)";
+    if (saved.integrity != "ok") {
+      ++figures.bad_integrity;
+      std::cerr << where << ": integrity_check says " << saved.integrity << "\n";
+    }
+    if (saved.moved_aside) {
+      ++figures.moved_aside;
+      std::cerr << where << ": the save was moved aside\n";
+    }
+    // The newest state the player held that the file now holds.
+    const FrameReport* match = nullptr;
+    for (auto it = reports.rbegin(); it != reports.rend() && match == nullptr; ++it)
+      if (it->digest == saved.digest) match = &*it;
+    if (match == nullptr && saved.digest == before.digest) match = &before;
+    if (match == nullptr) {
+      ++figures.unknown_state;
+      std::cerr << where << ": the file holds a state the game never held at a commit point (frame " << saved.frame
+                << ", " << saved.keys << " keys)\n";
+      fs::remove_all(data);
+      before = FrameReport{0, harness::inspect_saved_folder(data, harness::kFrameKey).digest, now_ns()};
+      continue;
+    }
+    if (match->frame < before.frame) {
+      ++figures.older_state;
+      std::cerr << where << ": went back from frame " << before.frame << " to " << match->frame << "\n";
+    }
+    // Play is lost from the moment the saved state was left; a run that
+    // reported nothing had not played yet.
+    const double loss_ms = reports.empty() ? 0.0 : static_cast<double>(killed_at - match->wall_ns) / 1e6;
+    figures.loss_ms.push_back(loss_ms);
+    if (loss_ms > kMaxLossSeconds * 1000) {
+      ++figures.over_half_second;
+      std::cerr << where << ": lost " << loss_ms << " ms of play\n";
+    }
+    if (!reports.empty()) figures.most_frames_lost = std::max(figures.most_frames_lost, reports.back().frame - match->frame);
+    before = *match;
+  }
+  fs::remove_all(data);
+  print_figures(figures, settings);
+  return figures.faults() == 0 ? 0 : 1;
+}
