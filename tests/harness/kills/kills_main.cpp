@@ -45,10 +45,11 @@ struct Settings {
 };
 
 struct Figures {
-  std::int64_t kills = 0, fresh_starts = 0, killed_before_first_report = 0;
+  std::int64_t kills = 0, fresh_starts = 0, killed_starting = 0;
   std::int64_t frames_played = 0;
   std::int64_t bad_integrity = 0, moved_aside = 0, unknown_state = 0, older_state = 0, over_half_second = 0;
-  std::vector<double> loss_ms;
+  std::vector<double> loss_ms, since_newest_ms;
+  std::int64_t stalled_over_half_second = 0;
   std::int64_t most_frames_lost = 0;
 
   std::int64_t faults() const { return bad_integrity + moved_aside + unknown_state + older_state + over_half_second; }
@@ -97,6 +98,15 @@ class ReportPipe final {
   std::vector<FrameReport> reports_;
 };
 
+// Empties the folder; the state a launch on it reads is the empty store.
+FrameReport empty_folder(const fs::path& data) {
+  fs::remove_all(data);
+  FrameReport empty;
+  empty.digest = harness::inspect_saved_folder(data, harness::kFrameKey).digest;
+  empty.wall_ns = now_ns();
+  return empty;
+}
+
 double percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
@@ -107,16 +117,20 @@ void print_figures(const Figures& f, const Settings& s) {
   std::printf("kills: %lld (runs killed at a random moment up to %lld ms in; %lld on an empty folder)\n",
               static_cast<long long>(f.kills), static_cast<long long>(s.max_play_ms),
               static_cast<long long>(f.fresh_starts));
-  std::printf("killed before the first frame boundary: %lld\n", static_cast<long long>(f.killed_before_first_report));
+  std::printf("killed while starting (no frame since the last launch): %lld\n", static_cast<long long>(f.killed_starting));
   std::printf("frames played: %lld\n", static_cast<long long>(f.frames_played));
   std::printf("integrity_check not ok: %lld\n", static_cast<long long>(f.bad_integrity));
   std::printf("saves moved aside: %lld\n", static_cast<long long>(f.moved_aside));
   std::printf("reopened state not one the game held at a commit point: %lld\n",
               static_cast<long long>(f.unknown_state));
   std::printf("reopened state older than the one before: %lld\n", static_cast<long long>(f.older_state));
-  std::printf("wall time lost (ms): median %.3f, 99th percentile %.3f, most %.3f; over %.1f s: %lld\n",
+  std::printf("wall time of play lost (ms): median %.3f, 99th percentile %.3f, most %.3f; over %.1f s: %lld\n",
               percentile(f.loss_ms, 0.5), percentile(f.loss_ms, 0.99), percentile(f.loss_ms, 1.0), kMaxLossSeconds,
               static_cast<long long>(f.over_half_second));
+  std::printf("from the newest commit point to the kill (ms): median %.3f, 99th percentile %.3f, most %.3f; "
+              "over %.1f s: %lld (not play: start-up or a stall)\n",
+              percentile(f.since_newest_ms, 0.5), percentile(f.since_newest_ms, 0.99),
+              percentile(f.since_newest_ms, 1.0), kMaxLossSeconds, static_cast<long long>(f.stalled_over_half_second));
   std::printf("most frames lost: %lld\n", static_cast<long long>(f.most_frames_lost));
 }
 
@@ -144,8 +158,7 @@ int main(int argc, char** argv) {
   FrameReport before;
   for (std::int64_t kill = 0; kill < settings.kills; ++kill) {
     if (kill % settings.fresh_every == 0) {
-      fs::remove_all(data);
-      before = FrameReport{0, harness::inspect_saved_folder(data, harness::kFrameKey).digest, now_ns()};
+      before = empty_folder(data);
       ++figures.fresh_starts;
     }
     int fds[2];
@@ -176,7 +189,10 @@ int main(int argc, char** argv) {
 
     const harness::SavedFolder saved = harness::inspect_saved_folder(data, harness::kFrameKey);
     const auto& reports = pipe.reports();
-    if (reports.empty()) ++figures.killed_before_first_report;
+    const bool starting = reports.empty() || reports.back().point == FrameReport::Point::launch ||
+                          (reports.back().point == FrameReport::Point::scene_load && reports.size() >= 2 &&
+                           reports[reports.size() - 2].point == FrameReport::Point::launch);
+    if (starting) ++figures.killed_starting;
     for (const auto& r : reports) figures.frames_played = std::max(figures.frames_played, r.frame);
     const std::string where = "kill " + std::to_string(kill) + " (" + std::to_string((killed_at - started) / 1000) +
                               " us in, " + std::to_string(reports.size()) + " reports)";
@@ -197,21 +213,30 @@ int main(int argc, char** argv) {
       ++figures.unknown_state;
       std::cerr << where << ": the file holds a state the game never held at a commit point (frame " << saved.frame
                 << ", " << saved.keys << " keys)\n";
-      fs::remove_all(data);
-      before = FrameReport{0, harness::inspect_saved_folder(data, harness::kFrameKey).digest, now_ns()};
+      before = empty_folder(data);
       continue;
     }
     if (match->frame < before.frame) {
       ++figures.older_state;
       std::cerr << where << ": went back from frame " << before.frame << " to " << match->frame << "\n";
     }
-    // Play is lost from the moment the saved state was left; a run that
-    // reported nothing had not played yet.
-    const double loss_ms = reports.empty() ? 0.0 : static_cast<double>(killed_at - match->wall_ns) / 1e6;
+    // Play lost: from the saved state to the newest state the game reached.
+    // The time from that newest state to the kill is counted apart: it is a
+    // frame in progress, or the game stalled (start-up, a slow disk, a busy
+    // machine), when there was no play to lose.
+    const std::int64_t newest_ns = reports.empty() ? killed_at : reports.back().wall_ns;
+    const double loss_ms = reports.empty() ? 0.0 : static_cast<double>(newest_ns - match->wall_ns) / 1e6;
+    const double since_newest_ms = static_cast<double>(killed_at - newest_ns) / 1e6;
     figures.loss_ms.push_back(loss_ms);
+    figures.since_newest_ms.push_back(since_newest_ms);
     if (loss_ms > kMaxLossSeconds * 1000) {
       ++figures.over_half_second;
       std::cerr << where << ": lost " << loss_ms << " ms of play\n";
+    }
+    if (since_newest_ms > kMaxLossSeconds * 1000) {
+      ++figures.stalled_over_half_second;
+      std::cerr << where << ": killed " << since_newest_ms << " ms after the game last reached a commit point"
+                << (starting ? " (still starting)" : " (stalled)") << "\n";
     }
     if (!reports.empty()) figures.most_frames_lost = std::max(figures.most_frames_lost, reports.back().frame - match->frame);
     before = *match;

@@ -21,8 +21,9 @@ class Reporter final {
  public:
   explicit Reporter(int fd) : fd_(fd) {}
 
-  void report(std::int64_t frame, const engine::PreferenceStore& store) const {
+  void report(FrameReport::Point point, std::int64_t frame, const engine::PreferenceStore& store) const {
     FrameReport r;
+    r.point = point;
     r.frame = frame;
     r.digest = store_digest(store);
     r.wall_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -79,13 +80,13 @@ void play_until_killed(const engine::Content& content, const std::filesystem::pa
     options.data_dir = data;
     options.seed = seed + launch;
     // Runs after the frame's steps and just before the frame boundary's commit.
-    options.between_frames.push_back([&](double) { reporter.report(frame, *store); });
+    options.between_frames.push_back([&](double) { reporter.report(FrameReport::Point::frame, frame, *store); });
     engine::Session session(log, content, std::move(options));
     store = &session.prefs();
-    reporter.report(frame - 1, *store);  // what this launch read from the file
+    reporter.report(FrameReport::Point::launch, frame - 1, *store);  // what this launch read from the file
     std::function<void()> flush_before_load = session.engine().before_scene_load;
     session.engine().before_scene_load = [&] {
-      reporter.report(frame, *store);
+      reporter.report(FrameReport::Point::scene_load, frame, *store);
       if (flush_before_load) flush_before_load();
     };
     session.start();
@@ -97,7 +98,7 @@ void play_until_killed(const engine::Content& content, const std::filesystem::pa
       session.step_frame();
       ++frame;
     }
-    reporter.report(frame - 1, *store);  // quitting flushes this
+    reporter.report(FrameReport::Point::quit, frame - 1, *store);  // quitting flushes this
   }
 }
 
