@@ -118,7 +118,7 @@ void print_figures(const Figures& f, const Settings& s) {
               static_cast<long long>(f.kills), static_cast<long long>(s.max_play_ms),
               static_cast<long long>(f.fresh_starts));
   std::printf("killed while starting (no frame since the last launch): %lld\n", static_cast<long long>(f.killed_starting));
-  std::printf("frames played: %lld\n", static_cast<long long>(f.frames_played));
+  std::printf("frames played in all: %lld\n", static_cast<long long>(f.frames_played));
   std::printf("integrity_check not ok: %lld\n", static_cast<long long>(f.bad_integrity));
   std::printf("saves moved aside: %lld\n", static_cast<long long>(f.moved_aside));
   std::printf("reopened state not one the game held at a commit point: %lld\n",
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
                           (reports.back().point == FrameReport::Point::scene_load && reports.size() >= 2 &&
                            reports[reports.size() - 2].point == FrameReport::Point::launch);
     if (starting) ++figures.killed_starting;
-    for (const auto& r : reports) figures.frames_played = std::max(figures.frames_played, r.frame);
+    if (!reports.empty()) figures.frames_played += std::max<std::int64_t>(0, reports.back().frame - before.frame);
     const std::string where = "kill " + std::to_string(kill) + " (" + std::to_string((killed_at - started) / 1000) +
                               " us in, " + std::to_string(reports.size()) + " reports)";
     if (saved.integrity != "ok") {
