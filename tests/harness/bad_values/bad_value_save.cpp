@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <utility>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -15,6 +16,10 @@ namespace harness {
 namespace {
 
 const char* const kLevelKeys[] = {"CycleLevel", "DumbellsLevel", "WalkingLevel", "PullDownLevel"};
+const char* const kFillKeys[] = {"FillLevelUi", "FillLevelPlayer", "FillLevelCycle", "FillLevelPullDown"};
+// The marks a station leaves once it first levels up; without them a station starts again at level 1.
+const std::pair<const char*, const char*> kLevelledMarks[] = {
+    {"abc", "xy"}, {"abcPlayer", "xyPlayer"}, {"abcCycle", "xyy"}, {"abcPullDownMachine", "xyy1"}};
 
 std::string write_raw_row(const std::filesystem::path& file, const BadValueCase& bad) {
   sqlite3* db = nullptr;
@@ -49,6 +54,11 @@ std::string write_bad_save(const engine::Content& content, const std::filesystem
     engine::Session first_launch(log, content, std::move(options));
     first_launch.start();
     first_launch.step_frame();
+    // Every station at level 5 and its bar full, so that each station
+    // played levels up at once and its level step meets the bad value.
+    for (const auto& [key, mark] : kLevelledMarks) first_launch.prefs().set_string(key, mark);
+    for (const char* key : kLevelKeys) first_launch.prefs().set_int(key, 5);
+    for (const char* key : kFillKeys) first_launch.prefs().set_float(key, 1.0f);
   }
   if (!bad.value) return write_raw_row(data / "prefs.db", bad);
   engine::PreferenceStore store;

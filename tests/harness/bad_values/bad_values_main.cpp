@@ -29,14 +29,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Exit codes of a case's process.
-constexpr int kSane = 0, kInsane = 1, kSetUpFailed = 2;
+// Exit codes of a case's process; any other (a signal, a sanitizer's 1) is a crash.
+constexpr int kSane = 0, kInsane = 10, kSetUpFailed = 11;
 
 // The child: one case, start to end. Its findings go to `findings_fd`.
 [[noreturn]] void run_case(const engine::Content& content, const fs::path& data, const harness::BadValueCase& bad,
                            unsigned seconds_allowed, int findings_fd) {
   ::alarm(seconds_allowed);  // a hang ends in SIGALRM
+  // The game's own errors and any sanitizer report go with the findings.
   ::dup2(findings_fd, STDOUT_FILENO);
+  ::dup2(findings_fd, STDERR_FILENO);
   ::close(findings_fd);
   if (const std::string error = harness::write_bad_save(content, data, bad); !error.empty()) {
     std::cout << "    set-up: " << error << "\n";
@@ -65,7 +67,7 @@ constexpr int kSane = 0, kInsane = 1, kSetUpFailed = 2;
     // A click that finds its button hidden stops this piece only; what counts is the screen after it.
     if (runner.run(script) != 0) std::cout << "    " << segment.name << " stopped: " << err.str().substr(0, 300);
     if (runner.session() == nullptr) continue;
-    for (const auto& problem : harness::insane_things(*runner.session(), segment.level_key)) {
+    for (const auto& problem : harness::insane_things(*runner.session(), segment.level_key, segment.fill_key)) {
       std::cout << "    after " << segment.name << ": " << problem << "\n";
       ++problems;
     }
@@ -115,8 +117,9 @@ int main(int argc, char** argv) {
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
       verdict = "HUNG";
       ++hung;
-    } else if (WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) > kSetUpFailed)) {
-      verdict = "CRASHED";  // a signal, or a sanitizer's own exit code
+    } else if (WIFSIGNALED(status) ||
+               (WEXITSTATUS(status) != kSane && WEXITSTATUS(status) != kInsane && WEXITSTATUS(status) != kSetUpFailed)) {
+      verdict = "CRASHED";
       ++crashed;
     } else if (WEXITSTATUS(status) == kInsane) {
       verdict = "NOT SANE";

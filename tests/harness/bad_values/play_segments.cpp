@@ -23,17 +23,17 @@ std::vector<PlaySegment> play_segments() {
        "click SettingCanvas/SafeArea/MusicRow/MusicBtn\nclick SettingCanvas/SafeArea/CloseBtn\nframes 2\n"
        "click HomeCanvas/WorkoutBtn\nframes 2\n"
        "click WorkoutCanvas/SafeArea/CloseBtn\nframes 2\n"},
-      {"bike", to_station("BikingBtn") + kExercise + "click UiManager.BackBtn1\nframes 2\n", "CycleLevel"},
-      {"dumbbells", to_station("DumbbellBtn") + kExercise + "click DumbbellCanvas/SafeArea/BackBtn\nframes 2\n", "DumbellsLevel"},
+      {"bike", to_station("BikingBtn") + kExercise + "click UiManager.BackBtn1\nframes 2\n", "CycleLevel", "FillLevelUi"},
+      {"dumbbells", to_station("DumbbellBtn") + kExercise + "click DumbbellCanvas/SafeArea/BackBtn\nframes 2\n", "DumbellsLevel", "FillLevelPlayer"},
       {"treadmill",
-       to_station("WalkingBtn") + kExercise + "click WalkingTreadmillCanvas/SafeArea/BackBtn\nframes 2\n", "WalkingLevel"},
+       to_station("WalkingBtn") + kExercise + "click WalkingTreadmillCanvas/SafeArea/BackBtn\nframes 2\n", "WalkingLevel", "FillLevelCycle"},
       {"pull-down", to_station("PullDownBtn") + kExercise +
                         "click PullDownCanvas/SafeArea/StatusBtn\nframes 2\n"
                         "click StatusCanvas/SafeArea/WalkUpgrade/UpgradeBtn\nframes 2\n"
                         "click StatusCanvas/SafeArea/StoreBtn\nframes 2\n"
                         "click StoreCanvas/SafeArea/EquipmentBtn\nframes 2\n"
                         "click EquipmentCanvas/SafeArea/CloseBtn\nframes 2\n",
-       "PullDownLevel"},
+       "PullDownLevel", "FillLevelPullDown"},
   };
 }
 

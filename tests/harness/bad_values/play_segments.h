@@ -12,6 +12,7 @@ struct PlaySegment {
   std::string name;
   std::string script;
   const char* level_key = nullptr;  // the station this piece plays, if any
+  const char* fill_key = nullptr;
 };
 
 std::vector<PlaySegment> play_segments();

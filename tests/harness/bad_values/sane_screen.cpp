@@ -49,7 +49,8 @@ std::string shown(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> insane_things(engine::Session& session, const char* played_level_key) {
+std::vector<std::string> insane_things(engine::Session& session, const char* played_level_key,
+                                       const char* played_fill_key) {
   std::vector<std::string> problems;
   session.engine().for_each_shown([&](engine::SceneObject& object) {
     const engine::Label* label = object.label();
@@ -65,6 +66,9 @@ std::vector<std::string> insane_things(engine::Session& session, const char* pla
   const engine::PreferenceStore& prefs = session.prefs();
   if (played_level_key != nullptr && prefs.get_int(played_level_key) < 1)
     problems.push_back(std::string(played_level_key) + " is " + std::to_string(prefs.get_int(played_level_key)));
+  // A played bar may pass 1 by one step before the level rises.
+  if (played_fill_key != nullptr && !(prefs.get_float(played_fill_key) >= 0 && prefs.get_float(played_fill_key) < 1.1f))
+    problems.push_back(std::string(played_fill_key) + " is " + std::to_string(prefs.get_float(played_fill_key)));
   for (const char* key : kFloatKeys)
     if (!std::isfinite(prefs.get_float(key)))
       problems.push_back(std::string(key) + " is " + std::to_string(prefs.get_float(key)));
