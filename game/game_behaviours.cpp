@@ -2,8 +2,10 @@
 
 #include "game/ads/ads_cotroller.h"
 #include "game/ads/new_banner.h"
+#include "game/audio/music_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
+#include "game/home/daily_reward_controller.h"
 #include "game/home/home_manager.h"
 #include "game/shop/bg_selected.h"
 #include "game/stations/cycle_running_manager.h"

@@ -21,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/service_locator.h"
 #include "engine/core/wall_clock.h"
 
 namespace engine {

@@ -1,18 +1,10 @@
 #include "engine/headless/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <unordered_map>
 
 namespace engine {
-
-std::optional<long long> parse_whole(const std::string& text) {
-  long long v = 0;
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
-  return v;
-}
 
 std::optional<double> parse_decimal(const std::string& text) {
   if (text.empty()) return std::nullopt;

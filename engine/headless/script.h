@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/whole_number.h"
+
 namespace engine {
 
 // One line of a test or replay script, already checked for form.
@@ -29,8 +31,7 @@ struct ScriptSyntaxError {
 // fails at once with its line number.
 std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& script);
 
-// Helpers shared with the runner.
-std::optional<long long> parse_whole(const std::string& text);
+// Helpers shared with the runner (parse_whole comes with core).
 std::optional<double> parse_decimal(const std::string& text);
 
 }  // namespace engine

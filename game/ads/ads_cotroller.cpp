@@ -3,24 +3,24 @@
 #include "engine/ads/ads_sdk.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
+#include "engine/core/single_instance.h"
+#include "game/state/advert_calls.h"
 
 namespace game {
 
 namespace {
-struct InterstitialInstance {
-  engine::ObjectHandle object;
-};
+using Instance = engine::SingleInstance<AdsCotroller>;
 }  // namespace
 
 void AdsCotroller::describe(engine::TypeBuilder<AdsCotroller>&) {}
 
 void AdsCotroller::awake() {
-  if (engine().context().get<InterstitialInstance>().object) engine().destroy(&object());
+  if (!Instance::claim(*this)) engine().destroy(&object());
 }
 
 void AdsCotroller::start() {
   engine().keep_across_loads(object());
-  engine().context().get<InterstitialInstance>().object = object().handle();
+  engine().context().get<AdvertCalls>().show_interstitial = &AdsCotroller::ShowAds;
   request_interstitial();
 }
 
@@ -42,8 +42,7 @@ void AdsCotroller::request_interstitial() {
 }
 
 void AdsCotroller::ShowAds(engine::Engine& engine) {
-  engine::SceneObject* object = engine.context().get<InterstitialInstance>().object.get();
-  AdsCotroller* self = object != nullptr ? object->behaviour<AdsCotroller>() : nullptr;
+  AdsCotroller* self = Instance::live(engine);
   if (self != nullptr && self->interstitial && self->interstitial->is_loaded()) self->interstitial->show();
 }
 

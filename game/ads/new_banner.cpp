@@ -4,26 +4,23 @@
 #include "engine/ads/ads_sdk.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
+#include "engine/core/single_instance.h"
+#include "game/state/advert_calls.h"
 
 namespace game {
 
 namespace {
-struct BannerInstance {
-  engine::ObjectHandle object;
-};
 // The SDK's constant for "any simulator" as a test device.
 constexpr const char* kSimulatorDevice = "SIMULATOR";
 
-NewBanner* instance(engine::Engine& engine) {
-  engine::SceneObject* object = engine.context().get<BannerInstance>().object.get();
-  return object != nullptr ? object->behaviour<NewBanner>() : nullptr;
-}
+using Instance = engine::SingleInstance<NewBanner>;
 }  // namespace
 
 void NewBanner::describe(engine::TypeBuilder<NewBanner>&) {}
 
 void NewBanner::start() {
-  engine().context().get<BannerInstance>().object = object().handle();
+  Instance::take_over(*this);  // each scene has its own banner
+  engine().context().get<AdvertCalls>().show_banner = &NewBanner::ShowAds_banner;
   request_banner();
 }
 
@@ -51,11 +48,11 @@ void NewBanner::request_banner() {
 }
 
 void NewBanner::ShowAds_banner(engine::Engine& engine) {
-  if (NewBanner* self = instance(engine); self != nullptr && self->bannerView) self->bannerView->show();
+  if (NewBanner* self = Instance::live(engine); self != nullptr && self->bannerView) self->bannerView->show();
 }
 
 void NewBanner::HideAds(engine::Engine& engine) {
-  if (NewBanner* self = instance(engine); self != nullptr && self->bannerView) self->bannerView->hide();
+  if (NewBanner* self = Instance::live(engine); self != nullptr && self->bannerView) self->bannerView->hide();
 }
 
 }  // namespace game

@@ -24,7 +24,4 @@ class NewBanner final : public engine::Behaviour {
   std::unique_ptr<engine::BannerAd> bannerView;
 };
 
-// The scenes' banner timed tasks call this.
-inline void show_banner(engine::Engine& engine) { NewBanner::ShowAds_banner(engine); }
-
 }  // namespace game

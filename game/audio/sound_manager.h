@@ -28,18 +28,6 @@ class SoundManager final : public engine::Behaviour {
   void play(const std::string& clip);
 };
 
-// The looping music track; switching music off only silences it.
-class MusicManager final : public engine::Behaviour {
- public:
-  static void describe(engine::TypeBuilder<MusicManager>& type);
-
-  void awake() override;
-  void start() override;
-  void update() override;
-
-  std::string gameMusic = "music";
-};
-
 // The live sound player of the run, or null (then nothing plays).
 SoundManager* sound_player(engine::Engine& engine);
 

@@ -3,9 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/gym/ui_manager.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/stations/cycle_running_manager.h"
-#include "game/stations/object_helpers.h"
 
 namespace game {
 

@@ -1,34 +1,22 @@
-// UiManager: gym start-up, the shared heads-up display, the back key and
-// the biking station's frame step.
+// UiManager: gym start-up, the shared heads-up display and the back key.
 #include "game/gym/ui_manager.h"
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
-#include "game/ads/new_banner.h"
 #include "game/audio/sound_manager.h"
-#include "game/shop/boost_timers.h"
-#include "game/shop/machine_placement.h"
+#include "game/state/advert_calls.h"
+#include "game/state/boost_timers.h"
 #include "game/state/money_text.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/body_tiers.h"
 #include "game/state/roster.h"
-#include "game/stations/character_looks.h"
-#include "game/stations/object_helpers.h"
+#include "game/stations/machine_placement.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
 
 namespace game {
 
-namespace {
-
-// The level watch values of this class: process-wide, from 0.
 using namespace scene;
-
-struct UiManagerWatches {
-  int cyclePrfInt = 0, dmblPrfInt = 0, pulldwnPrfInt = 0;
-};
-
-}  // namespace
 
 void UiManager::awake() {
   engine::PreferenceStore& p = prefs();
@@ -137,18 +125,12 @@ void UiManager::update() {
   set_text(RunningCycleOnStatus, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus)));
   set_text(RunningCycleOnStatus1, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus1)));
 
-  exercise();
-  level_up_if_full();  // biking waits while a control is selected
-  refill();
-
+  biking_step();
+  // A touch beside the colour pickers closes them.
   const engine::Input& input = engine().input();
-  if (input.touch_began()) {
-    if (Character && Character->animator() != nullptr && !Character->animator()->has_controller())
-      engine().assign_controller_copy(*Character->animator(), "Character");
-    if (input.selected() == nullptr) {
-      set_active(TShirtColorPopUp, false);
-      set_active(ShortColorPopUp, false);
-    }
+  if (input.touch_began() && input.selected() == nullptr) {
+    set_active(TShirtColorPopUp, false);
+    set_active(ShortColorPopUp, false);
   }
   remember_touch();
 }
@@ -186,57 +168,6 @@ void UiManager::answer_back_key() {
   else if (visible(SelectionCanvas) && !done) OnBack();
 }
 
-// The biking station.
-
-StationParts UiManager::parts() {
-  return {Character.get(), StaminaProcess.get(), LevelProcess.get(), nullptr, nullptr, Eye.get(), Mouth.get(),
-          &EyeUp, &EyeDown, &MouthUp, &MouthDown, Finger.get()};
-}
-
-std::array<LevelWatch, 3> UiManager::watches() {
-  auto& w = engine().context().get<UiManagerWatches>();
-  return {LevelWatch{keys::CycleLevel, &w.cyclePrfInt, [](engine::Behaviour& b) { static_cast<UiManager&>(b).cycleUpdate(); }},
-          LevelWatch{keys::DumbellsLevel, &w.dmblPrfInt, [](engine::Behaviour& b) { static_cast<UiManager&>(b).dumbbellUpdate(); }},
-          LevelWatch{keys::PullDownLevel, &w.pulldwnPrfInt,
-                     [](engine::Behaviour& b) { static_cast<UiManager&>(b).pulldownUpdate(); }}};
-}
-
-engine::SceneObject* UiManager::bike() const {
-  engine::PreferenceStore& p = engine().prefs();
-  if (p.get_string(keys::abcd).empty()) return engine().find("CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)");
-  return engine().find(p.get_string(keys::CycleNo) + "(Clone)");
-}
-
-void UiManager::animate(Moment moment) {
-  switch (moment) {
-    case Moment::exercising:
-      set_animation(Character.get(), true);
-      set_animation(bike(), true);
-      break;
-    case Moment::out_of_stamina:
-    case Moment::released:
-      set_animation(Character.get(), false);
-      set_animation(bike(), false);
-      break;
-    case Moment::gate_closed:
-      set_animation(Character.get(), false);
-      set_animation(engine().find("CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)"), false);
-      break;
-  }
-}
-
-void UiManager::apply_speed(float speed) {
-  set_animation_speed(bike(), speed);
-  set_animation_speed(Character.get(), speed);
-}
-
-void UiManager::switch_buttons(bool interactable) {
-  scene::set_interactable({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &AdBtn}, interactable);
-}
-
-void UiManager::OffAllBtn() { switch_buttons(false); }
-void UiManager::OnAllBtn() { switch_buttons(true); }
-
 engine::SceneObject* UiManager::station_screen(Station station) const {
   switch (station) {
     case Station::biking: return UiCanvas.get();
@@ -266,24 +197,7 @@ bool UiManager::double_money_indicator_shown() const {
   return indicator != nullptr && indicator->shown();
 }
 
-void UiManager::changeCharacter() {
-  change_character(engine(), {Face, Mouth, andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown,
-                              CharlieMouthUp, CharlieMouthDown, MouthUp, MouthDown});
-}
-
-// Body tiers come with their own change; the watches already call them.
-void UiManager::cycleUpdate() {
-  apply_body_tier(engine(), BodyUpdate::biking_legs,
-                  {Characterbig.get(), Characterbig1.get(), Characterbig2.get(), Characterbig3.get(), Characterbig4.get(),
-                   Characterbig5.get()});
-}
-void UiManager::dumbbellUpdate() {
-  apply_body_tier(engine(), BodyUpdate::biking_arms,
-                  {CharacterHand.get(), CharacterHand1.get(), CharacterHand2.get(), CharacterHand3.get()});
-}
-void UiManager::pulldownUpdate() {
-  apply_body_tier(engine(), BodyUpdate::biking_torso, {CharacterBody.get(), CharacterTshirt.get()});
-}
+bool UiManager::power_item_shown() const { return visible(TimeCanvas); }
 
 void UiManager::click() {
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();

@@ -6,7 +6,8 @@
 #include "engine/core/behaviour_type.h"
 #include "engine/core/math.h"
 #include "engine/core/object_handle.h"
-#include "game/stations/station_controller.h"
+#include "game/stations/biking_station.h"
+#include "game/stations/gym_view.h"
 
 namespace game {
 
@@ -14,11 +15,11 @@ class PlayerManager;
 class PullDownMachineManager;
 
 // The gym scene's controller: start-up, screen moves, the heads-up texts
-// and bars all screens share, the back key, the level-completion checks,
-// and the biking station.
-class UiManager final : public StationController {
+// and bars all screens share, the back key and the level-completion checks.
+// It sits on the biking screen, so it carries that station's step, and it
+// answers the stations' questions about the gym.
+class UiManager final : public BikingStation, public GymView {
  public:
-  UiManager() : StationController(Station::biking) {}
   static void describe(engine::TypeBuilder<UiManager>& type);
 
   void awake() override;
@@ -45,9 +46,6 @@ class UiManager final : public StationController {
   void UiOnCycleCharacter();
   void ONPull();
 
-  void OffAllBtn();
-  void OnAllBtn();
-
   // The outfit colour pickers, and applying a chosen colour everywhere.
   void OnTShirtColorBtn();
   void OnShortColorBtn();
@@ -66,29 +64,18 @@ class UiManager final : public StationController {
   void continueAfterCharacterComplete();
   void Disabale_obj();
 
-  void changeCharacter();
-  // Body tiers of the biking screen.
-  void cycleUpdate();
-  void dumbbellUpdate();
-  void pulldownUpdate();
-
   // The screens other controllers read.
   engine::SceneObject* station_screen(Station station) const;
-  bool screen_shown(Station station) const;
-  bool exercise_gate_open(Station station) const;
-  bool double_money_indicator_shown() const;
-  // The bike in use: the default copy until one is bought.
-  engine::SceneObject* bike() const;
+  bool screen_shown(Station station) const override;
+  bool exercise_gate_open(Station station) const override;
+  bool double_money_indicator_shown() const override;
+  bool power_item_shown() const override;
+  void level_changed() override { Leaderupdate(); }
 
   // Screens.
   engine::ObjectHandle UiCanvas, StatusCanvas, StoreCanvas, EquipmentCanvas, PlayerCanvas, CyclePlayerCanvas, TimeCanvas,
       PullDownMachineCanvas, SelectionCanvas, DoubleCoinCanvas, workoutDoneCanvas, characterDoneCanvas;
-  // The biking character and its bars.
-  engine::ObjectHandle Character, LevelProcess, StaminaProcess;
   engine::ObjectHandle TShirtColorPopUp, ShortColorPopUp;
-  engine::ObjectHandle Eye, Mouth, Face;
-  std::string EyeUp, EyeDown, MouthUp, MouthDown;
-  std::string andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown, CharlieMouthUp, CharlieMouthDown;
   engine::ObjectHandle MoneyUiScore, MoneyStoreScore;
   std::vector<std::string> BgspritesUi;
   engine::ObjectHandle BgUi;
@@ -103,23 +90,13 @@ class UiManager final : public StationController {
   engine::ObjectHandle leveltextUi, leveltextStatus1, leveltextStatus2, leveltextStatus3, leveltextStatus4;
   engine::ObjectHandle LevelProcessStatus1, LevelProcessStatus2, LevelProcessStatus3, LevelProcessStatus4;
   engine::ObjectHandle CycleOnStatus, CycleOnStatus1, RunningCycleOnStatus, RunningCycleOnStatus1;
-  engine::ObjectHandle Finger, StaminaPoint;
+  engine::ObjectHandle StaminaPoint;
   engine::ObjectHandle uiText, Power;
   engine::ObjectHandle buttonFrontImg;
   engine::ObjectHandle NoCoin, dumblles2;  // made by the store at run time
-  engine::ObjectHandle DumbellsBtn1, RunningCycleBtn1, BackBtn1, StatusBtn1, EquipmentBtn1, StoreBtn1, AdBtn;
-  // Body images of the biking character, in slot order, and the legs' tier lists.
-  engine::ObjectHandle Characterbig, Characterbig1, Characterbig2, Characterbig3, Characterbig4, Characterbig5;
-  engine::ObjectHandle CharacterHand, CharacterHand1, CharacterHand2, CharacterHand3, CharacterBody, CharacterTshirt;
-  std::vector<std::string> Character1, Character2, Character3, Character4, Character5, Character6, Character7;
 
  protected:
-  StationParts parts() override;
-  std::array<LevelWatch, 3> watches() override;
-  UiManager* ui() override { return this; }
-  void animate(Moment moment) override;
-  void switch_buttons(bool interactable) override;
-  void apply_speed(float speed) override;
+  GymView* ui() override { return this; }
 
  private:
   void show_hud();

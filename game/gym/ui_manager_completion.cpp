@@ -2,12 +2,12 @@
 // done screens and the roster's progress.
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
+#include "game/gym/leaderboards.h"
 #include "game/gym/ui_manager.h"
-#include "game/services/leaderboards.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"
 #include "game/stations/cycle_running_manager.h"
-#include "game/stations/object_helpers.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
 

@@ -1,13 +1,13 @@
 // UiManager's screen moves: every button that switches gym screens.
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
-#include "game/ads/ads_cotroller.h"
-#include "game/gym/ui_manager.h"
 #include "game/gym/status_upgrades.h"
-#include "game/shop/machine_placement.h"
-#include "game/stations/object_helpers.h"
-#include "game/stations/player_manager.h"
+#include "game/gym/ui_manager.h"
+#include "game/state/advert_calls.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/stations/machine_placement.h"
+#include "game/stations/player_manager.h"
 
 namespace game {
 
@@ -120,7 +120,7 @@ void UiManager::count_interstitial() {
   p.set_int(keys::Inres_adsshow, count);
   if (count % 2 == 0) {
     engine().log().info("ads");
-    AdsCotroller::ShowAds(engine());
+    show_interstitial(engine());
   }
 }
 

@@ -5,11 +5,11 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/services/game_services.h"
-#include "game/ads/new_banner.h"
 #include "game/audio/sound_manager.h"
+#include "game/state/advert_calls.h"
 #include "game/state/money_text.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/object_helpers.h"
 
 namespace game {
 
@@ -172,33 +172,6 @@ void HomeManager::giveAleret(const std::string& caption) {
     text->label()->text = caption;
   }
   engine().destroy_after(copy->handle(), 3.0);
-}
-
-namespace {
-struct DailyRewardInstance {
-  engine::ObjectHandle object;
-};
-}  // namespace
-
-void DailyRewardController::describe(engine::TypeBuilder<DailyRewardController>& t) {
-  t.integer("rewardIntervalHours", &DailyRewardController::rewardIntervalHours)
-      .integer("rewardIntervalMinutes", &DailyRewardController::rewardIntervalMinutes)
-      .integer("rewardIntervalSeconds", &DailyRewardController::rewardIntervalSeconds)
-      .object("RewardPopup", &DailyRewardController::RewardPopup);
-}
-
-void DailyRewardController::awake() {
-  auto& instance = engine().context().get<DailyRewardInstance>().object;
-  if (instance && instance.get() != &object()) {
-    engine().destroy(&object());
-    return;
-  }
-  instance = object().handle();
-}
-
-void DailyRewardController::on_destroy() {
-  auto& instance = engine().context().get<DailyRewardInstance>().object;
-  if (instance.get() == &object()) instance.reset();
 }
 
 }  // namespace game

@@ -49,16 +49,4 @@ class HomeManager final : public engine::Behaviour {
   void switch_screens(const engine::ObjectHandle& hide, const engine::ObjectHandle& show);
 };
 
-// The daily reward timer; here only its single-instance rule, so the
-// home scene's copies never pile up.
-class DailyRewardController final : public engine::Behaviour {
- public:
-  static void describe(engine::TypeBuilder<DailyRewardController>& type);
-  void awake() override;
-  void on_destroy() override;
-
-  int rewardIntervalHours = 2, rewardIntervalMinutes = 0, rewardIntervalSeconds = 0;
-  engine::ObjectHandle RewardPopup;
-};
-
 }  // namespace game

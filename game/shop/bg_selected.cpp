@@ -1,12 +1,12 @@
 #include "game/shop/bg_selected.h"
 
 #include "engine/core/engine.h"
-#include "engine/headless/script.h"
+#include "engine/core/whole_number.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/object_helpers.h"
 
 namespace game {
 

@@ -7,72 +7,22 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/headless/script.h"
+#include "engine/core/whole_number.h"
 #include "engine/prefs/preference_store.h"
-#include "game/gym/ui_manager.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
-#include "game/stations/cycle_running_manager.h"
-#include "game/stations/object_helpers.h"
-#include "game/stations/player_manager.h"
-#include "game/stations/pull_down_machine_manager.h"
+#include "game/stations/station_controller.h"
 
 namespace game {
 
 namespace {
 
-using TierLists = std::array<const std::vector<std::string>*, 7>;
-
-// Where a family's lists and slot objects live: another controller, which
+// A family's lists and slot objects belong to a station controller, which
 // may sit on a screen that has not been opened yet, so it is looked up by
 // class name (hidden ones included) each time.
-struct FamilySource {
-  engine::SceneObject* reference = nullptr;
-  TierLists lists{};
-  TierLists hand_lists{};  // the biking screen's grip-turned forearms
-};
-
-template <class T>
-T* controller(engine::Engine& engine, const char* class_name) {
-  return dynamic_cast<T*>(engine.find_behaviour_named(class_name));
-}
-
-FamilySource legs_source(engine::Engine& engine) {
-  auto* ui = controller<UiManager>(engine, "UiManager");
-  if (ui == nullptr) return {};
-  return {ui->Character.get(),
-          {&ui->Character1, &ui->Character2, &ui->Character3, &ui->Character4, &ui->Character5, &ui->Character6,
-           &ui->Character7},
-          {}};
-}
-
-FamilySource walking_legs_source(engine::Engine& engine) {
-  auto* walking = controller<CycleRunningManager>(engine, "CycleRunningManager");
-  if (walking == nullptr) return {};
-  auto& w = *walking;
-  return {w.CyclePlayer.get(),
-          {&w.CharacterCycle1, &w.CharacterCycle2, &w.CharacterCycle3, &w.CharacterCycle4, &w.CharacterCycle5,
-           &w.CharacterCycle6, &w.CharacterCycle7},
-          {}};
-}
-
-FamilySource arms_source(engine::Engine& engine) {
-  auto* dumbbell = controller<PlayerManager>(engine, "PlayerManager");
-  if (dumbbell == nullptr) return {};
-  auto& d = *dumbbell;
-  return {d.Player.get(),
-          {&d.Player1, &d.Player2, &d.Player3, &d.Player4, &d.Player5, &d.Player6, &d.Player7},
-          {&d.Playerhand1, &d.Playerhand2, &d.Playerhand3, &d.Playerhand4, &d.Playerhand5, &d.Playerhand6,
-           &d.Playerhand7}};
-}
-
-FamilySource torso_source(engine::Engine& engine) {
-  auto* pulldown = controller<PullDownMachineManager>(engine, "PullDownMachineManager");
-  if (pulldown == nullptr) return {};
-  auto& p = *pulldown;
-  return {p.PullDownPlayer.get(),
-          {&p.CharacterPullDown1, &p.CharacterPullDown2, &p.CharacterPullDown3, &p.CharacterPullDown4,
-           &p.CharacterPullDown5, &p.CharacterPullDown6, &p.CharacterPullDown7},
-          {}};
+TierPictures pictures_of(engine::Engine& engine, const char* class_name) {
+  auto* station = dynamic_cast<StationController*>(engine.find_behaviour_named(class_name));
+  return station != nullptr ? station->tier_pictures() : TierPictures{};
 }
 
 // Child positions below the reference object; -1 ends the route.
@@ -83,7 +33,7 @@ struct Route {
 struct Family {
   const char* level_key;
   const char* record_prefix;
-  FamilySource (*source)(engine::Engine&);
+  const char* controller;  // the station controller class holding the lists
   std::array<Route, 6> slots;  // slot objects, in slot order
   std::size_t slot_count;
 };
@@ -91,10 +41,10 @@ struct Family {
 enum FamilyId { legs, walking_legs, arms, torso };
 
 const std::array<Family, 4> families{{
-    {keys::CycleLevel, "currentChar", legs_source, {{{5}, {6}, {0}, {1}, {0, 0}, {1, 0}}}, 6},
-    {keys::WalkingLevel, "currentCycle", walking_legs_source, {{{2, 0}, {1, 0}, {2}, {1}, {2, 1}, {1, 1}}}, 6},
-    {keys::DumbellsLevel, "currentPlayer", arms_source, {{{4, 0}, {5, 0}, {4}, {5}}}, 4},
-    {keys::PullDownLevel, "currentPullDown", torso_source, {{{2}, {3}}}, 2},
+    {keys::CycleLevel, "currentChar", "UiManager", {{{5}, {6}, {0}, {1}, {0, 0}, {1, 0}}}, 6},
+    {keys::WalkingLevel, "currentCycle", "CycleRunningManager", {{{2, 0}, {1, 0}, {2}, {1}, {2, 1}, {1, 1}}}, 6},
+    {keys::DumbellsLevel, "currentPlayer", "PlayerManager", {{{4, 0}, {5, 0}, {4}, {5}}}, 4},
+    {keys::PullDownLevel, "currentPullDown", "PullDownMachineManager", {{{2}, {3}}}, 2},
 }};
 
 // A position set in tiers first..last: on an image right after its picture,
@@ -177,7 +127,7 @@ void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer
   const int tier = body_tier_of(prefs.get_int(family.level_key), row.unbounded);
   if (tier == 0) return;
 
-  const FamilySource source = family.source(engine);
+  const TierPictures source = pictures_of(engine, family.controller);
   if (source.reference == nullptr) return;
   const auto t = static_cast<std::size_t>(tier - 1);
   if (source.lists[t] == nullptr || (row.hand_images > 0 && source.hand_lists[t] == nullptr)) return;

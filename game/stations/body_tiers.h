@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -23,6 +26,15 @@ enum class BodyUpdate {
   pulldown_torso,
   pulldown_arms,
   pulldown_legs,
+};
+
+// What a station controller holds for its body family: the object whose
+// children name the slots, and a picture list per tier (1 to 7).
+struct TierPictures {
+  using Lists = std::array<const std::vector<std::string>*, 7>;
+  engine::SceneObject* reference = nullptr;
+  Lists lists{};
+  Lists hand_lists{};  // the biking screen's grip-turned forearms
 };
 
 // The tier of a stored level: 0 below tier 1, else 1 to 7. Tier 7 ends at

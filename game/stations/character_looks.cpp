@@ -1,9 +1,9 @@
 #include "game/stations/character_looks.h"
 
 #include "engine/prefs/preference_store.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"
-#include "game/stations/object_helpers.h"
 
 namespace game {
 

@@ -1,12 +1,11 @@
 #include "game/stations/cycle_running_manager.h"
 
+#include "engine/core/whole_number.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/headless/script.h"
-#include "game/gym/ui_manager.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/stations/body_tiers.h"
 #include "game/stations/character_looks.h"
-#include "game/stations/object_helpers.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
 
@@ -70,7 +69,7 @@ void CycleRunningManager::pulldownUpdate() {
 
 void CycleRunningManager::awake() {
   invoke_repeating("Sponer", 3, 3);
-  UiInstance = engine().find_behaviour<UiManager>();
+  UiInstance = engine().find_behaviour<GymView>();
   PlayerInstance = engine().find_behaviour<PlayerManager>();
   PullDownInstance = engine().find_behaviour<PullDownMachineManager>();
   changeCharacter();
@@ -130,6 +129,13 @@ void CycleRunningManager::apply_speed(float speed) { scene::set_animation_speed(
 
 void CycleRunningManager::switch_buttons(bool interactable) {
   scene::set_interactable({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &Adbtn}, interactable);
+}
+
+TierPictures CycleRunningManager::tier_pictures() {
+  return {CyclePlayer.get(),
+          {&CharacterCycle1, &CharacterCycle2, &CharacterCycle3, &CharacterCycle4, &CharacterCycle5, &CharacterCycle6,
+           &CharacterCycle7},
+          {}};
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ class CycleRunningManager final : public StationController {
  public:
   CycleRunningManager() : StationController(Station::walking) {}
   static void describe(engine::TypeBuilder<CycleRunningManager>& type);
+  TierPictures tier_pictures() override;
 
   void awake() override;
   void start() override;
@@ -45,7 +46,7 @@ class CycleRunningManager final : public StationController {
  protected:
   StationParts parts() override;
   std::array<LevelWatch, 3> watches() override;
-  UiManager* ui() override { return UiInstance; }
+  GymView* ui() override { return UiInstance; }
   void animate(Moment moment) override;
   void switch_buttons(bool interactable) override;
   void apply_speed(float speed) override;
@@ -53,7 +54,7 @@ class CycleRunningManager final : public StationController {
  private:
   engine::SceneObject* treadmill() const;
 
-  UiManager* UiInstance = nullptr;
+  GymView* UiInstance = nullptr;
   PlayerManager* PlayerInstance = nullptr;
   PullDownMachineManager* PullDownInstance = nullptr;
 };

@@ -1,11 +1,10 @@
 #include "game/stations/player_manager.h"
 
 #include "engine/prefs/preference_store.h"
-#include "game/gym/ui_manager.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/stations/body_tiers.h"
 #include "game/stations/character_looks.h"
-#include "game/stations/object_helpers.h"
 #include "game/stations/pull_down_machine_manager.h"
 
 namespace game {
@@ -66,7 +65,7 @@ void PlayerManager::pullDwnUpdate() {
 void PlayerManager::awake() { invoke_repeating("Sponer", 3, 3); }
 
 void PlayerManager::start() {
-  UiInstance = engine().find_behaviour<UiManager>();
+  UiInstance = engine().find_behaviour<GymView>();
   PullDownInstance = engine().find_behaviour<PullDownMachineManager>();
   scene::show_picture(engine(), BgPlayer.get(), BgspritesPlayer, prefs().get_int(keys::currentItem), false);
   scene::set_active(FingerPlayer, prefs().get_string(keys::playerfinger).empty());
@@ -158,6 +157,12 @@ void PlayerManager::Onclickwaiter() {
     waiter();
     waiter1();
   }
+}
+
+TierPictures PlayerManager::tier_pictures() {
+  return {Player.get(),
+          {&Player1, &Player2, &Player3, &Player4, &Player5, &Player6, &Player7},
+          {&Playerhand1, &Playerhand2, &Playerhand3, &Playerhand4, &Playerhand5, &Playerhand6, &Playerhand7}};
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ class PlayerManager final : public StationController {
  public:
   PlayerManager() : StationController(Station::dumbbell) {}
   static void describe(engine::TypeBuilder<PlayerManager>& type);
+  TierPictures tier_pictures() override;
 
   void awake() override;
   void start() override;
@@ -42,7 +43,7 @@ class PlayerManager final : public StationController {
  protected:
   StationParts parts() override;
   std::array<LevelWatch, 3> watches() override;
-  UiManager* ui() override { return UiInstance; }
+  GymView* ui() override { return UiInstance; }
   void animate(Moment moment) override;
   void on_lift() override;
   bool resting_pose() const override;
@@ -52,7 +53,7 @@ class PlayerManager final : public StationController {
   void move_to(int state);
   void Onclickwaiter();
 
-  UiManager* UiInstance = nullptr;
+  GymView* UiInstance = nullptr;
   PullDownMachineManager* PullDownInstance = nullptr;
 };
 

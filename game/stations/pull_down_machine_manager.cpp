@@ -1,12 +1,11 @@
 #include "game/stations/pull_down_machine_manager.h"
 
-#include "engine/headless/script.h"
+#include "engine/core/whole_number.h"
 #include "engine/prefs/preference_store.h"
-#include "game/gym/ui_manager.h"
+#include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/stations/body_tiers.h"
 #include "game/stations/character_looks.h"
-#include "game/stations/object_helpers.h"
 #include "game/stations/player_manager.h"
 
 namespace game {
@@ -73,7 +72,7 @@ void PullDownMachineManager::cyclManage() {
 void PullDownMachineManager::awake() {
   invoke_repeating("Sponer", 3, 3);
   PlayerInstance = engine().find_behaviour<PlayerManager>();
-  UiInstance = engine().find_behaviour<UiManager>();
+  UiInstance = engine().find_behaviour<GymView>();
   changeCharacter();
 }
 
@@ -137,6 +136,13 @@ void PullDownMachineManager::animate(Moment moment) {
 
 void PullDownMachineManager::switch_buttons(bool interactable) {
   scene::set_interactable({&BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &adbtn}, interactable);
+}
+
+TierPictures PullDownMachineManager::tier_pictures() {
+  return {PullDownPlayer.get(),
+          {&CharacterPullDown1, &CharacterPullDown2, &CharacterPullDown3, &CharacterPullDown4, &CharacterPullDown5,
+           &CharacterPullDown6, &CharacterPullDown7},
+          {}};
 }
 
 }  // namespace game

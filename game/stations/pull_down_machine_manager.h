@@ -15,6 +15,7 @@ class PullDownMachineManager final : public StationController {
  public:
   PullDownMachineManager() : StationController(Station::pulldown) {}
   static void describe(engine::TypeBuilder<PullDownMachineManager>& type);
+  TierPictures tier_pictures() override;
 
   void awake() override;
   void start() override;
@@ -45,13 +46,13 @@ class PullDownMachineManager final : public StationController {
  protected:
   StationParts parts() override;
   std::array<LevelWatch, 3> watches() override;
-  UiManager* ui() override { return UiInstance; }
+  GymView* ui() override { return UiInstance; }
   void animate(Moment moment) override;
   void switch_buttons(bool interactable) override;
   void before_exercise() override;
 
  private:
-  UiManager* UiInstance = nullptr;
+  GymView* UiInstance = nullptr;
   PlayerManager* PlayerInstance = nullptr;
 };
 

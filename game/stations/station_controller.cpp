@@ -3,10 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
-#include "game/gym/ui_manager.h"
 #include "game/state/money_text.h"
+#include "game/state/object_helpers.h"
 #include "game/state/stamina_points.h"
-#include "game/stations/object_helpers.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ constexpr const char* kPowerCopies[4] = {"Power1(Clone)", "Power2(Clone)", "Powe
 engine::PreferenceStore& StationController::prefs() const { return engine().prefs(); }
 
 bool StationController::double_money_on() {
-  UiManager* u = ui();
+  GymView* u = ui();
   return u != nullptr && u->double_money_indicator_shown();
 }
 
@@ -51,7 +50,7 @@ void StationController::watch_levels() {
     const int stored = prefs().get_int(watch.level_key);
     if (stored == *watch.remembered) continue;
     if (watch.tier_update != nullptr) watch.tier_update(*this);
-    if (UiManager* u = ui()) u->Leaderupdate();
+    if (GymView* u = ui()) u->level_changed();
     *watch.remembered = stored;
   }
 }
@@ -67,7 +66,7 @@ void StationController::show_level_and_bar() {
 }
 
 void StationController::exercise() {
-  UiManager* u = ui();
+  GymView* u = ui();
   if (u == nullptr || engine().input().selected() != nullptr) return;
   const bool gate_open = u->exercise_gate_open(constants_.station);
   if (constants_.taps) tap_step(gate_open);
@@ -133,8 +132,8 @@ void StationController::exercise_frame() {
 }
 
 float StationController::fill_increment() {
-  UiManager* u = ui();
-  if (u == nullptr || !visible(u->TimeCanvas)) return constants_.fill_no_power;
+  GymView* u = ui();
+  if (u == nullptr || !u->power_item_shown()) return constants_.fill_no_power;
   for (std::size_t i = 0; i < 4; ++i)
     if (engine().find(kPowerCopies[i]) != nullptr) return constants_.fill_with_power[i];
   return 0.0f;  // the time screen is up but its power item is gone
@@ -164,7 +163,7 @@ void StationController::raise_score_popup() {
 }
 
 void StationController::refill() {
-  UiManager* u = ui();
+  GymView* u = ui();
   if (u == nullptr) return;
   const engine::Input& input = engine().input();
   const bool touching = constants_.taps ? input.touch_began() : input.touch_held();
@@ -222,7 +221,7 @@ void StationController::createEmojiDown() { create_emoji(3, 4); }
 void StationController::createEmojiup() { create_emoji(1, 2); }
 
 void StationController::create_emoji(int first, int last) {
-  UiManager* u = ui();
+  GymView* u = ui();
   if (u == nullptr || !u->screen_shown(constants_.station)) return;
   const int n = engine().random().range(first, last);
   engine::SceneObject* emoji = engine().instantiate("Emoji-" + std::to_string(n), engine().require(constants_.emoji_parent));

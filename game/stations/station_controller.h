@@ -7,6 +7,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/behaviour_type.h"
 #include "engine/core/object_handle.h"
+#include "game/stations/body_tiers.h"
+#include "game/stations/gym_view.h"
 #include "game/stations/station.h"
 
 namespace engine {
@@ -16,7 +18,6 @@ class PreferenceStore;
 
 namespace game {
 
-class UiManager;
 
 // The parts of a station screen the shared exercise step works on; each
 // controller fills it from its own (differently named) members.
@@ -54,12 +55,15 @@ class StationController : public engine::Behaviour {
   void createEmojiDown();
   void createEmojiup();
 
+  // This station's body family: its slot objects and tier picture lists.
+  virtual TierPictures tier_pictures() = 0;
+
  protected:
   enum class Moment { exercising, out_of_stamina, released, gate_closed };
 
   virtual StationParts parts() = 0;
   virtual std::array<LevelWatch, 3> watches() = 0;
-  virtual UiManager* ui() = 0;
+  virtual GymView* ui() = 0;
   // Animations of the machine and character at each moment of the step.
   virtual void animate(Moment moment) = 0;
   virtual void switch_buttons(bool interactable) { (void)interactable; }

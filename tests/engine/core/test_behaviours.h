@@ -12,6 +12,7 @@
 
 #include "engine/core/behaviour_type.h"
 #include "engine/core/engine.h"
+#include "engine/core/single_instance.h"
 
 namespace engine::test_support {
 
@@ -119,6 +120,26 @@ class Keeper final : public Journaled {
     engine().keep_across_loads(object());
     note("awake");
   }
+};
+
+// Held once per run through SingleInstance: `claim` keeps the first copy,
+// `take_over` (when `newest` is set) lets each new copy replace it.
+class OneOnly final : public Journaled {
+ public:
+  static void describe(TypeBuilder<OneOnly>& type) { type.text("tag", &OneOnly::tag).flag("newest", &OneOnly::newest); }
+  void awake() override {
+    if (newest) {
+      SingleInstance<OneOnly>::take_over(*this);
+    } else if (!SingleInstance<OneOnly>::claim(*this)) {
+      note("duplicate");
+      engine().destroy(&object());
+      return;
+    } else {
+      engine().keep_across_loads(object());
+    }
+    note("awake");
+  }
+  bool newest = false;
 };
 
 }  // namespace engine::test_support

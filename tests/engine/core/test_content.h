@@ -80,6 +80,7 @@ class TestContent final : public Content {
   TestContent() {
     registry_.add<Tracer>("Tracer");
     registry_.add<Keeper>("Keeper");
+    registry_.add<OneOnly>("OneOnly");
   }
 
   const BehaviourType* type(std::string_view name) const {

@@ -1,4 +1,4 @@
-#include "game/services/leaderboards.h"
+#include "game/gym/leaderboards.h"
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"

@@ -1,4 +1,4 @@
-#include "game/shop/machine_placement.h"
+#include "game/stations/machine_placement.h"
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
