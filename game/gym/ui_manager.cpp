@@ -9,6 +9,7 @@
 #include "game/state/money_text.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/saved_values.h"
 #include "game/state/roster.h"
 #include "game/stations/machine_placement.h"
 #include "game/stations/player_manager.h"
@@ -20,6 +21,7 @@ using namespace scene;
 
 void UiManager::awake() {
   engine::PreferenceStore& p = prefs();
+  repair_saved_values(p, engine().log());
   if (p.get_string(keys::ThePlayerIs).empty()) p.set_string(keys::ThePlayerIs, kAndrew);
   invoke_repeating("Sponer", 3, 3);
   PlayerInstance = engine().find_behaviour<class PlayerManager>();

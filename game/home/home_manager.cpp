@@ -10,6 +10,7 @@
 #include "game/state/money_text.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/saved_values.h"
 
 namespace game {
 
@@ -35,7 +36,10 @@ void HomeManager::describe(engine::TypeBuilder<HomeManager>& t) {
     t.method(name, method);
 }
 
-void HomeManager::awake() { engine().platform().target_frame_rate = 60; }
+void HomeManager::awake() {
+  engine().platform().target_frame_rate = 60;
+  repair_saved_values(engine().prefs(), engine().log());
+}
 
 void HomeManager::start() {
   engine::PreferenceStore& p = engine().prefs();
