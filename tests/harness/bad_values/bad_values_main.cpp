@@ -55,9 +55,10 @@ constexpr int kSane = 0, kInsane = 10, kSetUpFailed = 11;
       _exit(kSetUpFailed);
     }
     engine::ScriptRunner::Hooks hooks;
-    hooks.launch = [&] {
+    hooks.launch = [&](double clock_offset_seconds) {
       engine::Session::Options options;
       options.data_dir = data;
+      options.clock_offset_seconds = clock_offset_seconds;
       auto session = std::make_unique<engine::Session>(log, content, std::move(options));
       session->start();
       return session;
