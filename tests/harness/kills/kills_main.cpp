@@ -3,7 +3,6 @@
 // a sound file, nothing moved aside, exactly one of the states the game held
 // where it may commit, never an older one than before, and at most half a
 // second of play lost. Prints its figures; exits 1 on any fault.
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 #include "game/game_behaviours.h"
 #include "tests/harness/kills/frame_report.h"
 #include "tests/harness/kills/random_player.h"
+#include "tests/harness/kills/report_pipe.h"
 #include "tests/harness/support/harness_args.h"
 #include "tests/harness/support/saved_folder.h"
 
@@ -31,11 +31,6 @@ namespace fs = std::filesystem;
 using harness::FrameReport;
 
 constexpr double kMaxLossSeconds = 0.5;
-
-std::int64_t now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 struct Settings {
   std::int64_t kills;
@@ -55,55 +50,12 @@ struct Figures {
   std::int64_t faults() const { return bad_integrity + moved_aside + unknown_state + older_state + over_half_second; }
 };
 
-// The reports the player wrote before it died, read until its end of the pipe closes.
-class ReportPipe final {
- public:
-  explicit ReportPipe(int fd) : fd_(fd) {}
-  ~ReportPipe() { ::close(fd_); }
-  ReportPipe(const ReportPipe&) = delete;
-  ReportPipe& operator=(const ReportPipe&) = delete;
-
-  // Reads what arrives until `deadline_ns`, so the player never blocks on a full pipe.
-  void read_until(std::int64_t deadline_ns) {
-    for (std::int64_t left; (left = deadline_ns - now_ns()) > 0;) {
-      pollfd p{fd_, POLLIN, 0};
-      const int wait_ms = static_cast<int>(std::max<std::int64_t>(1, left / 1'000'000));
-      if (::poll(&p, 1, std::min(wait_ms, 50)) > 0 && !read_some()) return;
-    }
-  }
-  void read_to_end() {
-    while (read_some()) {
-    }
-  }
-  const std::vector<FrameReport>& reports() const { return reports_; }
-
- private:
-  bool read_some() {
-    char chunk[4096];
-    const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-    if (n <= 0) return false;
-    pending_.insert(pending_.end(), chunk, chunk + n);
-    std::size_t whole = pending_.size() / sizeof(FrameReport);
-    for (std::size_t i = 0; i < whole; ++i) {
-      FrameReport r;
-      std::copy_n(pending_.data() + i * sizeof r, sizeof r, reinterpret_cast<char*>(&r));
-      reports_.push_back(r);
-    }
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(whole * sizeof(FrameReport)));
-    return true;
-  }
-
-  int fd_;
-  std::vector<char> pending_;
-  std::vector<FrameReport> reports_;
-};
-
 // Empties the folder; the state a launch on it reads is the empty store.
 FrameReport empty_folder(const fs::path& data) {
   fs::remove_all(data);
   FrameReport empty;
   empty.digest = harness::inspect_saved_folder(data, harness::kFrameKey).digest;
-  empty.wall_ns = now_ns();
+  empty.wall_ns = harness::steady_now_ns();
   return empty;
 }
 
@@ -164,7 +116,7 @@ int main(int argc, char** argv) {
     int fds[2];
     if (::pipe(fds) != 0) return 2;
     std::fflush(nullptr);
-    const std::int64_t started = now_ns();
+    const std::int64_t started = harness::steady_now_ns();
     const pid_t child = ::fork();
     if (child < 0) return 2;
     if (child == 0) {
@@ -173,10 +125,10 @@ int main(int argc, char** argv) {
                                  fds[1]);
     }
     ::close(fds[1]);
-    ReportPipe pipe(fds[0]);
+    harness::ReportPipe pipe(fds[0]);
     const std::int64_t play_ns = std::uniform_int_distribution<std::int64_t>(0, settings.max_play_ms * 1'000'000)(random);
     pipe.read_until(started + play_ns);
-    const std::int64_t killed_at = now_ns();
+    const std::int64_t killed_at = harness::steady_now_ns();
     ::kill(child, SIGKILL);
     pipe.read_to_end();
     int status = 0;
