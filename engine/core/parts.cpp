@@ -12,8 +12,7 @@ namespace engine {
 // std::clamp lets a NaN through, and a NaN bar is never full: its station would never level again.
 void Image::set_fill_amount(float value) { fill_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
-void Button::set_interactable(bool value) {
-  if (value == interactable_) return;
+void Button::change_interactable(bool value) {
   interactable_ = value;
   if (!value) owner_.engine().on_button_disabled(owner_);
 }
