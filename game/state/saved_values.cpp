@@ -12,12 +12,12 @@ namespace game {
 namespace {
 
 struct SavedFloat {
-  const char* key;
+  const engine::PrefKey& key;
   float fallback;
   bool may_be_negative;
 };
 
-constexpr SavedFloat kSavedFloats[] = {
+const SavedFloat kSavedFloats[] = {
     {keys::Money, 0.0f, false},          {keys::FillLevelUi, 0.0f, false},   {keys::FillLevelPlayer, 0.0f, false},
     {keys::FillLevelCycle, 0.0f, false}, {keys::FillLevelPullDown, 0.0f, false}, {keys::Timer, 0.0f, true},
     {keys::TimerDouble, 0.0f, true},     {keys::speed, 1.0f, true},          {keys::speedCycle, 1.0f, true},
@@ -30,7 +30,7 @@ void repair_saved_values(engine::PreferenceStore& prefs, engine::Log& log) {
     if (prefs.kind_of(saved.key) != engine::PrefKind::Float) continue;
     const float value = prefs.get_float(saved.key);
     if (std::isfinite(value) && (saved.may_be_negative || value >= 0.0f)) continue;
-    log.warn(std::string("saved ") + saved.key + " was " + std::to_string(value) + ", which the game never writes; set to " +
+    log.warn("saved " + std::string(saved.key.text()) + " was " + std::to_string(value) + ", which the game never writes; set to " +
              std::to_string(saved.fallback));
     prefs.set_float(saved.key, saved.fallback);
   }
