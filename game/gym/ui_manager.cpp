@@ -11,6 +11,7 @@
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/template_names.h"
+#include "game/state/saved_values.h"
 #include "game/state/roster.h"
 #include "game/stations/machine_placement.h"
 #include "game/stations/player_manager.h"
@@ -22,6 +23,7 @@ using namespace scene;
 
 void UiManager::awake() {
   engine::PreferenceStore& p = prefs();
+  repair_saved_values(p, engine().log());
   if (p.get_string(keys::ThePlayerIs).empty()) p.set_string(keys::ThePlayerIs, kAndrew);
   invoke_repeating("Sponer", 3, 3);
   PlayerInstance = engine().find_behaviour<class PlayerManager>();

@@ -15,6 +15,7 @@
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
 #include "game/state/template_names.h"
+#include "game/state/saved_values.h"
 
 namespace game {
 
@@ -44,7 +45,10 @@ void HomeManager::describe(engine::TypeBuilder<HomeManager>& t) {
     t.method(name, method);
 }
 
-void HomeManager::awake() { engine().platform().target_frame_rate = 60; }
+void HomeManager::awake() {
+  engine().platform().target_frame_rate = 60;
+  repair_saved_values(engine().prefs(), engine().log());
+}
 
 void HomeManager::start() {
   engine::PreferenceStore& p = engine().prefs();

@@ -7,6 +7,7 @@
 #include "game/state/money_text.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/saturating.h"
 #include "game/state/stamina_points.h"
 #include "game/state/template_names.h"
 
@@ -58,8 +59,10 @@ void StationController::watch_levels() {
   }
 }
 
+// A level below 1 is one no play leaves; it counts as the first level, as a station never levelled does.
 void StationController::hold_level_at_one() {
-  if (prefs().get_string(constants_.marker_key).empty()) prefs().set_int(constants_.level_key, 1);
+  if (prefs().get_string(constants_.marker_key).empty() || prefs().get_int(constants_.level_key) < 1)
+    prefs().set_int(constants_.level_key, 1);
 }
 
 void StationController::show_level_and_bar() {
@@ -183,7 +186,7 @@ void StationController::level_up_if_full() {
   if (constants_.level_up_needs_no_selection && engine().input().selected() != nullptr) return;
   engine::SceneObject* bar = parts().level_bar;
   if (fill_of(bar) != 1.0f) return;
-  const int level = prefs().get_int(constants_.level_key) + 1;
+  const int level = saturating_add(prefs().get_int(constants_.level_key), 1);
   prefs().set_int(constants_.level_key, level);
   set_fill(bar, 0);
   if (constants_.speed_key != nullptr) {
@@ -192,7 +195,8 @@ void StationController::level_up_if_full() {
   }
   if (SoundManager* sound = sound_player(engine())) sound->OnClear();
   if (engine::SceneObject* dust = engine().instantiate(templates::StarDust)) engine().destroy_after(dust->handle(), 1.0);
-  prefs().set_int(keys::StaminaPoint, prefs().get_int(keys::StaminaPoint) + stamina_points_for_level(level));
+  prefs().set_int(keys::StaminaPoint,
+                  saturating_add(prefs().get_int(keys::StaminaPoint), stamina_points_for_level(level)));
   prefs().set_string(constants_.marker_key, constants_.marker_value);
   prefs().delete_key(constants_.fill_key);
 }
