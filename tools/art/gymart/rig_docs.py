@@ -69,6 +69,7 @@ def table(parts):
     for p in parts:
         joint = fmt_pt(p["joint"]) if "joint" in p else ""
         tint = f" (tint {p['tint']})" if "tint" in p else ""
+        tint += f" (scale {p['scale']})" if "scale" in p else ""
         lines.append(f"| {p['name']} | `{p['picture']}`{tint} | {fmt_pt(p['at'])} | "
                      f"{p['rotation']:g} | {joint} |")
     return "\n".join(lines)
