@@ -13,7 +13,7 @@ def home_canvas():
            ("AchievementsBtn", "btn_achievements", "HomeManager.OnAchivement", "AWARDS")]
     buttons = [round_button(n, p, (-255 + 170 * k, -452), [c], cap, scale=0.8) for k, (n, p, c, cap) in enumerate(row)]
     return obj("HomeCanvas", children=[
-        obj("Hero", (0, 10), scale=0.55, comment="Between the title and PLAY, feet in view while it bounces",
+        obj("Hero", (0, 22), scale=0.55, comment="Between the title and PLAY, feet in view while it bounces",
             children=[img("Art", "home_hero_andrew", animator={"controller": "Bounce"})]),
         img("TitleArt", "title_art", (0, 392), scale=0.9, animator={"controller": "Float"}, children=[
             text("Title", "GYM TAP", (0, -118), (500, 80), font=62)]),
