@@ -169,7 +169,7 @@ def space():
     out += path(circle_d(px - 30, py - 30, 30), fill=PINK[2], opacity=0.5)
     for x in (0, 690):   # window frame of the station
         out += rect(x, 0, 30, FLOOR, STEEL[1])
-    out += rect(0, 0, W, 40, STEEL[1]) + rect(0, FLOOR - 40, W, 40, STEEL[1])
+    out += rect(0, FLOOR - 40, W, 40, STEEL[1])   # no top rail: it would run behind the read-outs
     out += rect(0, FLOOR, W, H - FLOOR, "#2c2f4d")
     out += floor_lines(TEAL[0])
     return defs, out
