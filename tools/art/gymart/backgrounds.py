@@ -12,6 +12,9 @@ from .style import (shape, line, ORANGE, BLUE, LIME, PINK, YELLOW, TEAL, NAVY, N
 
 W, H = 720, 1280
 FLOOR = 880
+# Where the heads-up display ends on every screen: the top strip (back, money, level
+# and settings), the bars below it and the home logo. Props stay below it.
+HUD_BOTTOM = 400
 
 
 class Lcg:
@@ -59,15 +62,12 @@ def weight_rack(x, y, w=480):
     return out
 
 
-# Where the heads-up display sits on every screen: the top strip (back, money, level and
-# settings), the bars below it and the logo over the home screen's middle. Props stay out of it.
-HUD_BOTTOM = 400
-
-
 def gym():
     defs = [sky("bg0", PLUM, NAVY)]
     out = rect(0, 0, W, FLOOR, "url(#bg0)")
-    for x in (40, 520):   # tall windows with city light, either side of the character
+    # Nothing above y 300 but the wall: the heads-up display lies over the top
+    # of every screen, and the home logo over its middle.
+    for x in (40, 520):   # tall windows with city light
         out += shape(rrect_d(x, 120, 160, 380, 16), NAVY_DEEP, 6)
         out += rect(x + 78, 124, 4, 372, NAVY_LIGHT)
         out += rect(x + 4, 300, 152, 4, NAVY_LIGHT)
@@ -117,8 +117,9 @@ def palm_leaf(x, y, a, length):
 def beach():
     defs = [sky("bg2", "#36c5f0", "#bdf3ff", 0, 700)]
     out = rect(0, 0, W, 700, "url(#bg2)")
-    out += shape(circle_d(470, 600, 80), YELLOW[0], 6)   # setting into the sea
-    for cx, cy in ((170, HUD_BOTTOM + 60), (560, HUD_BOTTOM + 20)):
+    out += shape(circle_d(600, 565, 55), YELLOW[0], 6)   # low over the sea, clear of the bars
+    for cx, cy in ((160, 180), (420, 110)):
+        cy += HUD_BOTTOM - 80   # clouds low over the sea, under the heads-up display
         out += path(smooth_d([(cx - 90, cy + 20), (cx - 40, cy - 20), (cx + 20, cy - 30),
                               (cx + 90, cy + 20)], tension=0.8), fill="#ffffff", opacity=0.9)
     out += rect(0, 640, W, 240, BLUE[0])
@@ -163,10 +164,9 @@ def space():
     for _ in range(90):
         x, y, r = rnd.between(0, W), rnd.between(0, FLOOR - 60), rnd.between(1.5, 4)
         out += path(circle_d(x, y, r), fill="#ffffff", opacity=0.4 + 0.6 * rnd.next())
-    px, py = 580, HUD_BOTTOM + 170   # the ringed planet, beside the character
-    out += shape(circle_d(px, py, 90), PINK[0], 7)
-    out += path(ellipse_d(px, py, 150, 26), fill="none", stroke=YELLOW[0], stroke_width=10)
-    out += path(circle_d(px - 30, py - 30, 30), fill=PINK[2], opacity=0.5)
+    out += shape(circle_d(540, 560, 90), PINK[0], 7)   # below the heads-up display
+    out += path(ellipse_d(540, 560, 150, 26), fill="none", stroke=YELLOW[0], stroke_width=10)
+    out += path(circle_d(510, 530, 30), fill=PINK[2], opacity=0.5)
     for x in (0, 690):   # window frame of the station
         out += rect(x, 0, 30, FLOOR, STEEL[1])
     out += rect(0, FLOOR - 40, W, 40, STEEL[1])   # no top rail: it would run behind the read-outs

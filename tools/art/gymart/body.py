@@ -33,7 +33,7 @@ def walk_parts(gr):
         "shin_near": (rig.SHIN, limbs.shin(gr, side_view=True)),
         "shin_far": (rig.SHIN, limbs.shin(gr, side_view=True, skin=far)),
         "foot_near": (rig.FOOT, limbs.foot_side(gr)),
-        "foot_far": (rig.FOOT, limbs.foot_side(gr, colors=limbs.SHOE_FAR)),
+        "foot_far": (rig.FOOT, limbs.foot_side(gr, colors=limbs.SHOE_WALK_FAR)),
     }
 
 

@@ -5,7 +5,7 @@ its length, closed by round caps at both joints. Muscle grows with `gr` (0 at
 tier 1, 1 at tier 7); the segment length never changes.
 """
 from .svg import smooth_d, arc_points, rrect_d, ellipse_d, path, g
-from .style import shape, line, SKIN, SKIN_LINE, BLUE, WHITE, TEAL
+from .style import shape, line, SKIN, SKIN_LINE, BLUE, PINK, WHITE, TEAL
 
 FAR_SKIN = ("#d99a72", "#b9754e", "#ebb794")  # the far leg of a side view, in shade
 
@@ -144,7 +144,7 @@ def shin(gr, mirror=False, side_view=False, skin=SKIN, stripe=BLUE[0]):
 
 
 SHOE = TEAL
-SHOE_FAR = ("#17a89b", "#0b7a70", "#6fd9ce")  # the same sneaker in the far leg's shade
+SHOE_WALK = TEAL  # one pair of shoes on every station
 
 
 def foot_front(gr):
@@ -162,7 +162,7 @@ def foot_front(gr):
     return out + path(ellipse_d(-30 * k, 40 * k, 8 * k, 10 * k), fill=SHOE[2], opacity=0.7)
 
 
-def foot_side(gr, colors=SHOE):
+def foot_side(gr, colors=SHOE_WALK):
     """A sneaker seen from the side, toe pointing right."""
     k = 0.94 + 0.12 * gr
     upper = smooth_d([(-22 * k, 0), (18 * k, 4), (40 * k, 26 * k), (70 * k, 38 * k),
@@ -175,3 +175,4 @@ def foot_side(gr, colors=SHOE):
         x = (8 + i * 10) * k
         out += line(f"M{x:.1f} {(12 + i * 6) * k:.1f} l{6 * k:.1f} {-6 * k:.1f}", sw=3.5)
     return out + path(ellipse_d(52 * k, 40 * k, 8 * k, 5 * k), fill=colors[2], opacity=0.8)
+SHOE_WALK_FAR = ("#17b3a5", "#0b7a70", "#7fe3d8")  # the far shoe, a shade darker
