@@ -4,6 +4,7 @@
 
 #include "engine/render/font_paths.h"
 #include "engine/render/render_error.h"
+#include "engine/render/texture_serial.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ TextCache::Text TextCache::get(const std::string& text, bool bold, int pixel_siz
     ++renders_;
     if (surface) {
       entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+      give_serial(entry.texture.get());
       entry.width = surface->w;
       entry.height = surface->h;
     }
