@@ -1,4 +1,5 @@
-"""Writes the rig layouts: docs/art/rigs.json for tools, docs/art/RIGS.md for people."""
+"""Writes the rig layouts: tools/content/rigs.json for the content generator and the
+contact sheet, docs/art/RIGS.md for people."""
 import json
 import os
 
@@ -25,7 +26,7 @@ the seated pull-down thighs are shortened because they point at the viewer, so
 their knees and shins move up with them. The rider's shoulders sit near the
 torso's middle line, not at the front view's joints. Every tier picture of a
 slot has the same size, so a scale holds in every tier.
-Every pose of every rig, with all positions, is in `rigs.json`;
+Every pose of every rig, with all positions, is in `tools/content/rigs.json`;
 `tools/art/contact_sheet rig` draws any of them through SDL2_image.
 
 Fixed points, hip frame:
@@ -99,13 +100,15 @@ def write(root):
     layouts = rigs.all_layouts()
     folder = os.path.join(root, "docs", "art")
     os.makedirs(folder, exist_ok=True)
+    data_folder = os.path.join(root, "tools", "content")
+    os.makedirs(data_folder, exist_ok=True)
     doc = {"pictures": "assets/pictures", "hip_in_view": [0, -40], "view": [900, 1300],
            "rigs": {}}
     for name, poses in layouts.items():
         for pose, parts in poses.items():
             doc["rigs"][f"{name}_{pose}"] = {"view": [900, 1300], "hip_in_view": [0, -40],
                                              "parts": parts}
-    with open(os.path.join(folder, "rigs.json"), "w", newline="\n") as f:
+    with open(os.path.join(data_folder, "rigs.json"), "w", newline="\n") as f:
         json.dump(doc, f, indent=1, sort_keys=True)
         f.write("\n")
     cr = (rigs.BIKE_AT[0] + rigs.CRANK[0] - rigs.BIKE_AT[0], rigs.CRANK[1])
