@@ -14,6 +14,7 @@
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
+#include "game/state/roster.h"
 #include "game/state/template_names.h"
 #include "game/state/saved_values.h"
 
@@ -27,10 +28,12 @@ void HomeManager::describe(engine::TypeBuilder<HomeManager>& t) {
                               {"HomeCanvas", &H::HomeCanvas}, {"SettingCanvas", &H::SettingCanvas},
                               {"MoneyHomeScore", &H::MoneyHomeScore}, {"Bg", &H::Bg},
                               {"RewardScorePopupText", &H::RewardScorePopupText}, {"RewardScoreText", &H::RewardScoreText},
-                              {"crntBgObj", &H::crntBgObj}, {"bgStore", &H::bgStore}, {"workoutCanvas", &H::workoutCanvas}})
+                              {"crntBgObj", &H::crntBgObj}, {"bgStore", &H::bgStore}, {"workoutCanvas", &H::workoutCanvas},
+                              {"HeroArt", &H::HeroArt}})
     t.object(name, member);
   for (auto [name, member] : {std::pair{"onsound", &H::onsound}, {"offsound", &H::offsound}, {"onmusic", &H::onmusic},
-                              {"offmusic", &H::offmusic}})
+                              {"offmusic", &H::offmusic}, {"heroAndrew", &H::heroAndrew},
+                              {"heroCharlie", &H::heroCharlie}, {"heroRonald", &H::heroRonald}})
     t.picture(name, member);
   t.pictures("Bgsprites", &H::Bgsprites).objects("BgGameobj", &H::BgGameobj).color("captionColor", &H::captionColor);
   for (auto [name, method] :
@@ -65,6 +68,14 @@ void HomeManager::start() {
   }
   show_toggle(soundbutton, keys::Sound, onsound, offsound);
   show_toggle(Musicbutton, keys::Music, onmusic, offmusic);
+  show_hero();
+}
+
+// The home screen shows the character the player trains now; Andrew until
+// the gym has named one.
+void HomeManager::show_hero() {
+  const std::string who = engine().prefs().get_string(keys::ThePlayerIs);
+  show_picture(engine(), HeroArt.get(), who == kCharlie ? heroCharlie : who == kRonald ? heroRonald : heroAndrew);
 }
 
 void HomeManager::update() {

@@ -66,10 +66,13 @@ class HomeManager final : public engine::Behaviour {
   int j = 0;
   engine::ObjectHandle crntBgObj, bgStore, workoutCanvas;
   engine::Color captionColor{1, 0.3f, 0.3f, 1};
+  engine::ObjectHandle HeroArt;
+  std::string heroAndrew, heroCharlie, heroRonald;
   int tpInt = 0;
 
  private:
   void click();
+  void show_hero();
   void show_toggle(const engine::ObjectHandle& button, const engine::PrefKey& key, const std::string& on,
                    const std::string& off);
   void switch_screens(const engine::ObjectHandle& hide, const engine::ObjectHandle& show);

@@ -175,8 +175,13 @@ int rig(const Args& a, TTF_Font* font) {
         // Canvas units, origin at the view centre, y up, rotation counter-clockwise.
         double x = part["at"][0].get<double>() + ox, y = part["at"][1].get<double>() + oy;
         double deg = part.value("rotation", 0.0);
-        SDL_FRect dst{float(w / 2.0 + x - pic->w / 2.0), float(h / 2.0 - y - pic->h / 2.0),
-                      float(pic->w), float(pic->h)};
+        // A squashed limb is scaled in its own frame, before it turns.
+        double pw = pic->w, ph = pic->h;
+        if (part.contains("scale")) {
+            pw *= part["scale"][0].get<double>();
+            ph *= part["scale"][1].get<double>();
+        }
+        SDL_FRect dst{float(w / 2.0 + x - pw / 2.0), float(h / 2.0 - y - ph / 2.0), float(pw), float(ph)};
         SDL_RenderCopyExF(ren, tex, nullptr, &dst, -deg, nullptr, SDL_FLIP_NONE);
         SDL_DestroyTexture(tex);
         SDL_FreeSurface(pic);

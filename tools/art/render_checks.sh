@@ -32,7 +32,7 @@ done
 "$SHEET" sheet docs/art/sample.png 200 8 $FONT_ARG \
     "$BUILD/rig_dumbbell_effort_t7.png" "$BUILD/rig_pulldown_rest_t4.png" \
     "$BUILD/rig_biking_pedal_2_t1.png" "$BUILD/rig_walking_walk_2_t5.png" \
-    $P/home_hero.svg $P/title_art.svg $P/bg_0.svg $P/bg_2.svg \
+    $P/home_hero_andrew.svg $P/title_art.svg $P/bg_0.svg $P/bg_2.svg \
     $P/portrait_andrew.svg $P/portrait_charlie.svg $P/portrait_ronald.svg \
     $P/emoji_1.svg $P/emoji_2.svg $P/emoji_3.svg $P/emoji_4.svg $P/stardust.svg \
     $P/arms_t1_upper_l.svg $P/arms_t4_upper_l.svg $P/arms_t7_upper_l.svg \

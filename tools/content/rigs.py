@@ -43,7 +43,8 @@ def pivot(name, part, origin=(0, 0), *, img_name="Img", tint=None, thigh_offset=
 
 def still(name, part, origin=(0, 0), tint=None, **kw):
     t = tint if tint is not None else tint_of(part.get("tint"))
-    return img(name, part["picture"], sub(part["at"], origin), rot=part["rotation"], tint=t, **kw)
+    return img(name, part["picture"], sub(part["at"], origin), rot=part["rotation"], tint=t,
+               scale=part.get("scale"), **kw)
 
 
 def keys_of(values, period, digits=2):
@@ -295,31 +296,29 @@ def pulldown_parts(origin, scale):
     handle_y = pull_arm(0, -1)[3][1] + 8
     machine = obj("MachineParent", at(MACHINE_PARENT), scale=scale, comment="The pull-down machine copies go here")
     weight = img("BlackWaight", "pulldown_weight", at(p["weight"]["at"]), scale=scale, animator={"enabled": False})
-    handle = obj("PullDown", at((0, 0)), scale=scale, animator={"enabled": False},
-                 comment="PullDownMachineManager.PullDown, the handle image's parent: takes the Handle clip", children=[
-        img("TopPulley", "treadmill_roller", (0, 612), scale=0.8),
-        img("StackPulley", "treadmill_roller", (-368, 430), scale=0.45),
-        img("Hendel", "pulldown_1_handle", (0, handle_y))])
+    handle = obj("PullDown", animator={"enabled": False},
+                 comment="PullDownMachineManager.PullDown, the handle image's parent: takes the Handle clip; "
+                         "inside the character so the bar passes in front of the face and under the fists",
+                 children=[img("TopPulley", "treadmill_roller", (0, 612), scale=0.8),
+                           img("StackPulley", "treadmill_roller", (-368, 430), scale=0.45),
+                           img("Hendel", "pulldown_1_handle", (0, handle_y))])
     seat = img("PullDownSit", "pulldown_1_seat", at(p["seat"]["at"]), scale=scale)
 
-    def arm(side, tag):
-        upper, fore, elbow, fist = pull_arm(0, side)
-        t = tag.lower()
-        return [pivot("Upper" + tag, p["upper_" + t]), pivot("Fore" + tag, p["fore_" + t])]
+    def leg(side, at_):
+        return obj("Leg" + side.upper(), at_, children=[
+            still(part.capitalize(), p["%s_%s" % (part, side)], at_) for part in ("shin", "foot", "thigh", "shorts")])
 
-    leg_l, leg_r = (-130, -100), (130, -100)
     player = obj("PullDownPlayer", origin, scale=scale, animator={"enabled": False},
                  comment="Pull-down character (PullDownMachineManager.PullDownPlayer); children 2 and 3 are "
                          "the torso's slot numbers", children=[
-        obj("LegL", leg_l, children=[still("Shin", p["shin_l"], leg_l), still("Foot", p["foot_l"], leg_l),
-                                      still("Thigh", p["thigh_l"], leg_l), still("Shorts", p["shorts_l"], leg_l)]),
-        obj("LegR", leg_r, children=[still("Shin", p["shin_r"], leg_r), still("Foot", p["foot_r"], leg_r),
-                                      still("Thigh", p["thigh_r"], leg_r), still("Shorts", p["shorts_r"], leg_r)]),
+        leg("l", (-130, -100)), leg("r", (130, -100)),
         marker("0"), marker("1"),
         still("Body", p["body"]), still("Shirt", p["shirt"]),
-        *arm(-1, "L"), *arm(1, "R"),
-        still("Face", p["face"]), still("Eyes", p["eyes"]), still("Mouth", p["mouth"])])
-    return machine, weight, handle, seat, player
+        pivot("UpperL", p["upper_l"]), pivot("UpperR", p["upper_r"]),
+        still("Face", p["face"]), still("Eyes", p["eyes"]), still("Mouth", p["mouth"]),
+        handle,
+        pivot("ForeL", p["fore_l"]), pivot("ForeR", p["fore_r"])])
+    return machine, weight, seat, player
 
 
 def pull_samples():

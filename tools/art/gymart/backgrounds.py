@@ -12,6 +12,9 @@ from .style import (shape, line, ORANGE, BLUE, LIME, PINK, YELLOW, TEAL, NAVY, N
 
 W, H = 720, 1280
 FLOOR = 880
+# Where the heads-up display ends on every screen: the top strip (back, money, level
+# and settings), the bars below it and the home logo. Props stay below it.
+HUD_BOTTOM = 400
 
 
 class Lcg:
@@ -62,7 +65,9 @@ def weight_rack(x, y, w=480):
 def gym():
     defs = [sky("bg0", PLUM, NAVY)]
     out = rect(0, 0, W, FLOOR, "url(#bg0)")
-    for x in (40, 280, 520):   # tall windows with city light
+    # Nothing above y 300 but the wall: the heads-up display lies over the top
+    # of every screen, and the home logo over its middle.
+    for x in (40, 520):   # tall windows with city light
         out += shape(rrect_d(x, 120, 160, 380, 16), NAVY_DEEP, 6)
         out += rect(x + 78, 124, 4, 372, NAVY_LIGHT)
         out += rect(x + 4, 300, 152, 4, NAVY_LIGHT)
@@ -70,13 +75,6 @@ def gym():
                     opacity=0.08)
     for y, col in ((560, ORANGE[0]), (590, PINK[0]), (620, BLUE[0])):   # neon stripes
         out += rect(0, y, W, 14, col, opacity=0.9)
-    out += shape(rrect_d(300, 40, 120, 56, 12), NAVY_DEEP, 5)    # scoreboard, no digits
-    for i in range(4):
-        out += rect(318 + i * 22, 56, 14, 24, LIME[0], opacity=0.8)
-    for x in (90, 630):   # hanging lamps
-        out += line(f"M{x} 0 V30", sw=5)
-        out += shape(smooth_d([(x - 34, 60), (x + 34, 60), (x + 16, 30), (x - 16, 30)], tension=0.2),
-                     YELLOW[0], 5)
     out += weight_rack(120, 800)
     out += rect(0, FLOOR - 30, W, 30, NAVY_DEEP)
     out += rect(0, FLOOR, W, H - FLOOR, "#3a2a5c")
@@ -119,8 +117,9 @@ def palm_leaf(x, y, a, length):
 def beach():
     defs = [sky("bg2", "#36c5f0", "#bdf3ff", 0, 700)]
     out = rect(0, 0, W, 700, "url(#bg2)")
-    out += shape(circle_d(560, 200, 70), YELLOW[0], 6)
+    out += shape(circle_d(600, 565, 55), YELLOW[0], 6)   # low over the sea, clear of the bars
     for cx, cy in ((160, 180), (420, 110)):
+        cy += HUD_BOTTOM - 80   # clouds low over the sea, under the heads-up display
         out += path(smooth_d([(cx - 90, cy + 20), (cx - 40, cy - 20), (cx + 20, cy - 30),
                               (cx + 90, cy + 20)], tension=0.8), fill="#ffffff", opacity=0.9)
     out += rect(0, 640, W, 240, BLUE[0])
@@ -129,9 +128,10 @@ def beach():
     out += rect(0, FLOOR - 20, W, H - FLOOR + 20, "#ffd98a")
     out += line(f"M0 {FLOOR - 20} Q360 {FLOOR - 44} 720 {FLOOR - 20}", sw=8, color="#ffffff")
     for px, lean in ((90, 1), (640, -1)):   # palms leaning in
-        trunk = f"M{px} {H - 200} Q{px - lean * 10} {FLOOR - 200} {px + lean * 50} {FLOOR - 440}"
+        top = HUD_BOTTOM + 150   # the crowns' leaves reach up to the heads-up display, not into it
+        trunk = f"M{px} {H - 200} Q{px - lean * 10} {FLOOR - 200} {px + lean * 50} {top}"
         out += line(trunk, sw=36) + line(trunk, sw=24, color="#a0662f")
-        tx, ty = px + lean * 50, FLOOR - 440
+        tx, ty = px + lean * 50, top
         for a in (-170, -130, -90, -50, -10, 200, 160):
             out += palm_leaf(tx, ty, math.radians(a), 150)
         out += shape(circle_d(tx, ty + 6, 16), "#7a4a22", 5)
@@ -164,12 +164,12 @@ def space():
     for _ in range(90):
         x, y, r = rnd.between(0, W), rnd.between(0, FLOOR - 60), rnd.between(1.5, 4)
         out += path(circle_d(x, y, r), fill="#ffffff", opacity=0.4 + 0.6 * rnd.next())
-    out += shape(circle_d(520, 300, 120), PINK[0], 7)
-    out += path(ellipse_d(520, 300, 200, 34), fill="none", stroke=YELLOW[0], stroke_width=12)
-    out += path(circle_d(480, 260, 40), fill=PINK[2], opacity=0.5)
+    out += shape(circle_d(540, 560, 90), PINK[0], 7)   # below the heads-up display
+    out += path(ellipse_d(540, 560, 150, 26), fill="none", stroke=YELLOW[0], stroke_width=10)
+    out += path(circle_d(510, 530, 30), fill=PINK[2], opacity=0.5)
     for x in (0, 690):   # window frame of the station
         out += rect(x, 0, 30, FLOOR, STEEL[1])
-    out += rect(0, 0, W, 40, STEEL[1]) + rect(0, FLOOR - 40, W, 40, STEEL[1])
+    out += rect(0, FLOOR - 40, W, 40, STEEL[1])   # no top rail: it would run behind the read-outs
     out += rect(0, FLOOR, W, H - FLOOR, "#2c2f4d")
     out += floor_lines(TEAL[0])
     return defs, out
@@ -178,12 +178,13 @@ def space():
 def mountains():
     defs = [sky("bg5", "#5b86e5", "#c6e2ff", 0, 800)]
     out = rect(0, 0, W, FLOOR, "url(#bg5)")
-    for pts, col in (([(-40, 760), (140, 380), (300, 700), (460, 300), (640, 640), (780, 460),
+    peak = HUD_BOTTOM + 40   # the highest summit stays under the heads-up display
+    for pts, col in (([(-40, 760), (140, peak + 60), (300, 700), (460, peak), (640, 640), (780, peak + 100),
                        (780, 900), (-40, 900)], "#5a64a8"),
                      ([(-40, 820), (220, 560), (420, 800), (600, 600), (780, 780), (780, 900),
                        (-40, 900)], "#3f4a8a")):
         out += path(poly_d(pts), fill=col)
-    for x, y in ((140, 380), (460, 300)):
+    for x, y in ((140, peak + 60), (460, peak)):
         out += path(poly_d([(x - 50, y + 80), (x, y), (x + 50, y + 80), (x + 20, y + 64),
                             (x, y + 86), (x - 22, y + 64)]), fill="#ffffff")
     for x in range(20, W, 90):

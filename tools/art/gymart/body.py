@@ -27,12 +27,11 @@ def leg_parts(gr):
 
 def walk_parts(gr):
     far = limbs.FAR_SKIN
-    stripe = limbs.PINK[0]
     return {
         "thigh_near": (rig.THIGH, limbs.thigh(gr, side_view=True)),
         "thigh_far": (rig.THIGH, limbs.thigh(gr, side_view=True, skin=far)),
-        "shin_near": (rig.SHIN, limbs.shin(gr, side_view=True, stripe=stripe)),
-        "shin_far": (rig.SHIN, limbs.shin(gr, side_view=True, skin=far, stripe=stripe)),
+        "shin_near": (rig.SHIN, limbs.shin(gr, side_view=True)),
+        "shin_far": (rig.SHIN, limbs.shin(gr, side_view=True, skin=far)),
         "foot_near": (rig.FOOT, limbs.foot_side(gr)),
         "foot_far": (rig.FOOT, limbs.foot_side(gr, colors=limbs.SHOE_WALK_FAR)),
     }

@@ -24,6 +24,9 @@ def compose(reg, parts, origin, tier=None):
     return out
 
 
+HEROES = ("andrew", "charlie", "ronald")
+
+
 def title_art(w=640, h=380):
     cx, cy = w / 2, 150
     burst = poly_d(star_points(cx, cy, 170, 120, n=16))
@@ -68,11 +71,11 @@ def ad_fullscreen(w=720, h=1280):
 
 def build(reg):
     reg.section("Home and adverts", "The title art leaves its ribbon empty for the game's name "
-                "(a label). The hero is a whole character (tier 5) for the home screen.")
+                "(a label). Each hero is a whole character (tier 5) for the home screen.")
     reg.add("title_art", 640, 380, "home screen title emblem with an empty ribbon", title_art())
-    hero = rigs.flex().parts
-    reg.add("home_hero", 720, 960, "Andrew flexing, for the home screen",
-            compose(reg, hero, (360, 540), tier=5))
+    for who in HEROES:   # the home screen shows the character the player trains
+        reg.add(f"home_hero_{who}", 720, 960, f"{who.capitalize()} flexing, for the home screen",
+                compose(reg, rigs.flex(who).parts, (360, 540), tier=5))
     reg.add("ad_banner", 720, 112, "stand-in banner advert", ad_banner())
     reg.add("ad_fullscreen", 720, 1280, "stand-in interstitial / rewarded video advert",
             ad_fullscreen())

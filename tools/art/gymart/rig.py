@@ -62,12 +62,13 @@ def limb_direction(deg):
     return (math.sin(a), -math.cos(a))
 
 
-def place_segment(seg, joint, deg):
+def place_segment(seg, joint, deg, squash=1.0):
     """Centre of a segment picture hung at `joint` and rotated by `deg`, and the
-    position of its bottom joint (both in the hip frame, y up)."""
+    position of its bottom joint (both in the hip frame, y up). `squash` scales the
+    picture along the limb."""
     dx, dy = limb_direction(deg)
-    centre = (joint[0] + dx * seg.centre_offset, joint[1] + dy * seg.centre_offset)
-    end = (joint[0] + dx * seg.length, joint[1] + dy * seg.length)
+    centre = (joint[0] + dx * seg.centre_offset * squash, joint[1] + dy * seg.centre_offset * squash)
+    end = (joint[0] + dx * seg.length * squash, joint[1] + dy * seg.length * squash)
     return centre, end
 
 

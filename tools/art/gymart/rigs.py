@@ -15,10 +15,12 @@ class Layout:
     def __init__(self):
         self.parts = []
 
-    def add(self, name, picture, centre, deg=0.0, joint=None, tint=None):
+    def add(self, name, picture, centre, deg=0.0, joint=None, tint=None, scale=(1.0, 1.0)):
         tiered = "_t1_" in picture
         entry = {"name": name, "picture": picture, "at": [round(centre[0], 1), round(centre[1], 1)],
                  "rotation": round(deg, 1)}
+        if tuple(scale) != (1.0, 1.0):
+            entry["scale"] = [round(scale[0], 3), round(scale[1], 3)]
         if joint is not None:
             entry["joint"] = [round(joint[0], 1), round(joint[1], 1)]
         if tiered:
@@ -27,13 +29,15 @@ class Layout:
             entry["tint"] = tint
         self.parts.append(entry)
 
-    def limb(self, name, picture, seg, joint, deg, tint=None):
-        centre, end = rig.place_segment(seg, joint, deg)
-        self.add(name, picture, centre, deg, joint, tint=tint)
+    def limb(self, name, picture, seg, joint, deg, tint=None, squash=1.0):
+        """A limb hung at `joint`; `squash` shortens it along its length, for a limb
+        that points at the viewer."""
+        centre, end = rig.place_segment(seg, joint, deg, squash)
+        self.add(name, picture, centre, deg, joint, tint=tint, scale=(1.0, squash))
         return end
 
-    def fixed(self, name, picture, centre, deg=0.0, tint=None):
-        self.add(name, picture, centre, deg, tint=tint)
+    def fixed(self, name, picture, centre, deg=0.0, tint=None, scale=(1.0, 1.0)):
+        self.add(name, picture, centre, deg, tint=tint, scale=scale)
 
 
 FAR = [0.78, 0.78, 0.86]   # tint for the far limbs of a side view
@@ -44,21 +48,38 @@ def along(point, deg, dist):
     return (point[0] + dx * dist, point[1] + dy * dist)
 
 
-def torso(lay):
-    tc = rig.torso_centre()
-    lay.fixed("body", "torso_t1_body", tc)
-    lay.fixed("shirt", "torso_t1_shirt", tc)
+def turn(point, deg):
+    """`point` turned `deg` counter-clockwise about the hip centre."""
+    a = math.radians(deg)
+    return (point[0] * math.cos(a) - point[1] * math.sin(a), point[0] * math.sin(a) + point[1] * math.cos(a))
 
 
-def head(lay, who="andrew", mouth="up"):
-    lay.fixed("face", f"face_{who}", rig.FACE_CENTRE)
-    lay.fixed("eyes", f"eyes_{mouth}", rig.EYES_AT)
-    lay.fixed("mouth", f"mouth_{'charlie' if who == 'charlie' else 'andrew'}_{mouth}", rig.MOUTH_AT)
+def torso(lay, lean=0.0, width=1.0):
+    """The torso, turned `lean` degrees about the hip centre; `width` narrows it for a
+    body seen from the side."""
+    tc = turn(rig.torso_centre(), lean)
+    lay.fixed("body", "torso_t1_body", tc, lean, scale=(width, 1.0))
+    lay.fixed("shirt", "torso_t1_shirt", tc, lean, scale=(width, 1.0))
+
+
+def head(lay, who="andrew", mouth="up", lean=0.0):
+    lay.fixed("face", f"face_{who}", turn(rig.FACE_CENTRE, lean), lean)
+    lay.fixed("eyes", f"eyes_{mouth}", turn(rig.EYES_AT, lean), lean)
+    lay.fixed("mouth", f"mouth_{'charlie' if who == 'charlie' else 'andrew'}_{mouth}",
+              turn(rig.MOUTH_AT, lean), lean)
+
+
+def upper_arm(lay, side, shoulder, upper_deg, tint=None):
+    """The upper arm alone; returns the elbow."""
+    return lay.limb(f"upper_{side}", f"arms_t1_upper_{side}", rig.UPPER_ARM, shoulder, upper_deg, tint)
+
+
+def forearm(lay, side, elbow, fore_deg, fore="arms", tint=None):
+    lay.limb(f"fore_{side}", f"{fore}_t1_fore_{side}", rig.FOREARM, elbow, fore_deg, tint)
 
 
 def arm(lay, side, shoulder, upper_deg, fore_deg, fore="arms", tint=None, hold=None):
-    elbow = lay.limb(f"upper_{side}", f"arms_t1_upper_{side}", rig.UPPER_ARM, shoulder, upper_deg,
-                     tint)
+    elbow = upper_arm(lay, side, shoulder, upper_deg, tint)
     if hold:  # the held thing goes behind the fist
         picture, extra = hold
         lay.fixed(f"held_{side}", picture, along(elbow, fore_deg, rig.FOREARM.length + 26),
@@ -66,16 +87,20 @@ def arm(lay, side, shoulder, upper_deg, fore_deg, fore="arms", tint=None, hold=N
     lay.limb(f"fore_{side}", f"{fore}_t1_fore_{side}", rig.FOREARM, elbow, fore_deg, tint)
 
 
-def leg(lay, side, hip, thigh_deg, shin_deg, family="legs", tint=None, shorts=None):
+def leg(lay, side, hip, thigh_deg, shin_deg, family="legs", tint=None, shorts=None, thigh_squash=1.0,
+        shorts_squash=None):
+    """A leg hung at `hip`. A seated leg seen from the front points its thigh at the
+    viewer: `thigh_squash` shortens the thigh and `shorts_squash` its shorts leg."""
     thigh, shin, foot = (f"{part}_{side}" for part in ("thigh", "shin", "foot"))
-    knee = rig.place_segment(rig.THIGH, hip, thigh_deg)[1]
+    knee = rig.place_segment(rig.THIGH, hip, thigh_deg, thigh_squash)[1]
     ankle = rig.place_segment(rig.SHIN, knee, shin_deg)[1]
     # The shin goes first so the thigh's round knee lies over it.
     lay.limb(shin, f"{family}_t1_{shin}", rig.SHIN, knee, shin_deg, tint)
     lay.limb(foot, f"{family}_t1_{foot}", rig.FOOT, ankle, 0.0, tint)
-    lay.limb(thigh, f"{family}_t1_{thigh}", rig.THIGH, hip, thigh_deg, tint)
+    lay.limb(thigh, f"{family}_t1_{thigh}", rig.THIGH, hip, thigh_deg, tint, thigh_squash)
     if shorts:
-        lay.limb(f"shorts_{shorts}", f"shorts_{shorts}", rig.SHORTS, hip, thigh_deg, tint)
+        lay.limb(f"shorts_{shorts}", f"shorts_{shorts}", rig.SHORTS, hip, thigh_deg, tint,
+                 shorts_squash if shorts_squash is not None else thigh_squash)
     return ankle
 
 
@@ -105,6 +130,12 @@ PULL_SEAT_AT = (0, -150)
 PULL_WEIGHT_AT = (-368, -150)
 
 
+# Seated on the pull-down: the thighs point at the viewer, knees a little apart, the
+# shins straight down to the feet on the frame's base.
+PULL_THIGH_DEG, PULL_SHIN_DEG = 20, 3
+PULL_THIGH_SQUASH, PULL_SHORTS_SQUASH = 0.42, 0.6
+
+
 def pulldown(effort):
     lay = Layout()
     lay.fixed("machine", "pulldown_1", PULL_MACHINE_AT)
@@ -112,14 +143,17 @@ def pulldown(effort):
     left, right = ((-95, -175), (95, 175)) if effort else ((-140, -165), (140, 165))
     elbow_l = rig.place_segment(rig.UPPER_ARM, SHOULDER_L, left[0])[1]
     fist = along(elbow_l, left[1], rig.FOREARM.length + 26)
-    lay.fixed("handle", "pulldown_1_handle", (0, fist[1] + 8))
     lay.fixed("seat", "pulldown_1_seat", PULL_SEAT_AT)
-    leg(lay, "l", HIP_L, -78, -2, shorts="l")
-    leg(lay, "r", HIP_R, 78, 2, shorts="r")
+    for side, hip, sx in (("l", HIP_L, -1), ("r", HIP_R, 1)):
+        leg(lay, side, hip, sx * PULL_THIGH_DEG, sx * PULL_SHIN_DEG, shorts=side,
+            thigh_squash=PULL_THIGH_SQUASH, shorts_squash=PULL_SHORTS_SQUASH)
     torso(lay)
-    arm(lay, "l", SHOULDER_L, *left)
-    arm(lay, "r", SHOULDER_R, *right)
+    elbows = {"l": upper_arm(lay, "l", SHOULDER_L, left[0]), "r": upper_arm(lay, "r", SHOULDER_R, right[0])}
     head(lay, mouth="down" if effort else "up")
+    # The bar passes in front of the face; the fists close over it.
+    lay.fixed("handle", "pulldown_1_handle", (0, fist[1] + 8))
+    forearm(lay, "l", elbows["l"], left[1])
+    forearm(lay, "r", elbows["r"], right[1])
     return lay
 
 
@@ -141,12 +175,21 @@ def bike_leg_angles(phase_deg):
     return rig.two_link_ik(BIKE_HIP, ankle, rig.THIGH.length, rig.SHIN.length, bend_sign=1)
 
 
+# The rider leans into the handlebar, seen from the side: a narrow torso, both
+# shoulders near its middle line, the far one a little behind so its arm shows.
+BIKE_LEAN = -8
+BIKE_TORSO_WIDTH = 0.62
+BIKE_SHOULDER_NEAR = (22, 206)
+BIKE_SHOULDER_FAR = (-14, 214)
+BIKE_GRIP_FAR = (HANDLEBAR[0] + 16, HANDLEBAR[1] + 16)
+
+
 def biking(phase=None):
     lay = Layout()
     effort = phase is not None
     phase = phase or 0.0
-    far_shoulder = (95, 205)
-    a1, a2 = rig.two_link_ik(far_shoulder, HANDLEBAR, rig.UPPER_ARM.length,
+    far_shoulder = turn(BIKE_SHOULDER_FAR, BIKE_LEAN)
+    a1, a2 = rig.two_link_ik(far_shoulder, BIKE_GRIP_FAR, rig.UPPER_ARM.length,
                              rig.FOREARM.length + 26, bend_sign=-1)
     arm(lay, "l", far_shoulder, a1, a2, fore="bikearms", tint=FAR)
     t1, t2 = bike_leg_angles(phase + 180)
@@ -157,11 +200,12 @@ def biking(phase=None):
     lay.fixed("bike_crank", "bike_crank", CRANK, -phase)
     t1, t2 = bike_leg_angles(phase)
     leg(lay, "r", BIKE_HIP, t1, t2, shorts="r")
-    torso(lay)
-    a1, a2 = rig.two_link_ik(SHOULDER_R, HANDLEBAR, rig.UPPER_ARM.length,
+    torso(lay, BIKE_LEAN, BIKE_TORSO_WIDTH)
+    near_shoulder = turn(BIKE_SHOULDER_NEAR, BIKE_LEAN)
+    a1, a2 = rig.two_link_ik(near_shoulder, HANDLEBAR, rig.UPPER_ARM.length,
                              rig.FOREARM.length + 26, bend_sign=-1)
-    arm(lay, "r", SHOULDER_R, a1, a2, fore="bikearms")
-    head(lay, mouth="down" if effort else "up")
+    arm(lay, "r", near_shoulder, a1, a2, fore="bikearms")
+    head(lay, mouth="down" if effort else "up", lean=BIKE_LEAN)
     return lay
 
 

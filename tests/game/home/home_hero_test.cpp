@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/engine.h"
+#include "engine/data/asset_content.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/runtime/session.h"
+#include "game/game_behaviours.h"
+#include "game/state/pref_keys.h"
+
+namespace game {
+namespace {
+
+// The real game content on a fresh data folder, on the home screen.
+class HomeHeroTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log_.set_stderr_level(engine::LogLevel::error);
+    register_game_behaviours(registry_);
+    content_ = std::make_unique<engine::AssetContent>(GYMTAP_TEST_ASSETS, registry_);
+    data_ = std::filesystem::temp_directory_path() /
+            ("gymtap-home-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+    engine::Session::Options options;
+    options.data_dir = data_;
+    session_ = std::make_unique<engine::Session>(log_, *content_, std::move(options));
+    session_->start();
+    frames(1);
+  }
+  void TearDown() override {
+    session_.reset();
+    std::filesystem::remove_all(data_);
+  }
+
+  engine::Engine& engine() { return session_->engine(); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) session_->step_frame();
+  }
+  void come_home() {
+    engine().load_scene(0);
+    frames(2);
+  }
+  engine::SceneObject& hero() {
+    engine::SceneObject* art = engine().find("HomeCanvas/Hero/Art");
+    if (art == nullptr || art->image() == nullptr) throw std::runtime_error("no hero image");
+    return *art;
+  }
+  // The lowest and highest canvas y an image covers, drawn at `grow` times its scale.
+  static std::pair<float, float> span_y(const engine::SceneObject& o, float grow) {
+    const engine::Affine2D m = o.world_transform();
+    float low = 1e9f, high = -1e9f;
+    for (float sx : {-0.5f, 0.5f})
+      for (float sy : {-0.5f, 0.5f}) {
+        const float y = m.apply({sx * o.size().x * grow, sy * o.size().y * grow}).y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+      }
+    return {low, high};
+  }
+
+  engine::Log log_;
+  engine::BehaviourRegistry registry_;
+  std::unique_ptr<engine::AssetContent> content_;
+  std::filesystem::path data_;
+  std::unique_ptr<engine::Session> session_;
+};
+
+TEST_F(HomeHeroTest, TheHeroIsTheCharacterInPlay) {
+  const struct {
+    const char* character;
+    const char* picture;
+  } cases[] = {
+      {"Charlie", "home_hero_charlie"},
+      {"Ronald", "home_hero_ronald"},
+      {"Andrew", "home_hero_andrew"},
+      // Before the gym has named a character, and for a name the game does not know.
+      {"", "home_hero_andrew"},
+      {"Nobody", "home_hero_andrew"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.character);
+    engine().prefs().set_string(keys::ThePlayerIs, c.character);
+    come_home();
+    EXPECT_EQ(hero().image()->picture, c.picture);
+    ASSERT_TRUE(engine().content().picture_size(c.picture).has_value());
+    EXPECT_EQ(hero().size(), *engine().content().picture_size(c.picture));
+  }
+}
+
+// The hero's feet end at the bottom of its picture; at the top of its bounce
+// they must stay above the PLAY button, and its head below the title's ribbon centre.
+TEST_F(HomeHeroTest, TheHeroStandsBetweenTheTitleAndPlay) {
+  engine::SceneObject* play = engine().find("HomeCanvas/PlayBtn");
+  engine::SceneObject* title = engine().find("HomeCanvas/TitleArt/Title");
+  ASSERT_NE(play, nullptr);
+  ASSERT_NE(title, nullptr);
+  constexpr float bounce = 1.05f;
+  const auto [feet, head] = span_y(hero(), bounce);
+  EXPECT_GT(feet, span_y(*play, 1.0f).second);
+  EXPECT_LT(head, title->world_transform().apply({0, 0}).y + 60);
+}
+
+}  // namespace
+}  // namespace game
