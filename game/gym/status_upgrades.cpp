@@ -54,13 +54,17 @@ bool press_upgrade(engine::Engine& engine, UpgradeLine which) {
   const Line& line = which == UpgradeLine::biking ? kBiking : kWalking;
   engine::PreferenceStore& prefs = engine.prefs();
   const int cost = prefs.get_int(line.cost_key);
-  if (prefs.get_int(keys::StaminaPoint) < cost) return false;
+  const int have = prefs.get_int(keys::StaminaPoint);
+  if (have < cost) return false;
   const int level = prefs.get_int(line.level_key);
   for (const Step& step : kSteps) {
     if (level < step.first_level || level > step.last_level) continue;
-    prefs.set_int(line.level_key, level + 1);
+    // A saved cost below the step's price (an old or edited save) must not
+    // buy on credit: the points never go below zero.
     const int points = cost > step.points - 1 ? step.points : step.cheaper;
-    prefs.set_int(keys::StaminaPoint, prefs.get_int(keys::StaminaPoint) - points);
+    if (have < points) return false;
+    prefs.set_int(line.level_key, level + 1);
+    prefs.set_int(keys::StaminaPoint, have - points);
     if (step.next_cost != 0) prefs.set_int(line.cost_key, step.next_cost);
     prefs.set_float(line.speed_key, step.speed);
     apply_speed(engine, which, prefs.get_float(line.speed_key));

@@ -55,6 +55,7 @@ void UiManager::start() {
   }
   apply_tshirt_colour(p.get_int(keys::currentColor));
   apply_shorts_colour(p.get_int(keys::currentColorShort));
+  show_body_for_levels();
 }
 
 void UiManager::restore_power_item() {

@@ -55,6 +55,11 @@ void StationController::watch_levels() {
   }
 }
 
+void StationController::show_body_for_levels() {
+  for (const LevelWatch& watch : watches())
+    if (watch.tier_update != nullptr) watch.tier_update(*this);
+}
+
 void StationController::hold_level_at_one() {
   if (prefs().get_string(constants_.marker_key).empty()) prefs().set_int(constants_.level_key, 1);
 }
