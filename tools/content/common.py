@@ -74,10 +74,15 @@ GREY = "#c9c9e0ff"
 
 
 def text(name, txt, pos=(0, 0), box=(300, 60), *, font=34, color=WHITE, bold=True, align=None,
-         active=None, children=None, comment=None, rot=None):
+         active=None, children=None, comment=None, rot=None, wrap=None, longest=None):
+    """A label in a box. One line that shrinks to fit the box, unless it wraps
+    (paragraphs: `wrap`, or a text with a line break); `longest` is the longest
+    text the game puts there, for the content check."""
     lab = {"text": txt, "size": font, "color": color}
     if not bold: lab["bold"] = False
     if align: lab["align"] = align
+    if not (wrap if wrap is not None else "\n" in txt): lab["fit"] = True
+    if longest: lab["longest"] = longest
     return obj(name, pos, size=box, label=lab, active=active, children=children, comment=comment, rot=rot)
 
 

@@ -363,7 +363,7 @@ def character_done_canvas():
             img("Badge", "badge_character", (150, 40), scale=0.9),
             img("Portrait", "portrait_" + who.lower(), (-90, 60), scale=1.0),
             text("Name", who.upper() + " IS A CHAMPION!", (0, 225), (540, 50), font=34, color=YELLOW),
-            text("Message", nxt[who], (0, -130), (520, 80), font=28)]))
+            text("Message", nxt[who], (0, -130), (520, 80), font=28, wrap=True)]))
     return done_canvas("CharacterDoneCanvas", "ALL DONE!", "ribbon_purple", panels,
                        "UiManager.continueAfterCharacterComplete", "NEXT")
 

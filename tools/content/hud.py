@@ -2,12 +2,16 @@
 from common import *
 
 
+MONEY_LONGEST = "$ 2147483647"   # the money text of the largest amount a saved game holds
+
+
 def pill(name, picture, pos, label_name, label_text, *, font=36, label_box=(150, 60), label_at=(30, 2),
-         scale=None, caption=None, children=None):
-    kids = [text(label_name, label_text, label_at, label_box, font=font)]
+         scale=None, caption=None, children=None, longest=None):
+    if label_text.startswith("$ "): longest = MONEY_LONGEST
+    kids = [text(label_name, label_text, label_at, label_box, font=font, longest=longest)]
     if caption:
         kids.insert(0, text("Caption", caption, (-8, 2), (80, 40), font=20, color=YELLOW))
-        kids[1] = text(label_name, label_text, (62, 2), (80, 60), font=font)
+        kids[1] = text(label_name, label_text, (62, 2), (80, 60), font=font, longest=longest)
     return img(name, picture, pos, scale=scale, children=kids + list(children or []))
 
 

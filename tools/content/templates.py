@@ -5,7 +5,7 @@ import rigs
 
 def notice(name, picture, message, pos, *, comment=None):
     return img(name, picture, pos, size=(420, 149), animator={"controller": "NoticePop"}, comment=comment,
-               children=[text("Text", message, (38, 2), (300, 100), font=28)])
+               children=[text("Text", message, (38, 2), (300, 100), font=28, wrap=True)])
 
 
 def templates():
