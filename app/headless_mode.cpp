@@ -14,6 +14,11 @@ namespace app {
 
 int run_headless(const LaunchContext& launch) {
   const auto& file = *launch.options.script;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    std::cerr << "gymtap: cannot read the script " << file.string() << ": not a file\n";
+    return 2;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::cerr << "gymtap: cannot read the script " << file.string() << "\n";
@@ -27,6 +32,10 @@ int run_headless(const LaunchContext& launch) {
     std::cerr << file.string() << ":" << problem->line << ": " << problem->message << "\n";
     return 1;
   }
+  if (script.commands.empty()) {
+    std::cerr << file.string() << ": the script has no commands\n";
+    return 1;
+  }
 
   // What the simulated network does is the network's, not the game's: it
   // carries over a restart.
@@ -35,8 +44,8 @@ int run_headless(const LaunchContext& launch) {
   std::optional<engine::AdNetworkMode> ad_mode;
   LaunchServices* services = nullptr;
   engine::ScriptRunner::Hooks hooks;
-  hooks.launch = [&] {
-    Launched launched = launch_session(launch, true, &audio);
+  hooks.launch = [&](double clock_offset_seconds) {
+    Launched launched = launch_session(launch, true, &audio, clock_offset_seconds);
     services = launched.services;
     if (ad_mode) services->ads().set_network_mode(*ad_mode);
     return std::move(launched.session);
@@ -59,7 +68,7 @@ int run_headless(const LaunchContext& launch) {
       return e.what();
     }
   };
-  hooks.overlays = [&]() -> engine::OverlayLayer* { return services != nullptr ? &services->overlays() : nullptr; };
+  hooks.overlays = [&]() -> engine::TouchLayer* { return services != nullptr ? &services->overlays() : nullptr; };
   engine::ScriptRunner runner(std::move(hooks), std::cout, std::cerr);
   const int code = runner.run(script);
   if (launch.options.dump_prefs && runner.session() != nullptr) {

@@ -9,7 +9,9 @@
 #include "engine/runtime/data_folder.h"
 #include "game/game_behaviours.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   std::string error;
   auto options = app::parse_command_line(argc, argv, error);
   if (!options) {
@@ -52,4 +54,18 @@ int main(int argc, char** argv) {
     std::cerr << "gymtap: " << e.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever else goes wrong, the player gets one line saying what, not an abort.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "gymtap: stopped by an unexpected error: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "gymtap: stopped by an unexpected error of unknown kind\n";
+  }
+  return 1;
 }

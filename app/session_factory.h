@@ -15,6 +15,7 @@ struct Launched {
   LaunchServices* services = nullptr;  // owned by the session's hooks
 };
 
-Launched launch_session(const LaunchContext& launch, bool headless, engine::AudioDevice* audio);
+Launched launch_session(const LaunchContext& launch, bool headless, engine::AudioDevice* audio,
+                        double clock_offset_seconds = 0);
 
 }  // namespace app

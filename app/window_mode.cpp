@@ -6,7 +6,7 @@
 #include "engine/audio/open_audio_device.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/audio/switching_audio_device.h"
-#include "engine/render/window_front_end.h"
+#include "engine/window/window_front_end.h"
 
 namespace app {
 

@@ -16,7 +16,7 @@ PreferenceStore& Engine::prefs() const {
 void Engine::step_frame() {
   if (shut_down_) return;
   ++frame_count_;
-  process_input();
+  input_.process_frame(*this);
   start_pending();
   // Behaviours made during the loop wait for the next frame.
   const std::size_t count = behaviours_.size();
@@ -102,10 +102,7 @@ void Engine::perform_scene_load(int index) {
     return;
   }
   if (before_scene_load) before_scene_load();
-  input_.clear_selection();
-  input_.pressed_.reset();
-  input_.drag_list_.reset();
-  input_.dragging_ = false;
+  input_.forget_controls();
   for (SceneObject* root : std::vector<SceneObject*>(roots_))
     if (!root->survives_loads_) destroy(root);
   sweep();

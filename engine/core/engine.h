@@ -142,10 +142,6 @@ class Engine final {
   void create_and_enable(Behaviour& b);
   void destroy_tree(SceneObject& object, bool was_shown);
   void start_pending();
-  void process_input();
-  void touch_began(Vec2 point, bool nowhere);
-  void touch_moved(Vec2 point);
-  void touch_ended();
   void advance_animations();
   void sweep();
   void perform_scene_load(int index);

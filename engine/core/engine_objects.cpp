@@ -209,8 +209,7 @@ void Engine::set_shown(SceneObject& o, bool shown) {
       b->on_disable();
     }
     if (o.audio_) o.audio_->stop();
-    if (input_.selected_.get() == &o) input_.selected_.reset();
-    if (input_.pressed_.get() == &o) input_.pressed_.reset();
+    input_.forget(o);
   }
   for (SceneObject* child : o.children())
     if (child->active_ && !child->destroyed_ && child->parent_ == &o) set_shown(*child, shown);
@@ -261,10 +260,7 @@ void Engine::keep_across_loads(SceneObject& object) {
   root->survives_loads_ = true;
 }
 
-void Engine::on_button_disabled(SceneObject& object) {
-  if (input_.selected_.get() == &object) input_.selected_.reset();
-  if (input_.pressed_.get() == &object) input_.pressed_.reset();
-}
+void Engine::on_button_disabled(SceneObject& object) { input_.forget(object); }
 
 SceneObject* Engine::find(std::string_view path) const {
   const std::size_t last_slash = path.rfind('/');

@@ -7,10 +7,12 @@
 
 namespace engine {
 
+class Engine;
 class SceneObject;
 
-// One touch at a time. Front ends queue raw events; the engine turns them
-// into the frame's touch state, the selected control and clicks.
+// The one touch and the back key, and their rules: front ends queue raw
+// events between frames; each frame turns them into the touch state, the
+// selected control, clicks on release and scroll-list drags.
 class Input final {
  public:
   // Front-end side, any time between frames. Points are canvas units.
@@ -31,14 +33,26 @@ class Input final {
   void set_selected(ObjectHandle object) { selected_ = object; }
   void clear_selection() { selected_.reset(); }
 
+  // Engine side. At the start of a frame: one press or release per frame, so
+  // a quick tap spans two frames.
+  void process_frame(Engine& engine);
+  // The object was hidden, destroyed or its button switched off: it is
+  // neither selected nor pressed any more.
+  void forget(const SceneObject& object);
+  // A scene load: no control of the old scene stays selected, pressed or dragged.
+  void forget_controls();
+
  private:
-  friend class Engine;
   struct Event {
     enum class Kind { press, press_nowhere, release, move, back } kind;
     Vec2 point;
   };
-  std::deque<Event> queue_;
+  void began(Engine& engine, Vec2 point, bool nowhere);
+  void moved(Vec2 point);
+  void ended(Engine& engine);
+  void snap_dragged_list();
 
+  std::deque<Event> queue_;
   bool held_ = false, began_ = false, ended_ = false, back_ = false;
   bool pressed_nowhere_ = false;
   Vec2 position_;

@@ -1,8 +1,11 @@
 #include "engine/headless/script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <sstream>
-#include <unordered_map>
+#include <cstdint>
+#include <limits>
+#include <tuple>
 
 namespace engine {
 
@@ -20,28 +23,77 @@ std::optional<double> parse_decimal(const std::string& text) {
 
 namespace {
 
-std::string trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
+// One idea of a blank for trimming and for splitting words: the same six
+// characters std::isspace knows in the C locale.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && is_blank(s[b])) ++b;
+  while (e > b && is_blank(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+// The first word of `s` and the trimmed text after it.
+std::pair<std::string, std::string_view> first_word(std::string_view s) {
+  s = trim(s);
+  std::size_t end = 0;
+  while (end < s.size() && !is_blank(s[end])) ++end;
+  return {std::string(s.substr(0, end)), trim(s.substr(end))};
+}
+
+std::vector<std::string> words_of(std::string_view s) {
+  std::vector<std::string> words;
+  for (auto [word, rest] = first_word(s); !word.empty(); std::tie(word, rest) = first_word(rest))
+    words.push_back(std::move(word));
+  return words;
+}
+
+bool is_op(const std::string& op) {
+  static const char* ops[] = {"==", "!=", "<", "<=", ">", ">=", "~="};
+  for (const char* known : ops)
+    if (op == known) return true;
+  return false;
+}
+
+std::optional<double> decimal_within(const std::string& text, double limit) {
+  auto v = parse_decimal(text);
+  if (!v || std::fabs(*v) > limit) return std::nullopt;
+  return v;
 }
 
 // What each command accepts; returns an error message or nothing.
 std::optional<std::string> check(const ScriptCommand& c) {
+  using L = ScriptLimits;
   const auto n = c.args.size();
+  const long long repeats = std::max(c.repeat, 1LL);
   auto need = [&](std::size_t count, const char* form) -> std::optional<std::string> {
     if (n != count) return std::string("usage: ") + form;
     return std::nullopt;
   };
-  auto point_ok = [&](std::size_t from) { return parse_decimal(c.args[from]) && parse_decimal(c.args[from + 1]); };
+  auto point_ok = [&](std::size_t from) {
+    return decimal_within(c.args[from], L::kMaxCoordinate) && decimal_within(c.args[from + 1], L::kMaxCoordinate);
+  };
+  const std::string limit_text = std::to_string(L::kMaxFrames);
   const std::string& name = c.name;
   if (name == "frames") {
-    if (n != 1 || !parse_whole(c.args[0]) || *parse_whole(c.args[0]) < 0) return "usage: frames N (a whole number, 0 or more)";
+    const auto count = n == 1 ? parse_whole(c.args[0]) : std::nullopt;
+    if (!count || *count < 0) return "usage: frames N (a whole number, 0 or more)";
+    if (*count > L::kMaxFrames / repeats) return "frames: at most " + limit_text + " frames a line";
   } else if (name == "wait") {
-    if (n != 1 || !parse_decimal(c.args[0]) || *parse_decimal(c.args[0]) < 0) return "usage: wait SECONDS";
+    const auto seconds = n == 1 ? parse_decimal(c.args[0]) : std::nullopt;
+    if (!seconds || *seconds < 0) return "usage: wait SECONDS";
+    if (*seconds > L::kMaxWaitSeconds / static_cast<double>(repeats))
+      return "wait: at most " + limit_text + " frames a line (" + std::to_string(static_cast<long long>(L::kMaxWaitSeconds)) +
+             " s)";
   } else if (name == "down" || name == "tap") {
-    if (!(n == 0 || (n == 2 && point_ok(0)))) return "usage: " + name + " [X Y]";
+    if (!(n == 0 || (n == 2 && point_ok(0)))) return "usage: " + name + " [X Y] (within 100000 of the centre)";
+  } else if (name == "drag") {
+    if ((n != 4 && n != 5) || !point_ok(0) || !point_ok(2)) return "usage: drag X1 Y1 X2 Y2 [FRAMES]";
+    if (n == 5) {
+      auto frames = parse_whole(c.args[4]);
+      if (!frames || *frames < 1 || *frames > L::kMaxDragFrames) return "drag: FRAMES is a whole number from 1 to 600";
+    }
   } else if (name == "up" || name == "back" || name == "restart") {
     return need(0, name.c_str());
   } else if (name == "click" || name == "expect-shown" || name == "expect-hidden") {
@@ -55,7 +107,8 @@ std::optional<std::string> check(const ScriptCommand& c) {
       auto v = n == 3 ? parse_whole(c.args[2]) : std::nullopt;
       if (!v || *v < INT32_MIN || *v > INT32_MAX) return "set: an int value must be a whole 32-bit number";
     } else if (kind == "float") {
-      if (n != 3 || !parse_decimal(c.args[2])) return "set: a float value must be a number";
+      if (n != 3 || !decimal_within(c.args[2], std::numeric_limits<float>::max()))
+        return "set: a float value must be a number a float can hold";
     } else if (kind != "text") {
       return "set: the kind must be int, float or text";
     }
@@ -63,18 +116,23 @@ std::optional<std::string> check(const ScriptCommand& c) {
     return need(1, "delete KEY");
   } else if (name == "expect") {
     if (n < 2) return "usage: expect KEY OP VALUE";
-    static const char* ops[] = {"==", "!=", "<", "<=", ">", ">=", "~="};
-    bool known = false;
-    for (const char* op : ops) known = known || c.args[1] == op;
-    if (!known) return "expect: OP is one of == != < <= > >= ~=";
+    if (!is_op(c.args[1])) return "expect: OP is one of == != < <= > >= ~=";
     if (c.args[1] == "~=" && (n != 3 || !parse_decimal(c.args[2]))) return "expect: ~= compares numbers";
+  } else if (name == "expect-fill") {
+    if (n != 3 || !is_op(c.args[1]) || !parse_decimal(c.args[2])) return "usage: expect-fill PATH OP NUMBER";
   } else if (name == "expect-text") {
     if (n < 1) return "usage: expect-text PATH TEXT";
   } else if (name == "offline") {
     if (n != 1 || (c.args[0] != "on" && c.args[0] != "off")) return "usage: offline on|off";
   } else if (name == "clock") {
-    if (n != 1 || c.args[0].size() < 2 || c.args[0][0] != '+' || !parse_decimal(c.args[0].substr(1)))
-      return "usage: clock +SECONDS";
+    const std::string& move = n == 1 ? c.args[0] : std::string();
+    // The sign is the direction; the rest is a plain number ("+-5" is a typo, not a move).
+    const bool formed = move.size() >= 2 && (move[0] == '+' || move[0] == '-') &&
+                        (std::isdigit(static_cast<unsigned char>(move[1])) != 0 || move[1] == '.');
+    if (!formed || !parse_decimal(move.substr(1))) return "usage: clock +SECONDS or clock -SECONDS";
+    if (!decimal_within(move.substr(1), L::kMaxClockMoveSeconds))
+      return "clock: one move is at most " + std::to_string(static_cast<long long>(L::kMaxClockMoveSeconds)) +
+             " s (a century)";
   } else if (name == "ads") {
     if (n != 1 || (c.args[0] != "fill" && c.args[0] != "nofill" && c.args[0] != "fail" && c.args[0] != "close"))
       return "usage: ads fill|nofill|fail|close";
@@ -88,39 +146,49 @@ std::optional<std::string> check(const ScriptCommand& c) {
 
 }  // namespace
 
+std::string text_after_words(std::string_view rest, std::size_t words) {
+  rest = trim(rest);
+  for (std::size_t i = 0; i < words; ++i) {
+    std::size_t end = 0;
+    while (end < rest.size() && !is_blank(rest[end])) ++end;
+    rest = rest.substr(end);
+    if (i + 1 < words) rest = trim(rest);
+  }
+  if (!rest.empty() && is_blank(rest[0])) rest.remove_prefix(1);
+  return std::string(rest);
+}
+
 std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& script) {
-  std::istringstream in(text);
-  std::string raw;
+  std::size_t start = 0;
   int line = 0;
-  while (std::getline(in, raw)) {
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view raw(text.data() + start, end - start);
+    start = end + 1;
     ++line;
-    // '#' starts a comment, except inside the free text of expect-text/set text.
-    std::string content = trim(raw);
+    std::string_view content = trim(raw);
     if (content.empty() || content[0] == '#') continue;
     ScriptCommand command;
     command.line = line;
-    std::istringstream words(content);
-    words >> command.name;
-    const bool free_text = command.name == "expect-text" || command.name == "set" || command.name == "screenshot";
-    if (!free_text) {
-      const auto hash = content.find('#');
-      if (hash != std::string::npos) content = trim(content.substr(0, hash));
-      words = std::istringstream(content);
-      words >> command.name;
-    }
-    command.rest = trim(content.substr(command.name.size()));
-    for (std::string word; words >> word;) command.args.push_back(word);
+    auto [name, rest] = first_word(content);
     // "repeat N COMMAND ...": the command, to be run N times.
-    if (command.name == "repeat") {
-      auto times = command.args.empty() ? std::nullopt : parse_whole(command.args[0]);
-      if (!times || *times < 0 || command.args.size() < 2 || command.args[1] == "repeat")
+    if (name == "repeat") {
+      auto [count, command_text] = first_word(rest);
+      auto times = parse_whole(count);
+      std::tie(name, rest) = first_word(command_text);
+      if (!times || *times < 0 || name.empty() || name == "repeat")
         return ScriptSyntaxError{line, "usage: repeat N COMMAND (N a whole number, 0 or more)"};
+      if (*times > ScriptLimits::kMaxRepeat)
+        return ScriptSyntaxError{line, "repeat: at most " + std::to_string(ScriptLimits::kMaxRepeat) + " times"};
       command.repeat = *times;
-      command.name = command.args[1];
-      command.args.erase(command.args.begin(), command.args.begin() + 2);
-      const std::size_t at = command.rest.find(command.name, command.rest.find(' '));
-      command.rest = trim(command.rest.substr(at + command.name.size()));
     }
+    // '#' starts a comment, except inside the free text of expect-text, set and screenshot.
+    const bool free_text = name == "expect-text" || name == "set" || name == "screenshot";
+    if (!free_text) rest = trim(rest.substr(0, std::min(rest.find('#'), rest.size())));
+    command.name = std::move(name);
+    command.rest = std::string(rest);
+    command.args = words_of(rest);
     if (auto problem = check(command)) return ScriptSyntaxError{line, *problem};
     script.commands.push_back(std::move(command));
   }

@@ -1,7 +1,10 @@
 #include "engine/headless/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+
 
 namespace engine {
 
@@ -39,7 +42,7 @@ std::string unquote(std::string text) {
 
 int ScriptRunner::run(const Script& script) {
   file_ = script.file;
-  session_ = hooks_.launch();
+  session_ = hooks_.launch(clock_offset_);
   for (std::size_t i = 0; i < script.commands.size(); ++i) {
     Outcome outcome = Outcome::next;
     for (long long n = 0; n < script.commands[i].repeat && outcome == Outcome::next; ++n)
@@ -55,33 +58,6 @@ int ScriptRunner::run(const Script& script) {
     }
   }
   return 0;
-}
-
-void ScriptRunner::press(std::optional<Vec2> point) {
-  OverlayLayer* overlays = hooks_.overlays ? hooks_.overlays() : nullptr;
-  if (point) last_point_ = *point;
-  if (point && overlays != nullptr && overlays->press(*point)) {
-    overlay_holds_touch_ = true;
-    return;
-  }
-  if (point) session_->engine().input().queue_press(*point);
-  else session_->engine().input().queue_press_nowhere();
-}
-
-void ScriptRunner::release() {
-  OverlayLayer* overlays = hooks_.overlays ? hooks_.overlays() : nullptr;
-  if (overlay_holds_touch_) {
-    overlay_holds_touch_ = false;
-    if (overlays != nullptr) overlays->release(last_point_);
-    return;
-  }
-  session_->engine().input().queue_release();
-}
-
-void ScriptRunner::back_key() {
-  OverlayLayer* overlays = hooks_.overlays ? hooks_.overlays() : nullptr;
-  if (overlays != nullptr && overlays->back()) return;
-  session_->engine().input().queue_back();
 }
 
 void ScriptRunner::frames(long long count) {
@@ -130,23 +106,21 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     frames(*parse_whole(c.args[0]));
   } else if (name == "wait") {
     frames(std::llround(*parse_decimal(c.args[0]) * 60.0));
-  } else if (name == "down") {
-    press(c.args.empty() ? std::nullopt : std::optional(point(0)));
+  } else if (name == "down" || name == "tap") {
+    if (c.args.empty()) router_.press_nowhere(engine.input());
+    else router_.press(point(0), overlays(), engine.input());
+    if (name == "tap") {
+      frames(1);
+      router_.release(std::nullopt, overlays(), session_->engine().input());
+      frames(1);
+    }
   } else if (name == "up") {
-    release();
-  } else if (name == "tap") {
-    press(c.args.empty() ? std::nullopt : std::optional(point(0)));
-    frames(1);
-    release();
-    frames(1);
+    router_.release(std::nullopt, overlays(), engine.input());
+  } else if (name == "drag") {
+    const long long steps = c.args.size() == 5 ? *parse_whole(c.args[4]) : ScriptLimits::kDefaultDragFrames;
+    swipe(point(0), point(2), steps);
   } else if (name == "click") {
-    std::string problem;
-    SceneObject* object = object_at(c.args[0], true, problem);
-    if (object == nullptr || !object->shown()) return fail(c, problem.empty() ? c.args[0] + " is not shown" : problem);
-    press(object->world_transform().apply({0, 0}));
-    frames(1);
-    release();
-    frames(1);
+    if (Outcome outcome = click(c); outcome != Outcome::next) return outcome;
   } else if (name == "call") {
     const std::string class_name = c.args[0].substr(0, c.args[0].find('.'));
     const std::string method = c.args[0].substr(c.args[0].find('.') + 1);
@@ -156,7 +130,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     if (run == nullptr) return fail(c, class_name + " has no method " + method);
     (*run)(*b);
   } else if (name == "back") {
-    back_key();
+    router_.back(overlays(), engine.input());
     frames(1);
   } else if (name == "set") {
     PreferenceStore& prefs = session_->prefs();
@@ -166,10 +140,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     else if (kind == "float") prefs.set_float(key, static_cast<float>(*parse_decimal(c.args[2])));
     else {
       // The text is everything after the kind, spaces included.
-      const std::size_t at = c.rest.find(kind, c.rest.find(key) + key.size());
-      std::string text = at == std::string::npos ? "" : c.rest.substr(at + kind.size());
-      if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-      prefs.set_string(key, unquote(text));
+      prefs.set_string(key, unquote(text_after_words(c.rest, 2)));
     }
   } else if (name == "delete") {
     session_->prefs().delete_key(c.args[0]);
@@ -183,26 +154,32 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     if (name == "expect-hidden" && shown) return fail(c, "is shown");
   } else if (name == "expect-text") {
     const std::string& path = c.args[0];
-    std::string expected = c.rest.substr(c.rest.find(path) + path.size());
-    if (!expected.empty() && expected[0] == ' ') expected.erase(0, 1);
-    expected = unquote(expected);
+    const std::string expected = unquote(text_after_words(c.rest, 1));
     std::string problem;
     SceneObject* object = object_at(path, false, problem);
     if (object == nullptr) return fail(c, problem);
     if (object->label() == nullptr) return fail(c, path + " has no label");
     if (object->label()->text != expected)
       return fail(c, "expected \"" + expected + "\", actual \"" + object->label()->text + "\"");
+  } else if (name == "expect-fill") {
+    return expect_fill(c);
   } else if (name == "offline") {
     engine.platform().internet_reachable = c.args[0] == "off";
   } else if (name == "clock") {
-    engine.clock().advance(*parse_decimal(c.args[0].substr(1)));
+    const double seconds = *parse_decimal(c.args[0].substr(1)) * (c.args[0][0] == '-' ? -1.0 : 1.0);
+    if (std::fabs(clock_offset_ + seconds) > ScriptLimits::kMaxClockOffsetSeconds)
+      return fail(c, "the clock would be moved more than " +
+                         std::to_string(static_cast<long long>(ScriptLimits::kMaxClockOffsetSeconds)) +
+                         " s (two centuries) from the machine's");
+    clock_offset_ += seconds;
+    engine.clock().advance(seconds);
   } else if (name == "ads") {
     if (!hooks_.set_ads_mode) return fail(c, "this build has no advertising SDK");
     hooks_.set_ads_mode(c.args[0]);
   } else if (name == "restart") {
     session_.reset();  // quits as a player would: flush, tear down
-    overlay_holds_touch_ = false;
-    session_ = hooks_.launch();
+    router_.reset();
+    session_ = hooks_.launch(clock_offset_);
   } else if (name == "screenshot") {
     if (!hooks_.screenshot) return fail(c, "this build cannot draw");
     const std::string problem = hooks_.screenshot(engine, c.rest);
@@ -215,9 +192,7 @@ ScriptRunner::Outcome ScriptRunner::expect_pref(const ScriptCommand& c) {
   const PreferenceStore& prefs = session_->prefs();
   const std::string& key = c.args[0];
   const std::string& op = c.args[1];
-  std::string value = c.rest.substr(c.rest.find(op, key.size()) + op.size());
-  if (!value.empty() && value[0] == ' ') value.erase(0, 1);
-  value = unquote(value);
+  const std::string value = unquote(text_after_words(c.rest, 2));
 
   // A key that exists is compared as its kind; a missing one as the literal reads.
   auto kind = prefs.kind_of(key);
@@ -240,7 +215,10 @@ ScriptRunner::Outcome ScriptRunner::expect_pref(const ScriptCommand& c) {
       auto expected = parse_decimal(value);
       if (!expected) return fail(c, key + " holds a float; \"" + value + "\" is not a number");
       const float actual = prefs.get_float(key);
-      if (compare(op, actual, static_cast<float>(*expected))) return Outcome::next;
+      // Beyond what a float holds, compare as doubles: the cast would be undefined.
+      const bool fits = std::fabs(*expected) <= std::numeric_limits<float>::max();
+      if (fits ? compare(op, actual, static_cast<float>(*expected)) : compare(op, static_cast<double>(actual), *expected))
+        return Outcome::next;
       return fail(c, "actual " + shortest(actual));
     }
     case PrefKind::Text: {
@@ -250,6 +228,22 @@ ScriptRunner::Outcome ScriptRunner::expect_pref(const ScriptCommand& c) {
     }
   }
   return Outcome::next;
+}
+
+ScriptRunner::Outcome ScriptRunner::expect_fill(const ScriptCommand& c) {
+  std::string problem;
+  SceneObject* object = object_at(c.args[0], false, problem);
+  if (object == nullptr) return fail(c, problem);
+  if (object->image() == nullptr) return fail(c, c.args[0] + " has no image");
+  const std::string& op = c.args[1];
+  const double expected = *parse_decimal(c.args[2]);
+  const float actual = object->image()->fill_amount();
+  const bool fits = std::fabs(expected) <= std::numeric_limits<float>::max();
+  const bool held = op == "~=" ? std::fabs(actual - expected) <= 1e-4
+                    : fits    ? compare(op, actual, static_cast<float>(expected))
+                              : compare(op, static_cast<double>(actual), expected);
+  if (held) return Outcome::next;
+  return fail(c, "actual " + shortest(actual));
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/touch_router.h"
 #include "engine/headless/script.h"
-#include "engine/render/overlays/overlay_layer.h"
+#include "engine/core/touch_layer.h"
 #include "engine/runtime/session.h"
 
 namespace engine {
@@ -18,14 +19,15 @@ namespace engine {
 class ScriptRunner final {
  public:
   struct Hooks {
-    // A started session on the run's data folder (the first launch and every restart).
-    std::function<std::unique_ptr<Session>()> launch;
+    // A started session on the run's data folder (the first launch and every
+    // restart), its wall clock moved by this many seconds before anything runs.
+    std::function<std::unique_ptr<Session>(double clock_offset_seconds)> launch;
     std::function<void(const std::string& mode)> set_ads_mode;  // empty: no advertising SDK
     // Draws the current frame to a PNG; returns an error text or "".
     std::function<std::string(Engine&, const std::filesystem::path&)> screenshot;
     // What the platform shows over the game (adverts, services screens): it
     // sees touches and the back key first, as in the window. May return null.
-    std::function<OverlayLayer*()> overlays;
+    std::function<TouchLayer*()> overlays;
   };
 
   ScriptRunner(Hooks hooks, std::ostream& out, std::ostream& err) : hooks_(std::move(hooks)), out_(out), err_(err) {}
@@ -42,18 +44,21 @@ class ScriptRunner final {
   SceneObject* object_at(const std::string& path, bool shown_only, std::string& problem);
   Outcome expect_pref(const ScriptCommand& command);
   Outcome fail(const ScriptCommand& command, const std::string& message);
-  // The pointer and the back key, offered to the overlays before the game.
-  void press(std::optional<Vec2> point);
-  void release();
-  void back_key();
+  Outcome click(const ScriptCommand& command);
+  // Swipes the list until the object is in its view; an error text or "".
+  std::string scroll_into_view(SceneObject& object, SceneObject& list);
+  // Down at `from`, moved to `to` over `steps` frames, up; a frame after each.
+  void swipe(Vec2 from, Vec2 to, long long steps);
+  Outcome expect_fill(const ScriptCommand& command);
+  TouchLayer* overlays() { return hooks_.overlays ? hooks_.overlays() : nullptr; }
 
   Hooks hooks_;
   std::ostream& out_;
   std::ostream& err_;
   std::string file_;
   std::unique_ptr<Session> session_;
-  bool overlay_holds_touch_ = false;
-  Vec2 last_point_;
+  TouchRouter router_;
+  double clock_offset_ = 0;  // seconds; the machine's clock, kept across restarts
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/render/offscreen_canvas.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -33,12 +37,66 @@ const SDL_Surface& OffscreenCanvas::draw(const Engine& engine, OverlayLayer* ove
   return *surface_;
 }
 
+namespace {
+
+// SDL_image writes through an SDL_RWops and cannot report a failed flush or
+// close (a full disk shows only there), so the PNG is made in memory and
+// written with every step checked.
+Sint64 memory_size(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 memory_seek(SDL_RWops* rw, Sint64 offset, int whence) {
+  return whence == RW_SEEK_CUR && offset == 0 ? memory_size(rw) : -1;  // tell only
+}
+size_t memory_write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* bytes = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+  const auto* from = static_cast<const unsigned char*>(data);
+  bytes->insert(bytes->end(), from, from + size * count);
+  return count;
+}
+size_t memory_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int memory_close(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+std::string encode_png(SDL_Surface& surface, std::vector<unsigned char>& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) return SDL_GetError();
+  rw->size = memory_size;
+  rw->seek = memory_seek;
+  rw->read = memory_read;
+  rw->write = memory_write;
+  rw->close = memory_close;
+  rw->hidden.unknown.data1 = &bytes;
+  if (IMG_SavePNG_RW(&surface, rw, 1) != 0) return IMG_GetError();
+  return "";
+}
+
+std::string write_file(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) return std::strerror(errno);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+  const int error = errno;
+  const bool closed = std::fclose(out) == 0;
+  if (!written || !closed) return std::strerror(written ? errno : error);
+  return "";
+}
+
+}  // namespace
+
 bool OffscreenCanvas::save_png(const Engine& engine, const std::filesystem::path& file, OverlayLayer* overlays) {
   draw(engine, overlays);
+  // A missing folder is a typo more often than a wish: it is not made.
   std::error_code error;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-    log_.error("cannot write screenshot " + file.string() + ": " + IMG_GetError());
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  if (!std::filesystem::is_directory(folder, error)) {
+    log_.error("cannot write screenshot " + file.string() + ": the folder " + folder.string() + " does not exist");
+    return false;
+  }
+  std::vector<unsigned char> bytes;
+  std::string problem = encode_png(*surface_, bytes);
+  if (problem.empty()) problem = write_file(file, bytes);
+  if (!problem.empty()) {
+    log_.error("cannot write screenshot " + file.string() + ": " + problem);
     return false;
   }
   return true;

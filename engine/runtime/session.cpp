@@ -9,6 +9,7 @@ Session::Session(Log& log, const Content& content, Options options)
   engine_->set_prefs(&store_);
   engine_->set_audio_device(options_.audio);
   engine_->random().reseed(options_.seed);
+  engine_->clock().advance(options_.clock_offset_seconds);
   // A scene load never leaves a half-saved frame behind.
   engine_->before_scene_load = [this] { database_.flush(store_); };
   if (options_.connect) options_.connect(*engine_);

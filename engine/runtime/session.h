@@ -20,6 +20,9 @@ class Session final {
   struct Options {
     std::filesystem::path data_dir;
     std::uint32_t seed = 1;
+    // How far the machine's clock is from the real one (scripts move it; a
+    // relaunch keeps it, as a machine's clock stays set).
+    double clock_offset_seconds = 0;
     AudioDevice* audio = nullptr;
     // Run by the front end's owner once the engine exists and before the
     // first scene loads: connect the advertising SDK, game services, ...

@@ -37,6 +37,12 @@ bool BannerOverlayView::press(Vec2 p) {
   return true;
 }
 
+std::string BannerOverlayView::covering(Vec2 p) const {
+  const auto rect = shown_rect();
+  if (!rect || !rect->contains(p)) return "";
+  return edge_ == ScreenEdge::top ? "the top banner advert" : "the bottom banner advert";
+}
+
 bool BannerOverlayView::release(Vec2 p) {
   if (!pressed_.holding()) return false;
   const auto rect = shown_rect();

@@ -22,6 +22,7 @@ class BannerOverlayView final : public OverlayLayer {
   bool press(Vec2 canvas_point) override;
   bool release(Vec2 canvas_point) override;
   bool back() override { return false; }
+  std::string covering(Vec2 canvas_point) const override;
 
   // Where the strip lies on the canvas: centred, against its edge, at most the canvas's width.
   static CanvasRect strip_rect(const BannerStrip& strip, ScreenEdge edge);

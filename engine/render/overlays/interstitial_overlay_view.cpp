@@ -28,6 +28,10 @@ bool InterstitialOverlayView::press(Vec2 p) {
   return true;
 }
 
+std::string InterstitialOverlayView::covering(Vec2) const {
+  return ads_.interstitial_overlay().visible ? "the interstitial advert" : "";
+}
+
 bool InterstitialOverlayView::release(Vec2 p) {
   if (!pressed_.holding()) return false;
   const int control = pressed_.end(control_at(p));

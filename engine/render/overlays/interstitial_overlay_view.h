@@ -22,6 +22,7 @@ class InterstitialOverlayView final : public OverlayLayer {
   bool press(Vec2 canvas_point) override;
   bool release(Vec2 canvas_point) override;
   bool back() override;
+  std::string covering(Vec2 canvas_point) const override;
 
  private:
   enum Control { close, advert };

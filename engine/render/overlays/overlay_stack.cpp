@@ -17,6 +17,12 @@ bool OverlayStack::press(Vec2 canvas_point) {
   return false;
 }
 
+std::string OverlayStack::covering(Vec2 canvas_point) const {
+  for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
+    if (std::string what = (*it)->covering(canvas_point); !what.empty()) return what;
+  return "";
+}
+
 bool OverlayStack::release(Vec2 canvas_point) {
   OverlayLayer* holder = holder_;
   holder_ = nullptr;

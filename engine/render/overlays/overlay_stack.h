@@ -18,6 +18,7 @@ class OverlayStack final : public OverlayLayer {
   bool press(Vec2 canvas_point) override;
   bool release(Vec2 canvas_point) override;
   bool back() override;
+  std::string covering(Vec2 canvas_point) const override;
 
  private:
   std::vector<OverlayLayer*> layers_;

@@ -24,6 +24,7 @@ class PlatformOverlays final : public OverlayLayer {
   bool press(Vec2 canvas_point) override { return stack_.press(canvas_point); }
   bool release(Vec2 canvas_point) override { return stack_.release(canvas_point); }
   bool back() override { return stack_.back(); }
+  std::string covering(Vec2 canvas_point) const override { return stack_.covering(canvas_point); }
 
  private:
   BannerOverlayView bottom_banner_;

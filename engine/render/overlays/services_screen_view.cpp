@@ -128,6 +128,10 @@ bool ServicesScreenView::press(Vec2 p) {
   return true;
 }
 
+std::string ServicesScreenView::covering(Vec2) const {
+  return services_.overlay().screen == ServicesScreen::none ? "" : "the game services screen";
+}
+
 bool ServicesScreenView::release(Vec2 p) {
   if (!pressed_.holding()) return false;
   if (pressed_.end(control_at(p)) == close) services_.close_screen();

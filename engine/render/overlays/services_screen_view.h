@@ -35,6 +35,7 @@ class ServicesScreenView final : public OverlayLayer {
   bool press(Vec2 canvas_point) override;
   bool release(Vec2 canvas_point) override;
   bool back() override;
+  std::string covering(Vec2 canvas_point) const override;
 
   // The right-hand text of a row: "12,345" or "No score"; "Unlocked" or "Locked".
   static std::string value_text(ServicesScreen screen, const ServicesScreenEntry& entry);

@@ -72,6 +72,10 @@ bool VideoOverlayView::press(Vec2 p) {
   return true;
 }
 
+std::string VideoOverlayView::covering(Vec2) const {
+  return ads_.video_overlay().visible ? "the rewarded video" : "";
+}
+
 bool VideoOverlayView::release(Vec2 p) {
   if (!pressed_.holding()) return false;
   const int control = pressed_.end(control_at(p));

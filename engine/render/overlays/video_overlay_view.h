@@ -29,6 +29,7 @@ class VideoOverlayView final : public OverlayLayer {
   bool press(Vec2 canvas_point) override;
   bool release(Vec2 canvas_point) override;
   bool back() override;
+  std::string covering(Vec2 canvas_point) const override;
 
   // "Reward in 3" while counting down (whole seconds, rounded up), then "Reward earned".
   static std::string countdown_text(const VideoOverlay& overlay);

@@ -76,6 +76,26 @@ TEST_F(ScrollLists, DragOnABlockerAboveAScrollListMovesNothing) {
   EXPECT_FLOAT_EQ(node("Shelf/Strip").local_position().x, 0);
 }
 
+// The panel a list sits on takes touches too (it stops taps reaching the
+// screen behind), but it is beneath the list: a swipe on the gap between
+// two items moves the list.
+TEST_F(ScrollLists, DragOnTheGapBetweenItemsMovesTheListOverItsPanel) {
+  ScrollList list;
+  list.content = "Strip";
+  list.min = -1440;
+  content.add_scene("Shop", {Node("Panel").size(720, 1280).image(true),
+                             Node("Shelf").size(720, 400).scroll(list).child(
+                                 Node("Strip").child(Node("Item").at(0, 150).size(100, 100).button()))});
+  start();
+  engine->input().queue_press({0, 0});
+  engine->input().queue_move({-400, 0});
+  frames(1);
+  EXPECT_FLOAT_EQ(node("Shelf/Strip").local_position().x, -400);
+  engine->input().queue_release();
+  frames(1);
+  EXPECT_FLOAT_EQ(node("Shelf/Strip").local_position().x, -720);
+}
+
 
 }  // namespace
 }  // namespace engine::test_support

@@ -22,7 +22,30 @@ TEST(ScriptParse, BadLinesFailWithTheirLineNumber) {
       {"expect Money = 3", 1, "OP is one of"},
       {"expect Name ~= abc", 1, "~= compares numbers"},
       {"offline maybe", 1, "usage: offline on|off"},
-      {"clock 5", 1, "usage: clock +SECONDS"},
+      {"clock 5", 1, "usage: clock +SECONDS or clock -SECONDS"},
+      {"clock +-5", 1, "usage: clock +SECONDS"},
+      {"clock ++5", 1, "usage: clock +SECONDS"},
+      {"clock -+5", 1, "usage: clock +SECONDS"},
+      {"clock +", 1, "usage: clock +SECONDS"},
+      {"clock +inf", 1, "usage: clock +SECONDS"},
+      {"clock +1e300", 1, "one move is at most 3155760000 s"},
+      {"clock -4e9", 1, "one move is at most"},
+      {"frames 10000001", 1, "at most 10000000 frames a line"},
+      {"frames 99999999999999999999", 1, "usage: frames N"},
+      {"repeat 1000 frames 10001", 1, "at most 10000000 frames a line"},
+      {"wait 1e300", 1, "wait: at most 10000000 frames a line"},
+      {"repeat 100 wait 2000", 1, "wait: at most"},
+      {"repeat 10000001 tap", 1, "repeat: at most 10000000 times"},
+      {"tap 1e300 0", 1, "usage: tap [X Y]"},
+      {"down 0 -200000", 1, "usage: down [X Y]"},
+      {"set Money float 1e300", 1, "a number a float can hold"},
+      {"drag 0 0 10", 1, "usage: drag X1 Y1 X2 Y2 [FRAMES]"},
+      {"drag 0 0 10 x", 1, "usage: drag X1 Y1 X2 Y2 [FRAMES]"},
+      {"drag 0 0 10 10 0", 1, "FRAMES is a whole number from 1 to 600"},
+      {"drag 0 0 10 10 601", 1, "FRAMES is a whole number from 1 to 600"},
+      {"expect-fill A.b 0.5", 1, "usage: expect-fill PATH OP NUMBER"},
+      {"expect-fill A.b = 0.5", 1, "usage: expect-fill PATH OP NUMBER"},
+      {"expect-fill A.b >= half", 1, "usage: expect-fill PATH OP NUMBER"},
       {"ads sometimes", 1, "usage: ads fill|nofill|fail|close"},
       {"call OnPlay", 1, "usage: call Class.Method"},
       {"up now", 1, "usage: up"},
@@ -66,6 +89,57 @@ TEST(ScriptParse, CommentsAndFreeText) {
   EXPECT_EQ(script.commands[1].rest, "UiManager.MoneyUiScore $ 2 # not a comment");
   EXPECT_EQ(script.commands[2].rest, "Name text Andrew # the first");
   EXPECT_EQ(script.commands[3].line, 5);
+}
+
+TEST(ScriptParse, EveryBlankSeparatesWordsAndTrimsLines) {
+  // Tabs, vertical tabs and form feeds are blanks wherever spaces are.
+  engine::Script script;
+  ASSERT_FALSE(engine::parse_script("\v# a comment after a vertical tab\n"
+                                    "\f # and after a form feed\n"
+                                    "frames\t2\v\n"
+                                    "repeat\t3\ttap\n"
+                                    "repeat 2\texpect-text\tA.b\t$ 2\n"
+                                    "\tset\tName\ttext\tAndrew Smith\f\n",
+                                    script));
+  ASSERT_EQ(script.commands.size(), 4u);
+  EXPECT_EQ(script.commands[0].args, std::vector<std::string>({"2"}));
+  EXPECT_EQ(script.commands[1].name, "tap");
+  EXPECT_EQ(script.commands[1].repeat, 3);
+  EXPECT_TRUE(script.commands[1].args.empty());
+  EXPECT_EQ(script.commands[2].name, "expect-text");
+  EXPECT_EQ(script.commands[2].rest, "A.b\t$ 2");
+  EXPECT_EQ(engine::text_after_words(script.commands[2].rest, 1), "$ 2");
+  EXPECT_EQ(engine::text_after_words(script.commands[3].rest, 2), "Andrew Smith");
+}
+
+TEST(ScriptParse, TextAfterWordsKeepsInnerSpacing) {
+  struct Case {
+    const char* rest;
+    std::size_t words;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Name text Andrew", 2, "Andrew"},
+      {"Name text  two  spaces", 2, " two  spaces"},  // only the one blank after the kind goes
+      {"Name\ttext\tAndrew", 2, "Andrew"},
+      {"Name text", 2, ""},
+      {"A.b $ 2", 1, "$ 2"},
+      {"A.b \"\"", 1, "\"\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rest);
+    EXPECT_EQ(engine::text_after_words(c.rest, c.words), c.text);
+  }
+}
+
+TEST(ScriptParse, NewerCommandsAcceptTheirForms) {
+  engine::Script script;
+  ASSERT_FALSE(engine::parse_script("clock -86400\nclock +.5\nclock +3155760000\n"
+                                    "drag 0 0 -300 0\ndrag 0 -10 0 400 30\n"
+                                    "expect-fill A.b ~= 0.09\nrepeat 1000 frames 10000\nwait 166666\n",
+                                    script))
+      << "each within its limits";
+  EXPECT_EQ(script.commands.size(), 8u);
 }
 
 }  // namespace

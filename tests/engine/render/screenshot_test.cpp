@@ -64,7 +64,7 @@ class ScreenshotTest : public RenderTest {
 TEST_F(ScreenshotTest, PngReadsBackAsTheDrawnFrame) {
   build_test_scene();
   const char* wanted = std::getenv("GYMTAP_TEST_SCENE_PNG");  // set to refresh the docs picture
-  const std::filesystem::path file = wanted != nullptr ? std::filesystem::path(wanted) : dir_ / "shots" / "scene.png";
+  const std::filesystem::path file = wanted != nullptr ? std::filesystem::path(wanted) : dir_ / "scene.png";
   ASSERT_TRUE(canvas().save_png(engine_, file));
   SurfacePtr loaded(IMG_Load(file.c_str()));
   ASSERT_TRUE(loaded) << IMG_GetError();
@@ -82,13 +82,27 @@ TEST_F(ScreenshotTest, PngReadsBackAsTheDrawnFrame) {
   EXPECT_PRED3(near, pixel_at(*rgba, 360, 1140), (Pixel{31, 36, 51, 255}), 3);
 }
 
-TEST_F(ScreenshotTest, UnwritablePathFailsAndSaysWhere) {
+TEST_F(ScreenshotTest, UnwritablePathsFailAndSayWhere) {
   image("Square", "white", {0, 0}, {100, 100});
   const std::filesystem::path blocker = dir_ / "file";
   std::ofstream(blocker) << "x";
-  const std::filesystem::path file = blocker / "shot.png";  // a folder inside a file
-  EXPECT_FALSE(canvas().save_png(engine_, file));
-  EXPECT_TRUE(log_.contains(file.string()));
+  struct Case {
+    const char* what;
+    std::filesystem::path file;
+  };
+  const Case cases[] = {
+      {"a folder inside a file", blocker / "shot.png"},
+      {"a missing folder, which is not made", dir_ / "missing" / "shot.png"},
+      // A full disk shows only when the written bytes are flushed.
+      {"a full device", "/dev/full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.file == "/dev/full" && !std::filesystem::exists(c.file)) continue;
+    EXPECT_FALSE(canvas().save_png(engine_, c.file));
+    EXPECT_TRUE(log_.contains(c.file.string()));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
 }
 
 TEST_F(ScreenshotTest, OneShotScreenshotNeedsNoWindow) {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/render/frame_stepper.h"
+#include "engine/window/frame_stepper.h"
 
 namespace engine {
 namespace {

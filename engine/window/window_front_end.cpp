@@ -1,4 +1,4 @@
-#include "engine/render/window_front_end.h"
+#include "engine/window/window_front_end.h"
 
 #include <filesystem>
 
@@ -107,7 +107,6 @@ void WindowFrontEnd::set_paused(bool minimised, bool focused) {
   if (paused() == was_paused) return;
   if (paused()) {
     touch_.cancel(host_->engine().input());
-    overlay_touch_.cancel();
     host_->flush();
   } else {
     stepper_.reset();
@@ -162,11 +161,7 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
   SDL_GetWindowSize(window_.get(), &w, &h);
   touch_.set_window(box, w, h);
   // Overlays first: a touch or back key they take never reaches the game.
-  if (OverlayLayer* overlays = host_->overlays()) {
-    overlay_touch_.set_window(box, w, h);
-    if (overlay_touch_.handle(event, *overlays, touch_.touching())) return;
-  }
-  touch_.handle(event, host_->engine().input());
+  touch_.handle(event, host_->overlays(), host_->engine().input());
 }
 
 void WindowFrontEnd::apply_platform_settings() {

@@ -8,13 +8,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/render/frame_stepper.h"
 #include "engine/render/overlays/overlay_layer.h"
 #include "engine/render/overlays/overlay_painter.h"
-#include "engine/render/overlays/overlay_touch_router.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_handles.h"
-#include "engine/render/touch_events.h"
+#include "engine/window/frame_stepper.h"
+#include "engine/window/touch_events.h"
 
 namespace engine {
 
@@ -84,7 +83,6 @@ class WindowFrontEnd final {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<OverlayPainter> overlay_painter_;
   TouchEvents touch_;
-  OverlayTouchRouter overlay_touch_;
   FrameStepper stepper_;
   static constexpr int kFastFramesBeforePacing = 10;
   bool vsync_ = false;

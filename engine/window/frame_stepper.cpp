@@ -1,4 +1,4 @@
-#include "engine/render/frame_stepper.h"
+#include "engine/window/frame_stepper.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/render/overlays/video_overlay_view.h"
-#include "engine/render/window_front_end.h"
+#include "engine/window/window_front_end.h"
 #include "tests/engine/render/overlays/overlay_test_support.h"
 
 namespace engine::test_support {

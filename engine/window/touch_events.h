@@ -3,14 +3,17 @@
 #include <SDL.h>
 
 #include "engine/core/input.h"
+#include "engine/core/touch_layer.h"
+#include "engine/core/touch_router.h"
 #include "engine/render/letterbox.h"
 
 namespace engine {
 
-// Turns SDL mouse, finger and key events into the engine's one touch and the
-// back key. The left mouse button and the first finger down are the touch;
-// a second finger while one is down is ignored. Escape and the Android back
-// key are the back key, on release.
+// Decodes SDL mouse, finger and key events, once, into the one touch and the
+// back key, and hands them to the router (overlays first, then the game).
+// The left mouse button and the first finger down are the touch; a second
+// finger while one is down is ignored. Escape and the Android back key are
+// the back key, on release.
 class TouchEvents final {
  public:
   // The letterbox in window coordinates (the space of mouse events) and the
@@ -21,14 +24,16 @@ class TouchEvents final {
     window_height_ = window_height;
   }
 
-  // True when the event was input and went to the engine.
-  bool handle(const SDL_Event& event, Input& input);
+  // True when the event was the touch or the back key. `layer`: what is
+  // shown over the game, or null.
+  bool handle(const SDL_Event& event, TouchLayer* layer, Input& input);
 
   // Ends a touch still down when the window loses focus, so the game never
   // waits for a release that goes to another window.
   void cancel(Input& input);
 
   bool touching() const { return source_ != Source::none; }
+  const TouchRouter& router() const { return router_; }
 
  private:
   enum class Source { none, mouse, finger };
@@ -45,6 +50,7 @@ class TouchEvents final {
   Source source_ = Source::none;
   SDL_TouchID touch_id_ = 0;
   SDL_FingerID finger_id_ = 0;
+  TouchRouter router_;
 };
 
 }  // namespace engine

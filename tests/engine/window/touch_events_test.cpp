@@ -1,10 +1,10 @@
-// [Render][Input] SDL mouse, finger and key events become the engine's one
+// [Window][Input] SDL mouse, finger and key events become the engine's one
 // touch and its back key.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/render/touch_events.h"
+#include "engine/window/touch_events.h"
 #include "tests/engine/render/render_test_support.h"
 
 namespace engine::test_support {
@@ -55,7 +55,7 @@ class TouchEventsTest : public testing::Test {
     return e;
   }
   void send(const std::vector<SDL_Event>& events) {
-    for (const SDL_Event& e : events) touch_.handle(e, engine_.input());
+    for (const SDL_Event& e : events) touch_.handle(e, nullptr, engine_.input());
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine_.step_frame();

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/window_front_end.h"
+#include "engine/window/window_front_end.h"
 #include "tests/engine/render/render_test_support.h"
 
 namespace engine::test_support {
