@@ -13,8 +13,11 @@ def effects():
         ctrl("EmojiPop", "pop", 1.2, False, [
             t("", "scale", [[0, 0.3, 0.3], [0.15, 1.15, 1.15], [0.3, 1, 1], [1.0, 1, 1], [1.2, 0.6, 0.6]]),
             t("", "position", [[0, 0, 0], [1.2, 0, 40]])]),
+        # Pops in, rises (Text: in the pop-up area's units, gym.POPUP_AREA_SCALE of the canvas) and fades out.
         ctrl("ScorePop", "pop", 1.0, False, [
-            t("", "scale", [[0, 0.5, 0.5], [0.12, 1.12, 1.12], [0.25, 1, 1], [0.8, 1, 1], [1.0, 0.7, 0.7]])]),
+            t("", "scale", [[0, 0.5, 0.5], [0.12, 1.12, 1.12], [0.25, 1, 1]]),
+            t("Text", "position", [[0, 0, 0], [1.0, 0, 260]]),
+            t("Text", "alpha", [[0, 1], [0.55, 1], [1.0, 0]])]),
         ctrl("NoticePop", "pop", 0.3, False, [
             t("", "scale", [[0, 0.6, 0.6], [0.15, 1.08, 1.08], [0.3, 1, 1]])]),
         ctrl("StarDustBurst", "burst", 1.0, False, [

@@ -339,6 +339,11 @@ def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
                        caption_font=40)])])])
 
 
+# The pop-ups' random places (x -371..370, y -200..459) scaled into the play
+# area right of the character's face and below the bars: x 50..272, y -60..138.
+POPUP_AREA_AT, POPUP_AREA_SCALE = (161, 0), 0.3
+
+
 def workout_done_canvas():
     panels = []
     for who in WHO:
@@ -531,7 +536,9 @@ def gym_scene():
     return {"name": "Gym", "objects": [
         biking_screen(), dumbbell_screen(), walking_screen(), pulldown_screen(),
         double_coin_canvas(), time_canvas(),
-        obj("DoubleTimerCanvas", comment="Score pop-ups land here, over the station screens"),
+        obj("DoubleTimerCanvas", POPUP_AREA_AT, scale=POPUP_AREA_SCALE,
+            comment="Score pop-ups land here, over the station screens: placed and scaled so that their random "
+                    "places fall beside the character, below the heads-up display"),
         selection_canvas(), status_canvas(), store_canvas(), equipment_canvas(),
         workout_done_canvas(), character_done_canvas(),
         img("buttonFrontImg", "blank", size=(720, 1280), blocks=True, active=False,
