@@ -74,16 +74,18 @@ GREY = "#c9c9e0ff"
 
 
 def text(name, txt, pos=(0, 0), box=(300, 60), *, font=34, color=WHITE, bold=True, align=None,
-         active=None, children=None, comment=None, rot=None, wrap=None, longest=None):
+         active=None, children=None, comment=None, rot=None, wrap=None, longest=None, plate=False):
     """A label in a box. One line that shrinks to fit the box, unless it wraps
     (paragraphs: `wrap`, or a text with a line break); `longest` is the longest
-    text the game puts there, for the content check."""
+    text the game puts there, for the content check; `plate` puts a dim plate
+    behind it (the label's box), so it reads on the lightest backdrop too."""
     lab = {"text": txt, "size": font, "color": color}
     if not bold: lab["bold"] = False
     if align: lab["align"] = align
     if not (wrap if wrap is not None else "\n" in txt): lab["fit"] = True
     if longest: lab["longest"] = longest
-    return obj(name, pos, size=box, label=lab, active=active, children=children, comment=comment, rot=rot)
+    return obj(name, pos, size=box, label=lab, image=image("text_plate") if plate else None, active=active,
+               children=children, comment=comment, rot=rot)
 
 
 def button(name, picture, pos, *, calls=(), scale=None, size=None, caption=None, caption_font=26,

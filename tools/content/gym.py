@@ -23,7 +23,7 @@ def station_hud(money, level, level_bar, stamina_bar, level_caption, tag):
         pill("LevelHud", "hud_level", (222, HUD_Y), level, "1", caption="LEVEL"),
         *bar("Level", LEVEL_Y, "bar_h_fill_orange", 0, "icon_star", level_caption),
         *bar("Stamina", STAMINA_Y, "bar_h_fill_lime", 1.0, "icon_stamina", "STAMINA"),
-    ][:8] + [text("StationName", tag, (0, 378), (300, 40), font=24, color="#ffffffaa")]
+    ][:8] + [text("StationName", tag, (0, 378), (220, 40), font=24, color="#ffffffdd", plate=True)]
 
 
 def bottom_buttons(back_field_name="BackBtn"):
@@ -39,7 +39,7 @@ def finger(name, pos, hint):
     return obj(name, pos, animator={"controller": "FingerTap"}, comment="First-use hint", children=[
         img("Ring", "finger_tap", (-12, 71), scale=0.8),
         img("Hand", "finger"),
-        text("Hint", hint, (-10, 118), (220, 40), font=24, color=YELLOW)])
+        text("Hint", hint, (-10, 118), (250, 40), font=22, color=YELLOW, plate=True)])
 
 
 def screen(name, bg_name, children, active):
@@ -97,10 +97,10 @@ def pulldown_screen():
 def double_coin_canvas():
     offer = button("Offer", "btn_double_money", (0, 0), calls=[], scale=0.78,
                    comment="Double money for a video (UiManager.AdBtn); its handler comes with the rewarded video",
-                   children=[text("Caption", "2X $", (0, -82), (160, 36), font=26, color=YELLOW)])
+                   children=[text("Caption", "2X $", (0, -82), (120, 38), font=26, color=YELLOW, plate=True)])
     indicator = img("Indicator", "hud_timer", (-40, 0), scale=0.85, active=False, children=[
         text("Text", "0 Sec", (25, 2), (150, 56), font=32),
-        text("Caption", "2X MONEY", (10, -66), (200, 34), font=22, color=YELLOW)])
+        text("Caption", "2X MONEY", (10, -66), (150, 34), font=22, color=YELLOW, plate=True)])
     return obj("DoubleCoinCanvas", comment="Always shown over the station screens; the offer and the "
                "indicator swap while double money runs", children=[
         obj("SafeArea", children=[obj("Panel", (282, 338), children=[offer, indicator])])])
@@ -109,7 +109,7 @@ def double_coin_canvas():
 def time_canvas():
     return obj("TimeCanvas", active=False, comment="Shown while a power item runs; the item sits 120 above Text",
                children=[img("Panel", "hud_timer", (-252, 232), scale=0.85, children=[
-                             text("Caption", "POWER", (10, -64), (200, 34), font=22, color=YELLOW)]),
+                             text("Caption", "POWER", (10, -64), (120, 34), font=22, color=YELLOW, plate=True)]),
                          text("Text", "30", (-235, 234), (128, 48), font=31,
                               comment="The countdown; the running power item's copy goes under it")])
 

@@ -26,7 +26,7 @@ def bar(prefix, y, fill_picture, fill, icon, caption, *, x=28, width=1.0):
 
 def round_button(name, picture, pos, calls, caption, *, scale=0.85, caption_font=24):
     return button(name, picture, pos, calls=calls, scale=scale, children=[
-        text("Caption", caption, (0, -78), (190, 36), font=caption_font)])
+        text("Caption", caption, (0, -78), (170, 38), font=caption_font, plate=True)])
 
 
 def dim(name="Dim", alpha="cc"):

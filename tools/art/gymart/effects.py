@@ -133,6 +133,8 @@ def build(reg):
             notice(480, 170, "clock", ORANGE))
     reg.add("notice_no_coin", 480, 170, "not enough money (`NoEnoughCoin`)",
             notice(480, 170, "exclaim", YELLOW))
+    reg.add("text_plate", 200, 48, "a dim plate behind a caption or read-out, readable on any backdrop",
+            path(rrect_d(0, 0, 200, 48, 24), fill=NAVY_DEEP, opacity=0.6))
     reg.add("caption_plate", 600, 110, "caption alert (`ScoreCaptionImage`)", plate(600, 110))
     reg.add("stardust", 480, 480, "level-up burst (`StarDust`)", stardust())
     reg.add("sparkle", 48, 48, "one sparkle", sparkle(24, 24, 18))
