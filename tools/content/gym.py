@@ -228,6 +228,16 @@ CATS = [
 ]
 
 
+def page_marks(k, n):
+    """Page k of n: a row of dots with page k's filled (under the page's title),
+    and the swipe hint only towards the side where there are more pages (the
+    marks move with their page)."""
+    dots = " ".join("\u25cf" if i == k else "\u25cb" for i in range(n))
+    hint = ("< " if k > 0 else "") + ("SWIPE FOR MORE" if k < n - 1 else "SWIPE BACK") + (" >" if k < n - 1 else "")
+    return [text("Page", dots, (0, 205), (200, 30), font=22, color="#ffffffcc"),
+            text("SwipeHint", hint, (0, -402), (400, 30), font=22, color="#ffffffaa")]
+
+
 def grid(k, n):
     """Places of item k of n on a page: three above, the rest below."""
     if k < 3:
@@ -258,10 +268,10 @@ def store_canvas():
     pages = []
     for k, (title, stat_name, items) in enumerate(CATS):
         kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW),
-                text("Page", "%d / %d" % (k + 1, len(CATS)), (0, 205), (200, 30), font=22, color="#ffffffaa")]
+]
         for i, (name, pic, stat, price) in enumerate(items):
             kids.append(store_item(name, pic, stat, price, grid(i, len(items))))
-        pages.append(obj("Page%d" % k, (720 * k, 0), children=kids))
+        pages.append(obj("Page%d" % k, (720 * k, 0), children=kids + page_marks(k, len(CATS))))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": r(STORE_START - 720 * 4, 2), "max": STORE_START}
     return obj("StoreCanvas", active=False, children=[
         dim(),
@@ -273,7 +283,8 @@ def store_canvas():
                 comment="Swipe between the categories; the code moves Container to 6535.4 when the store opens",
                 children=[obj("Container", (STORE_START, 0), children=[
                     obj("Items", (-STORE_START, 0), children=pages)])]),
-            text("SwipeHint", "< SWIPE FOR MORE >", (0, -392), (400, 30), font=22, color="#ffffffaa"),
+            text("SwipeHint", "< SWIPE FOR MORE >", (0, -392), (400, 30), font=22, color="#ffffffaa", active=False,
+                 comment="Kept hidden, so the screen's children keep their places: each page has its own hint"),
             close_button("CloseBtn", (285, 470), ["UiManager.OffStore"]),
             button("StatusBtn", "btn_wide_blue", (-150, -470), calls=["UiManager.StoreOnStatus"], scale=0.72,
                    caption="STATUS", caption_font=40),
@@ -287,7 +298,7 @@ def equipment_canvas():
     pages = []
     for k, (title, stat_name, items) in enumerate(CATS):
         kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW),
-                text("Page", "%d / %d" % (k + 1, len(CATS)), (0, 205), (200, 30), font=22, color="#ffffffaa")]
+]
         for i, (name, pic, stat, price) in enumerate(items):
             x, y = grid(i, len(items))
             s = icon_scale(pic)
@@ -298,7 +309,7 @@ def equipment_canvas():
                 obj(name, (0, 4), scale=s, size=(w, h), image=image(pic, enabled=(price == 0)),
                     button={"on_click": []}, comment="Slot: its picture shows once the item is owned"),
                 text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY)]))
-        pages.append(obj("Page%d" % k, (720 * k, 0), children=kids))
+        pages.append(obj("Page%d" % k, (720 * k, 0), children=kids + page_marks(k, len(CATS))))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": EQUIP_START - 720 * 4, "max": EQUIP_START}
     return obj("EquipmentCanvas", active=False, children=[
         dim(),
@@ -310,7 +321,8 @@ def equipment_canvas():
                 comment="The code moves Container to 6264 when the screen opens",
                 children=[obj("Container", (EQUIP_START, 0), children=[
                     obj("Items", (-EQUIP_START, 0), children=pages)])]),
-            text("SwipeHint", "< SWIPE FOR MORE >", (0, -392), (400, 30), font=22, color="#ffffffaa"),
+            text("SwipeHint", "< SWIPE FOR MORE >", (0, -392), (400, 30), font=22, color="#ffffffaa", active=False,
+                 comment="Kept hidden, so the screen's children keep their places: each page has its own hint"),
             close_button("CloseBtn", (285, 470), ["UiManager.OffEquipment"]),
             button("StatusBtn", "btn_wide_blue", (-150, -470), calls=["UiManager.EquipmentOnStatus"], scale=0.72,
                    caption="STATUS", caption_font=40),
