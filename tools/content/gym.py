@@ -445,6 +445,7 @@ def ui_manager_fields():
         "PullDownMachineManager": "PullDownMachineManager",
         "leveltextUi": C + "LevelHud/leveltextUi",
         "CycleOnStatus": S + "BikeUpgrade/CycleOnStatus", "CycleOnStatus1": S + "BikeUpgrade/CycleOnStatus1",
+        "CycleUpgradeBtn": S + "BikeUpgrade/UpgradeBtn", "RunningCycleUpgradeBtn": S + "WalkUpgrade/UpgradeBtn",
         "RunningCycleOnStatus": S + "WalkUpgrade/RunningCycleOnStatus",
         "RunningCycleOnStatus1": S + "WalkUpgrade/RunningCycleOnStatus1",
         "Finger": C + "Finger", "StaminaPoint": S + "StaminaHud/StaminaPoint",
