@@ -96,7 +96,8 @@ def button(name, picture, pos, *, calls=(), scale=None, size=None, caption=None,
     kids = list(children or [])
     if caption is not None:
         at = caption_at if caption_at is not None else (0, 4)
-        kids.append(text("Label", caption, at, (w - 20, h * 0.6), font=caption_font, color=caption_color))
+        # A margin all round: a caption never runs edge to edge of its button.
+        kids.append(text("Label", caption, at, (r(w * 0.78), r(h * 0.55)), font=caption_font, color=caption_color))
     b = {"on_click": list(calls)}
     if interactable is not None: b["interactable"] = interactable
     return obj(name, pos, size=(w, h), scale=scale, active=active, comment=comment,

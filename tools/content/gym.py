@@ -337,6 +337,26 @@ BADGE_TEXT = ["Dumbbells level 50 passed!", "Biking level 50 passed!", "Pull-dow
               "Treadmill level 50 passed!"]
 
 
+# Confetti of the done screens: (colour, start x, fall delay in the loop).
+CONFETTI = [(c, x, d) for c, x, d in zip(
+    ["#ffd23f", "#ff4f9a", "#2f8cff", "#9be22d", "#ff8a1f", "#8f5bff"] * 3,
+    [-320, -250, -180, -110, -40, 30, 100, 170, 240, 310, -285, -145, -5, 135, 275, -215, 65, 205],
+    [0.0, 1.1, 0.4, 1.7, 0.8, 2.2, 0.2, 1.4, 0.6, 1.9, 2.6, 0.9, 2.4, 0.3, 1.6, 2.9, 1.2, 0.5])]
+CONFETTI_LOOP = 3.2
+
+
+def confetti():
+    """Bits that fall and tumble over the done screens, looping (ConfettiFall)."""
+    return obj("Confetti", animator={"controller": "ConfettiFall"}, children=[
+        img("Bit%d" % k, "pixel_white", (x, 700), size=(14, 24) if k % 2 else (20, 12), tint=c)
+        for k, (c, x, _) in enumerate(CONFETTI)])
+
+
+def station_badge_row():
+    """The four station badges a complete character has earned, in a row."""
+    return [img("Earned%d" % s, b, (-150 + 100 * s, -72), scale=0.42) for s, b in enumerate(BADGES)]
+
+
 def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
     return obj(name, active=False, children=[
         img("Dim", "pixel_white", size=(720, 1280), tint="#120f2ef0", blocks=True,
@@ -348,7 +368,8 @@ def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
                 panel("Panel", "panel_medium", (0, 20), size=(600, 640)),
                 obj("Panels", children=panels),
                 button("ContinueBtn", "btn_wide_lime", (0, -240), calls=[button_call], caption=button_text,
-                       caption_font=40)])])])
+                       caption_font=40)])]),
+        confetti()])  # last: the code reaches the panels through the children before it
 
 
 # The pop-ups' random places (x -371..370, y -200..459) scaled into the play
@@ -359,7 +380,7 @@ POPUP_AREA_AT, POPUP_AREA_SCALE = (161, 0), 0.3
 def workout_done_canvas():
     panels = []
     for who in WHO:
-        badges = [img("Badge%d" % s, b, (0, 55), active=False, children=[
+        badges = [img("Badge%d" % s, b, (0, 55), active=False, animator={"controller": "BadgePop"}, children=[
             text("Text", BADGE_TEXT[s], (0, -130), (520, 40), font=28, color=YELLOW)]) for s, b in enumerate(BADGES)]
         panels.append(obj(who, active=False, comment="Child s is the badge of station s", children=[
             *badges,
@@ -377,10 +398,11 @@ def character_done_canvas():
     panels = []
     for who in WHO:
         panels.append(obj(who, active=False, children=[
-            img("Badge", "badge_character", (150, 40), scale=0.9),
+            img("Badge", "badge_character", (150, 40), scale=0.9, animator={"controller": "BadgePop"}),
             img("Portrait", "portrait_" + who.lower(), (-90, 60), scale=1.0),
-            text("Name", who.upper() + " IS A CHAMPION!", (0, 225), (540, 50), font=34, color=YELLOW),
-            text("Message", nxt[who], (0, -130), (520, 80), font=28, wrap=True)]))
+            text("Name", who.upper() + " IS A CHAMPION!", (0, 225), (480, 50), font=34, color=YELLOW),
+            *station_badge_row(),
+            text("Message", nxt[who], (0, -152), (520, 60), font=28, wrap=True)]))
     return done_canvas("CharacterDoneCanvas", "ALL DONE!", "ribbon_purple", panels,
                        "UiManager.continueAfterCharacterComplete", "NEXT")
 

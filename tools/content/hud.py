@@ -35,7 +35,7 @@ def dim(name="Dim", alpha="cc"):
 
 
 def ribbon(name, picture, pos, title, *, scale=1.0, font=44):
-    return img(name, picture, pos, scale=scale, children=[text("Title", title, (0, 8), (440, 70), font=font)])
+    return img(name, picture, pos, scale=scale, children=[text("Title", title, (0, 8), (370, 62), font=font)])
 
 
 def panel(name, picture, pos, *, size=None, scale=None, children=None):
