@@ -8,6 +8,7 @@ namespace app {
 const char* usage_text() {
   return "usage: gymtap [--data-dir DIR] [--seed N]\n"
          "       gymtap --headless --script FILE [--data-dir DIR] [--seed N] [--dump-prefs]\n"
+         "       gymtap --export FILE | --import FILE [--data-dir DIR]\n"
          "\n"
          "  (no options)      play in a window (mouse or touch; Escape is the back key, F11 full screen)\n"
          "  --headless        run without a window or sound, at fixed 1/60 s frames, as fast as possible\n"
@@ -17,6 +18,9 @@ const char* usage_text() {
          "  --assets DIR      the content folder (default: found beside the program or its sources)\n"
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --dump-prefs      print every saved key as JSON on standard output at exit\n"
+         "  --export FILE     write the saved game to FILE (JSON, every key with its kind)\n"
+         "  --import FILE     check FILE whole and, only if all of it is good, make it the saved game\n"
+         "                    (what it replaces is kept as the newest backup)\n"
          "  --quit-after-first-frame  quit once the window has drawn (for timing the start-up)\n"
          "  --help            this text\n";
 }
@@ -44,6 +48,10 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string
       const char* v = value("--script");
       if (v == nullptr) return std::nullopt;
       options.script = v;
+    } else if (arg == "--export" || arg == "--import") {
+      const char* v = value(arg == "--export" ? "--export" : "--import");
+      if (v == nullptr) return std::nullopt;
+      (arg == "--export" ? options.export_file : options.import_file) = v;
     } else if (arg == "--data-dir") {
       const char* v = value("--data-dir");
       if (v == nullptr) return std::nullopt;
@@ -70,6 +78,10 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string
   }
   if (options.script && !options.headless) {
     error = "--script needs --headless";
+    return std::nullopt;
+  }
+  if ((options.export_file || options.import_file) && (options.headless || options.export_file.has_value() == options.import_file.has_value())) {
+    error = "--export and --import go alone (with --data-dir), one at a time";
     return std::nullopt;
   }
   if (options.headless && !options.script) {

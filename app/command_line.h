@@ -15,6 +15,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> assets_dir;
   std::uint32_t seed = 1;
   bool dump_prefs = false;
+  std::optional<std::filesystem::path> export_file;
+  std::optional<std::filesystem::path> import_file;
   bool quit_after_first_frame = false;
 };
 

@@ -21,6 +21,7 @@ void LaunchServices::connect(engine::Engine& engine) {
   engine.services().provide<engine::GameServices>(services_.get());
   engine.services().provide<engine::Settings>(&settings_);
   platform_ = &engine.platform();
+  overlays_->set_platform(platform_);
   ads_->set_reachability([this] { return platform_ == nullptr || platform_->internet_reachable; });
   services_->set_reachability([this] { return platform_ == nullptr || platform_->internet_reachable; });
   engine::Log& log = log_;

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/data/asset_content.h"
 #include "engine/runtime/data_folder.h"
+#include "engine/runtime/instance_lock.h"
 #include "game/game_behaviours.h"
 
 namespace {
@@ -27,12 +28,18 @@ int run(int argc, char** argv) {
   const auto data_dir = options->data_dir.value_or(engine::default_data_folder());
   std::error_code ec;
   std::filesystem::create_directories(data_dir, ec);
-  if (ec) {
-    std::cerr << "gymtap: cannot use the data folder " << data_dir.string() << ": " << ec.message() << "\n";
-    return 2;
+  // A folder that cannot be made is no reason not to play: the store says
+  // so, runs from memory, and saves once the folder can be written.
+  if (!ec) log.open_file(data_dir / "gymtap.log");
+  if (options->headless || options->export_file || options->import_file) log.set_stderr_level(engine::LogLevel::warning);
+  std::string lock_error;
+  const std::optional<engine::InstanceLock> lock = engine::InstanceLock::acquire(data_dir, lock_error);
+  if (!lock) {
+    std::cerr << "gymtap: " << lock_error << "\n";
+    return 3;
   }
-  log.open_file(data_dir / "gymtap.log");
-  if (options->headless) log.set_stderr_level(engine::LogLevel::warning);
+  if (options->export_file) return app::run_export(data_dir, *options->export_file, log);
+  if (options->import_file) return app::run_import(data_dir, *options->import_file, log);
 
   const auto assets = options->assets_dir ? std::optional(*options->assets_dir) : engine::find_assets_folder(argv[0]);
   if (!assets) {

@@ -17,6 +17,9 @@ struct LaunchContext {
 };
 
 int run_headless(const LaunchContext& launch);
+// --export FILE and --import FILE: the saved game to and from a file; no content is loaded.
+int run_export(const std::filesystem::path& data_dir, const std::filesystem::path& file, engine::Log& log);
+int run_import(const std::filesystem::path& data_dir, const std::filesystem::path& file, engine::Log& log);
 int run_window(const LaunchContext& launch);
 
 }  // namespace app

@@ -119,6 +119,7 @@ void BM_FrameBoundaryCommit(benchmark::State& state) {
     engine::Log log;
     engine::PrefsDatabase db(dir, log);
     db.set_commit_interval(0.0);
+    db.set_backup_interval(1e12);  // the commit alone
     PreferenceStore store = make_store();
     db.load_into(store);
     int32_t n = 0;
@@ -151,6 +152,32 @@ void BM_FrameBoundaryIdle(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FrameBoundaryIdle);
+
+// One backup of a save the size of a played game, as a clean quit makes.
+void BM_Backup(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "gymtap-bench-backup-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("cannot make a data folder");
+    return;
+  }
+  const std::filesystem::path dir = pattern;
+  {
+    engine::Log log;
+    engine::PrefsDatabase db(dir, log);
+    const PreferenceStore played = make_store();
+    PreferenceStore store;
+    for (const PreferenceStore::Entry& entry : played.entries()) store.set(entry.key, entry.value);
+    db.flush(store);
+    int32_t n = 0;
+    for (auto _ : state) {
+      store.set_int("CycleLevel", ++n);  // a backup follows a commit
+      db.flush(store);
+      if (!db.back_up()) state.SkipWithError("backup failed");
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 #include "engine/prefs/prefs_database.h"
 
+#include <random>
 #include <system_error>
 #include <utility>
 
 #include "engine/prefs/prefs_file_aside.h"
-#include "engine/prefs/prefs_row_codec.h"
+#include "engine/prefs/prefs_read_only.h"
+#include "engine/prefs/prefs_wal_check.h"
 
 namespace engine {
 
@@ -16,25 +18,7 @@ constexpr const char* kFileName = "prefs.db";
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL)";
-
-
-std::string quoted(std::string_view key) {
-  constexpr std::size_t kShown = 40;
-  std::string text(1, '"');
-  text.append(key.substr(0, kShown));
-  text += key.size() > kShown ? "\"..." : "\"";
-  return text;
-}
-
-// Log lines stay single lines, whatever a damaged file or a hostile key holds.
-std::string one_line(std::string_view text) {
-  constexpr std::size_t kShown = 160;
-  std::string line(text.substr(0, kShown));
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-  if (text.size() > kShown) line += "...";
-  return line;
-}
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 fs::path with_suffix(const fs::path& file, const char* suffix) {
   fs::path result = file;
@@ -42,43 +26,47 @@ fs::path with_suffix(const fs::path& file, const char* suffix) {
   return result;
 }
 
+void remove_companions(const fs::path& file) {
+  std::error_code ec;
+  for (const char* suffix : kCompanions) fs::remove(with_suffix(file, suffix), ec);
+}
+
 }  // namespace
 
 PrefsDatabase::PrefsDatabase(fs::path data_dir, Log& log)
-    : data_dir_(std::move(data_dir)), file_(data_dir_ / kFileName), log_(log) {
-  std::error_code ec;
-  fs::create_directories(data_dir_, ec);
-  if (ec) {
-    give_up("cannot create the data folder " + data_dir_.string(), ec.message());
-    return;
-  }
-  fs::file_status status = fs::status(file_, ec);
-  if (ec && status.type() != fs::file_type::not_found) {
-    give_up("cannot open " + file_.string(), ec.message());
-    return;
-  }
-  if (!fs::exists(status)) {
-    if (auto error = create_fresh_file()) {
-      give_up("cannot create " + file_.string(), error->reason);
-      return;
-    }
-  } else if (!fs::is_regular_file(status)) {
-    start_fresh("it is not a regular file");
-    return;
-  } else if (fs::file_size(file_, ec) == 0 && !ec) {
-    // We never leave an empty file behind (see create_fresh_file): something else wiped it.
-    start_fresh("the file is empty");
-    return;
-  }
-  if (auto error = open_file()) {
-    if (error->file_is_bad)
-      start_fresh(error->reason);
-    else
-      give_up("cannot open " + file_.string(), error->reason);
-  }
+    : data_dir_(std::move(data_dir)), file_(data_dir_ / kFileName), log_(log), backups_(file_) {
+  std::optional<OpenError> error = open_save();
+  if (!error) return;
+  if (error->file_is_bad)
+    recover(error->reason);
+  else
+    read_without_writing(*error);
 }
 
 PrefsDatabase::~PrefsDatabase() { close(); }
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_save() {
+  std::error_code ec;
+  fs::create_directories(data_dir_, ec);
+  if (ec) return OpenError{false, ec.message(), "cannot create the data folder " + data_dir_.string()};
+  fs::file_status status = fs::status(file_, ec);
+  if (ec && status.type() != fs::file_type::not_found) return OpenError{false, ec.message(), "cannot open " + file_.string()};
+  if (!fs::exists(status)) {
+    if (auto error = create_fresh_file()) return OpenError{false, error->reason, "cannot create " + file_.string()};
+  } else if (!fs::is_regular_file(status)) {
+    return OpenError{true, "it is not a regular file", ""};
+  } else if (fs::file_size(file_, ec) == 0 && !ec) {
+    // We never leave an empty file behind (see create_fresh_file): something else wiped it.
+    return OpenError{true, "the file is empty", ""};
+  } else if (!open_in_another_process(file_)) {
+    if (std::optional<std::string> stray = foreign_wal_reason(file_)) set_aside_stray_wal(*stray);
+  }
+  if (std::optional<OpenError> error = open_file()) {
+    if (!error->file_is_bad) error->what = "cannot open " + file_.string();
+    return error;
+  }
+  return std::nullopt;
+}
 
 std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
   sqlite3* raw = nullptr;
@@ -96,6 +84,15 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
     rc = sqlite3_exec(db_.get(), "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
   }
   std::optional<OpenError> error = rc == SQLITE_OK ? check_and_prepare() : sqlite_error(rc);
+  // SQLite quietly opens a file it may not write read-only; every save would
+  // then fail until the game restarts. Treated as unwritable, it is retried.
+  if (!error && sqlite3_db_readonly(db_.get(), "main") == 1) error = OpenError{false, "the file is read-only", ""};
+  // A file that was read-only a moment ago can leave this process a
+  // connection that opens for writing and then refuses every write; a write
+  // transaction that is begun and dropped tells (a lock held elsewhere does not count).
+  if (!error && (rc = begin_.run()) != SQLITE_DONE && (rc & 0xff) == SQLITE_READONLY)
+    error = OpenError{false, "the file is read-only", ""};
+  if (!error && sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
   if (error) {
     // Closing would checkpoint the WAL into a file that is about to be moved
     // aside; leave both as they are, for whoever looks at them later.
@@ -106,7 +103,7 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
 }
 
 PrefsDatabase::OpenError PrefsDatabase::sqlite_error(int rc) const {
-  return OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc)};
+  return OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc), ""};
 }
 
 std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
@@ -118,7 +115,7 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
     SqliteStatement check;
     if ((rc = check.prepare(db, "PRAGMA quick_check")) != SQLITE_OK) return sqlite_error(rc);
     if ((rc = check.step()) != SQLITE_ROW) return sqlite_error(rc);
-    if (check.column_text(0) != "ok") return OpenError{true, "damaged: " + one_line(check.column_text(0))};
+    if (check.column_text(0) != "ok") return OpenError{true, "damaged: " + one_line(check.column_text(0)), ""};
   }
   bool has_table = false;
   {
@@ -132,7 +129,14 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
   staged_.emplace();
   if (has_table) {
     if (auto error = prepare_statements()) return error;
-    if (auto error = read_rows(*staged_)) return error;
+    RowsRead read = read_pref_rows(select_all_);
+    if (read.rc != SQLITE_DONE) return sqlite_error(read.rc);
+    if (!read.skipped.empty() && read.rows.empty())
+      return OpenError{true, "every row is damaged (" + describe_skipped(read.skipped) + ")", ""};
+    if (!read.skipped.empty())
+      log_.warn("preferences file " + file_.string() + ": " + describe_skipped(read.skipped) + "; kept the other " +
+                std::to_string(read.rows.size()));
+    staged_ = std::move(read.rows);
   }
 
   {
@@ -140,7 +144,7 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
     if ((rc = wal.prepare(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return sqlite_error(rc);
     if ((rc = wal.step()) != SQLITE_ROW) return sqlite_error(rc);
     if (wal.column_text(0) != "wal")
-      return OpenError{false, "cannot switch to WAL mode (the journal mode stays " + one_line(wal.column_text(0)) + ")"};
+      return OpenError{false, "cannot switch to WAL mode (the journal mode stays " + one_line(wal.column_text(0)) + ")", ""};
   }
   // WAL commits reach the kernel before COMMIT returns, so a killed process
   // loses nothing committed; NORMAL skips the per-commit fsync that only
@@ -150,6 +154,30 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
   if (!has_table) {
     if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return sqlite_error(rc);
     if (auto error = prepare_statements()) return error;
+  }
+  return read_stamp();
+}
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::read_stamp() {
+  auto pragma = [this](const char* sql, int64_t& out) {
+    SqliteStatement statement;
+    int rc = statement.prepare(db_.get(), sql);
+    if (rc == SQLITE_OK && (rc = statement.step()) == SQLITE_ROW) {
+      out = statement.column_int(0);
+      return SQLITE_OK;
+    }
+    return rc;
+  };
+  int64_t save_id = 0, commit = 0;
+  if (int rc = pragma("PRAGMA application_id", save_id); rc != SQLITE_OK) return sqlite_error(rc);
+  if (int rc = pragma("PRAGMA user_version", commit); rc != SQLITE_OK) return sqlite_error(rc);
+  commit_stamp_ = static_cast<uint32_t>(commit);
+  if (save_id == 0) {
+    // A new save, or one from before saves were stamped: give it its id now.
+    std::random_device random;
+    const uint32_t id = (random() & 0x7fffffffu) | 1u;
+    const std::string sql = "PRAGMA application_id = " + std::to_string(id);
+    if (int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) return sqlite_error(rc);
   }
   return std::nullopt;
 }
@@ -176,147 +204,154 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::create_fresh_file() {
   // creating it never leaves a half-made prefs.db behind.
   const fs::path temp = with_suffix(file_, ".new");
   std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(with_suffix(temp, suffix), ec);
+  fs::remove(temp, ec);
+  remove_companions(temp);
 
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteConnection db(raw);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc)};
-  if ((rc = sqlite3_close(db.get())) != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc)};
+  if (rc != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc), ""};
+  if ((rc = sqlite3_close(db.get())) != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc), ""};
   (void)db.release();
   // A log left behind by a deleted file would be replayed into the new one.
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(with_suffix(file_, suffix), ec);
+  remove_companions(file_);
   fs::rename(temp, file_, ec);
-  if (ec) return OpenError{false, ec.message()};
+  if (ec) return OpenError{false, ec.message(), ""};
   return std::nullopt;
 }
 
+void PrefsDatabase::set_aside_stray_wal(const std::string& reason) {
+  const fs::path wal = with_suffix(file_, "-wal");
+  const fs::path target = with_suffix(file_, ("-wal.stray-" + file_timestamp()).c_str());
+  std::error_code ec;
+  fs::rename(wal, target, ec);
+  if (ec) fs::remove(wal, ec);
+  // Its index describes the log that just left.
+  fs::remove(with_suffix(file_, "-shm"), ec);
+  log_.warn("the write-ahead log beside " + file_.string() + " is not this save's (" + reason + "); " +
+            (ec ? "deleted it" : "set it aside as " + target.string()) + " and opened the save without it");
+}
+
 void PrefsDatabase::close() {
-  for (SqliteStatement* statement :
-       {&select_all_, &upsert_, &delete_one_, &delete_all_, &begin_, &commit_, &rollback_})
+  for (SqliteStatement* statement : {&select_all_, &upsert_, &delete_one_, &delete_all_, &begin_, &commit_, &rollback_})
     *statement = SqliteStatement();
-  staged_.reset();
   db_.reset();
 }
 
-void PrefsDatabase::give_up(const std::string& what, const std::string& reason) {
+void PrefsDatabase::read_without_writing(const OpenError& error) {
   close();
-  log_.warn(what + " (" + reason + "); preferences will not be saved this session");
+  staged_.reset();
+  waiting_to_reopen_ = true;
+  std::string line = error.what + " (" + error.reason + ")";
+  std::error_code ec;
+  if (fs::is_regular_file(file_, ec)) {
+    ReadOnlyRead read = read_save_read_only(file_);
+    if (read.ok) {
+      staged_ = std::move(read.read.rows);
+      line += "; loaded the saved game without writing";
+      if (!read.read.skipped.empty()) line += " (" + describe_skipped(read.read.skipped) + ")";
+    } else {
+      line += "; cannot read it either (" + read.error + ")";
+    }
+  }
+  log_.warn(line + "; the game plays on from memory and saves once the file can be written");
+  notify("Your progress cannot be saved right now. Play on: it is saved as soon as it can be.");
 }
 
-void PrefsDatabase::start_fresh(const std::string& reason) {
+bool PrefsDatabase::reopen(std::optional<double> now) {
+  if (now) {
+    if (last_reopen_time_ && *now >= *last_reopen_time_ && *now - *last_reopen_time_ < kReopenInterval) return false;
+    last_reopen_time_ = now;
+  }
+  std::optional<OpenError> error = open_save();
+  if (error && error->file_is_bad) recover(error->reason);
+  else if (error) return false;  // still unwritable; warned already
+  if (!db_) return false;
+  // What the store holds is newer than anything read now.
+  staged_.reset();
+  waiting_to_reopen_ = false;
+  save_failing_ = false;
+  log_.info("preferences file " + file_.string() + " can be written again");
+  return true;
+}
+
+void PrefsDatabase::recover(const std::string& reason) {
   if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   close();
+  staged_.reset();
   const std::string what = "preferences file " + file_.string() + " cannot be read (" + reason + ")";
   MovedAside moved = move_file_aside(file_);
   if (!moved.ok) {
-    give_up(what + " and cannot be moved aside", moved.error);
+    // Tried again with every reopen; said once.
+    waiting_to_reopen_ = true;
+    if (warned_unmovable_) return;
+    warned_unmovable_ = true;
+    log_.warn(what + " and cannot be moved aside (" + moved.error + "); the game plays on from memory");
+    notify("Your save cannot be read. Play on: progress is kept while the game runs.");
+    return;
+  }
+  for (const fs::path& backup : backups_.existing()) {
+    if (!restore_backup(backup)) continue;
+    waiting_to_reopen_ = false;
+    log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and restored the backup " + backup.string());
+    notify("Your save was damaged and has been restored from its latest backup.");
     return;
   }
   std::optional<OpenError> error = create_fresh_file();
   if (!error) error = open_file();
   if (error) {
-    give_up(what + "; moved it aside to " + moved.moved_to.string() + " but cannot create a new one", error->reason);
+    waiting_to_reopen_ = true;
+    log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " but cannot create a new one (" +
+              error->reason + "); the game plays on from memory");
     return;
   }
+  waiting_to_reopen_ = false;
   log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and started with empty preferences");
+  notify("Your save was damaged and no backup could be read: a new game begins.");
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::read_rows(std::vector<Row>& rows) {
-  rows.clear();
-  int rc;
-  std::string problem;
-  while ((rc = select_all_.step()) == SQLITE_ROW) {
-    if (select_all_.column_type(0) != SQLITE_TEXT) {
-      problem = "a row's key is not a text";
-      break;
-    }
-    std::string_view key = select_all_.column_text(0);
-    std::optional<PrefValue> value = decode_pref_value(select_all_, 1, 2, problem);
-    if (!value) {
-      problem = "key " + quoted(key) + ": " + problem;
-      break;
-    }
-    rows.emplace_back(std::string(key), std::move(*value));
-  }
-  std::optional<OpenError> error;
-  if (!problem.empty())
-    error = OpenError{true, one_line(problem)};
-  else if (rc != SQLITE_DONE)
-    error = sqlite_error(rc);
-  select_all_.reset();
-  if (error) rows.clear();
-  return error;
+bool PrefsDatabase::restore_backup(const fs::path& backup) {
+  const fs::path temp = with_suffix(file_, ".new");
+  std::error_code ec;
+  fs::remove(temp, ec);
+  remove_companions(temp);
+  fs::copy_file(backup, temp, ec);
+  if (ec) return false;
+  remove_companions(file_);
+  fs::rename(temp, file_, ec);
+  if (ec) return false;
+  if (!open_file()) return true;
+  // A backup that does not open stays where it is, and the next one is tried.
+  fs::remove(file_, ec);
+  remove_companions(file_);
+  return false;
 }
 
 void PrefsDatabase::load_into(PreferenceStore& store) {
   store.reset();
-  if (!db_) return;
-  std::vector<Row> rows;
-  if (staged_) {
-    rows = std::move(*staged_);
-    staged_.reset();
-  } else if (std::optional<OpenError> error = read_rows(rows)) {
-    if (error->file_is_bad)
-      start_fresh(error->reason);
-    else
-      give_up("cannot read " + file_.string(), error->reason);
-    return;
+  if (!staged_) {
+    if (!db_) return;
+    RowsRead read = read_pref_rows(select_all_);
+    staged_ = std::move(read.rows);
   }
-  for (auto& [key, value] : rows) store.load_saved(key, std::move(value));
+  for (PrefRow& row : *staged_) store.load_saved(row.key, std::move(row.value));
+  staged_.reset();
 }
 
-void PrefsDatabase::frame_boundary(PreferenceStore& store, double now_seconds) {
-  if (!db_ || !store.has_unsaved_changes()) return;
-  // A clock that went backwards (a relaunch) does not hold writes back.
-  if (last_commit_time_ && now_seconds >= *last_commit_time_ && now_seconds - *last_commit_time_ < commit_interval_)
-    return;
-  if (commit(store)) last_commit_time_ = now_seconds;
+void PrefsDatabase::set_notice_handler(std::function<void(const std::string&)> handler) {
+  notice_handler_ = std::move(handler);
+  if (!notice_handler_) return;
+  for (const std::string& text : pending_notices_) notice_handler_(text);
+  pending_notices_.clear();
 }
 
-bool PrefsDatabase::flush(PreferenceStore& store) {
-  if (store.has_unsaved_changes() && db_) commit(store);
-  return !store.has_unsaved_changes();
-}
-
-bool PrefsDatabase::write_changes(PreferenceStore& store, int& rc) {
-  if ((rc = begin_.run()) != SQLITE_DONE) return false;
-  if (store.deleted_all_since_save() && (rc = delete_all_.run()) != SQLITE_DONE) return false;
-  bool ok = true;
-  store.for_each_unsaved([&](std::string_view key, const PrefValue* value) {
-    if (!ok) return;
-    SqliteStatement& statement = value != nullptr ? upsert_ : delete_one_;
-    statement.bind_text(1, key);
-    if (value != nullptr) bind_pref_value(statement, 2, 3, *value);
-    rc = statement.run();
-    ok = rc == SQLITE_DONE;
-  });
-  if (!ok) return false;
-  rc = commit_.run();
-  return rc == SQLITE_DONE;
-}
-
-bool PrefsDatabase::commit(PreferenceStore& store) {
-  int rc = SQLITE_OK;
-  if (!write_changes(store, rc)) {
-    const std::string reason = describe_sqlite_error(db_.get(), rc);
-    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
-    if (!save_failing_) {
-      save_failing_ = true;
-      log_.warn("cannot save preferences to " + file_.string() + " (" + reason +
-                "); the game keeps them in memory and retries at every frame");
-    }
-    return false;
-  }
-  store.mark_saved();
-  ++commits_;
-  if (save_failing_) {
-    save_failing_ = false;
-    log_.info("preferences saved to " + file_.string() + " again");
-  }
-  return true;
+void PrefsDatabase::notify(const std::string& text) {
+  if (notice_handler_)
+    notice_handler_(text);
+  else
+    pending_notices_.push_back(text);
 }
 
 }  // namespace engine

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/prefs/pref_rows.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/prefs/prefs_backups.h"
 #include "engine/prefs/sqlite_statement.h"
 
 namespace engine {
@@ -18,16 +20,30 @@ namespace engine {
 // Changes are written only at frame boundaries, all of a frame's changes in
 // one transaction, so a purchase is never half-saved: a run killed at any
 // moment reopens to the state of some frame boundary. While the store keeps
-// changing, commits happen at most once per commit interval; flush() writes
-// at once. Nothing is written while nothing changes.
+// changing, commits happen at most once per commit interval of the clock the
+// caller passes (the session passes the monotonic wall clock, so a headless
+// run at thousands of times real speed commits as often as a player's game);
+// flush() writes at once. Nothing is written while nothing changes.
 //
-// A file that cannot be read is moved aside (prefs.db.corrupt-<time>) with
-// one warning, and the game starts with an empty store. A write that fails
-// keeps the changes pending for the next boundary, warns once, and the game
-// runs on from memory; the first success after that logs one line.
+// What can go wrong, and what happens:
+// - A damaged row is left out and logged; the rest of the save loads.
+// - A file that cannot be read at all (or whose every row is damaged) is
+//   moved aside (prefs.db.corrupt-<time>) and replaced by the newest good
+//   backup, else by an empty save; one warning says which.
+// - A file that cannot be written (read-only, locked, a full disk, a folder
+//   that cannot be made) is read without writing; the game plays on from
+//   memory and the file is tried again every few seconds.
+// - A write that fails keeps the changes pending for the next boundary and
+//   warns once (a full disk first checkpoints the log to free room); a file
+//   that turns out malformed while saving is moved aside and the game is
+//   written from memory into a new one.
+// - A write-ahead log that is not this save's is set aside, never replayed.
+// The player hears of these through the notice handler, once each.
 class PrefsDatabase final {
  public:
   static constexpr double kDefaultCommitInterval = 0.25;  // seconds
+  static constexpr double kDefaultBackupInterval = 300;   // seconds
+  static constexpr double kReopenInterval = 2;            // seconds between tries of an unwritable file
 
   // Creates the folder if needed and opens (or creates) the file.
   PrefsDatabase(std::filesystem::path data_dir, Log& log);
@@ -38,16 +54,27 @@ class PrefsDatabase final {
   // Replaces the store's contents with what is saved; nothing is left pending.
   void load_into(PreferenceStore& store);
 
-  // Called after every frame with the game's clock.
+  // Called after every frame with a clock in seconds.
   void frame_boundary(PreferenceStore& store, double now_seconds);
   // Writes pending changes now. True when nothing is left pending.
   bool flush(PreferenceStore& store);
+  // A new backup, when anything was committed since the last one. True when one was made.
+  bool back_up();
+  // Replaces the whole save with `rows` in one transaction, after backing up
+  // what it replaces; an error text, and nothing changed, otherwise.
+  std::optional<std::string> replace_all(const PrefRows& rows);
+
+  // What the player should be told (on screen); notices raised before a
+  // handler is set are handed to it when it is.
+  void set_notice_handler(std::function<void(const std::string&)> handler);
 
   void set_commit_interval(double seconds) { commit_interval_ = seconds; }
   double commit_interval() const { return commit_interval_; }
+  void set_backup_interval(double seconds) { backup_interval_ = seconds; }
 
   const std::filesystem::path& file() const { return file_; }
-  // False when the file could not be used at all: the session runs from memory.
+  const PrefsBackups& backups() const { return backups_; }
+  // False while the file cannot be written: the session runs from memory.
   bool is_open() const { return db_ != nullptr; }
   // True between a failed write and the next successful one.
   bool save_failing() const { return save_failing_; }
@@ -57,36 +84,55 @@ class PrefsDatabase final {
   struct OpenError {
     bool file_is_bad;  // the file's fault (move it aside) rather than the machine's
     std::string reason;
+    std::string what;  // for the machine's faults: what could not be done
   };
 
-  using Row = std::pair<std::string, PrefValue>;
-
+  std::optional<OpenError> open_save();
   std::optional<OpenError> open_file();
   std::optional<OpenError> check_and_prepare();
   std::optional<OpenError> prepare_statements();
+  std::optional<OpenError> read_stamp();
   OpenError sqlite_error(int rc) const;
   std::optional<OpenError> create_fresh_file();
+  void set_aside_stray_wal(const std::string& reason);
   void close();
-  // Moves the unreadable file aside and opens a fresh one; logs the one line.
-  void start_fresh(const std::string& reason);
-  void give_up(const std::string& what, const std::string& reason);
-  // Reads and checks every row.
-  std::optional<OpenError> read_rows(std::vector<Row>& rows);
+  // The file is unreadable: moves it aside and puts the newest good backup
+  // (or an empty save) in its place; logs the one line.
+  void recover(const std::string& reason);
+  bool restore_backup(const std::filesystem::path& backup);
+  // The file cannot be written: reads it without writing, to retry later.
+  void read_without_writing(const OpenError& error);
+  bool reopen(std::optional<double> now);
   bool commit(PreferenceStore& store);
   bool write_changes(PreferenceStore& store, int& rc);
+  bool stamp_and_commit(int& rc);
+  template <class Rows>
+  bool write_everything(const Rows& rows, int& rc);
+  void rewrite_from_memory(PreferenceStore& store, const std::string& reason);
+  void notify(const std::string& text);
 
   std::filesystem::path data_dir_;
   std::filesystem::path file_;
   Log& log_;
+  PrefsBackups backups_;
   SqliteConnection db_;
   SqliteStatement select_all_, upsert_, delete_one_, delete_all_, begin_, commit_, rollback_;
   // Rows read (and checked) while opening, handed over by the first load_into.
-  std::optional<std::vector<Row>> staged_;
+  std::optional<PrefRows> staged_;
 
   double commit_interval_ = kDefaultCommitInterval;
+  double backup_interval_ = kDefaultBackupInterval;
   std::optional<double> last_commit_time_;
+  std::optional<double> last_backup_time_;
+  std::optional<double> last_reopen_time_;
+  bool waiting_to_reopen_ = false;
+  bool warned_unmovable_ = false;
   bool save_failing_ = false;
+  uint32_t commit_stamp_ = 0;
   uint64_t commits_ = 0;
+  uint64_t commits_backed_up_ = 0;
+  std::function<void(const std::string&)> notice_handler_;
+  std::vector<std::string> pending_notices_;
 };
 
 }  // namespace engine

@@ -12,11 +12,10 @@ void append_text(std::string& out, std::string_view text) {
   out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// The fewest significant digits that read back to the same float32 (from
-// std::to_chars, which is exact), laid out in plain notation for everyday
-// magnitudes: 0.1f is 0.1, 100.0f is 100.0, 1e20f stays 1e+20. The JSON
-// library's own printer widens to double or is not always shortest.
-void append_float(std::string& out, float value) {
+}  // namespace
+
+// The JSON library's own printer widens to double or is not always shortest.
+void append_json_float(std::string& out, float value) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
@@ -48,7 +47,7 @@ void append_float(std::string& out, float value) {
   out += digits.size() > whole ? digits.substr(whole) : "0";
 }
 
-}  // namespace
+void append_json_text(std::string& out, std::string_view text) { append_text(out, text); }
 
 std::string prefs_to_json(const PreferenceStore& store) {
   std::string out = "{";
@@ -61,7 +60,7 @@ std::string prefs_to_json(const PreferenceStore& store) {
     if (const int32_t* i = std::get_if<int32_t>(&entry.value))
       out += std::to_string(*i);
     else if (const float* f = std::get_if<float>(&entry.value))
-      append_float(out, *f);
+      append_json_float(out, *f);
     else
       append_text(out, std::get<std::string>(entry.value));
   }

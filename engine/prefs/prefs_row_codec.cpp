@@ -69,16 +69,23 @@ std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int
     case PrefKind::Float: {
       if (type == SQLITE_INTEGER) {
         int64_t bits = statement.column_int(value_column);
-        if (bits >= 0 && bits <= std::numeric_limits<uint32_t>::max()) {
-          float f = std::bit_cast<float>(static_cast<uint32_t>(bits));
-          if (std::isnan(f)) return std::optional<PrefValue>(std::in_place, std::in_place_type<float>, f);
+        // How a NaN is written; no saved amount is ever meant to be one, and
+        // a NaN money or fill would stick for good, so it is refused like any bad row.
+        if (bits >= 0 && bits <= std::numeric_limits<uint32_t>::max() &&
+            std::isnan(std::bit_cast<float>(static_cast<uint32_t>(bits)))) {
+          problem = "the float is not a number (NaN)";
+          return std::nullopt;
         }
         problem = "a float holds the integer " + std::to_string(bits);
         return std::nullopt;
       }
       if (type != SQLITE_FLOAT) return wrong_type(*kind, type, problem);
       double d = statement.column_double(value_column);
-      if (std::isfinite(d) && std::fabs(d) > static_cast<double>(FLT_MAX)) {
+      if (!std::isfinite(d)) {
+        problem = std::string("the float is ") + (d > 0 ? "+" : "-") + "infinite";
+        return std::nullopt;
+      }
+      if (std::fabs(d) > static_cast<double>(FLT_MAX)) {
         char text[32];
         auto end = std::to_chars(text, text + sizeof text, d).ptr;
         problem = "the float " + std::string(text, end) + " is out of range";

@@ -16,8 +16,8 @@ namespace engine {
 void bind_pref_value(SqliteStatement& statement, int kind_index, int value_index, const PrefValue& value);
 
 // Reads the kind and value columns of the current row. A kind that is not
-// one of ours, or a value of the wrong type or range, gives nullopt and a
-// reason for the log.
+// one of ours, a value of the wrong type or range, or a float that is NaN or
+// infinite gives nullopt and a reason for the log.
 std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int kind_column, int value_column,
                                            std::string& problem);
 

@@ -1,5 +1,7 @@
 #include "engine/runtime/session.h"
 
+#include <chrono>
+
 namespace engine {
 
 Session::Session(Log& log, const Content& content, Options options)
@@ -10,6 +12,7 @@ Session::Session(Log& log, const Content& content, Options options)
   engine_->set_audio_device(options_.audio);
   engine_->random().reseed(options_.seed);
   engine_->clock().advance(options_.clock_offset_seconds);
+  database_.set_notice_handler([this](const std::string& text) { engine_->platform().show_notice(text); });
   // A scene load never leaves a half-saved frame behind.
   engine_->before_scene_load = [this] { database_.flush(store_); };
   if (options_.connect) options_.connect(*engine_);
@@ -19,6 +22,8 @@ Session::~Session() {
   database_.flush(store_);
   engine_->shut_down();
   database_.flush(store_);  // what tearing down wrote
+  database_.back_up();
+  database_.set_notice_handler(nullptr);
 }
 
 void Session::start() { engine_->load_scene_now(0); }
@@ -26,7 +31,11 @@ void Session::start() { engine_->load_scene_now(0); }
 void Session::step_frame() {
   engine_->step_frame();
   for (auto& work : options_.between_frames) work(Engine::kFrameSeconds);
-  database_.frame_boundary(store_, engine_->time());
+  engine_->platform().advance_notice(Engine::kFrameSeconds);
+  // Wall time, not game time: a run at thousands of times real speed saves
+  // as often as a player's game, and a kill loses as much wall time.
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  database_.frame_boundary(store_, std::chrono::duration<double>(now).count());
 }
 
 void Session::flush() { database_.flush(store_); }

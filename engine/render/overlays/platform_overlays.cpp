@@ -13,6 +13,7 @@ PlatformOverlays::PlatformOverlays(SimulatedAds& ads, SimulatedGameServices& ser
   stack_.add(services_screen_);
   stack_.add(interstitial_);
   stack_.add(video_);
+  stack_.add(notice_);
 }
 
 }  // namespace engine

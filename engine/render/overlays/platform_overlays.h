@@ -2,6 +2,7 @@
 
 #include "engine/render/overlays/banner_overlay_view.h"
 #include "engine/render/overlays/interstitial_overlay_view.h"
+#include "engine/render/overlays/notice_overlay_view.h"
 #include "engine/render/overlays/overlay_stack.h"
 #include "engine/render/overlays/services_screen_view.h"
 #include "engine/render/overlays/video_overlay_view.h"
@@ -13,7 +14,8 @@ class SimulatedGameServices;
 
 // Everything one launch's advertising SDK and game services put on screen,
 // bottom to top: the banners (bottom and top edges), the services' screen,
-// the interstitial, the rewarded video. Lives as long as the SDK and the services it draws.
+// the interstitial, the rewarded video, and the platform's notice on top.
+// Lives as long as the SDK and the services it draws.
 class PlatformOverlays final : public OverlayLayer {
  public:
   PlatformOverlays(SimulatedAds& ads, SimulatedGameServices& services);
@@ -25,6 +27,8 @@ class PlatformOverlays final : public OverlayLayer {
   bool release(Vec2 canvas_point) override { return stack_.release(canvas_point); }
   bool back() override { return stack_.back(); }
   std::string covering(Vec2 canvas_point) const override { return stack_.covering(canvas_point); }
+  // Where the notice comes from; null: none is drawn.
+  void set_platform(const Platform* platform) { notice_.set_platform(platform); }
 
  private:
   BannerOverlayView bottom_banner_;
@@ -32,6 +36,7 @@ class PlatformOverlays final : public OverlayLayer {
   ServicesScreenView services_screen_;
   InterstitialOverlayView interstitial_;
   VideoOverlayView video_;
+  NoticeOverlayView notice_;
   OverlayStack stack_;
 };
 

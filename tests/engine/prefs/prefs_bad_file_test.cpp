@@ -260,9 +260,16 @@ TEST_F(PrefsGoodFileTest, RandomDamageNeverCrashesAndLeavesASavableStore) {
     PreferenceStore store;
     db.load_into(store);
     ASSERT_LE(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
-    ASSERT_EQ(log.lines().empty(), moved_aside_files().empty());
-    if (!log.lines().empty()) {
+    // Either the damage cost some rows (named in the line) and the rest
+    // loaded, or the file was moved aside and the game starts fresh.
+    const bool skipped_rows = !log.lines().empty() && log.lines()[0].find("damaged row") != std::string::npos &&
+                              log.lines()[0].find("moved it aside") == std::string::npos;
+    ASSERT_EQ(log.lines().empty() || skipped_rows, moved_aside_files().empty()) << ::testing::PrintToString(log.lines());
+    if (!log.lines().empty() && !skipped_rows) {
       EXPECT_TRUE(store.empty());
+    }
+    if (skipped_rows) {
+      EXPECT_FALSE(store.empty());
     }
     store.set_int("after damage", round);
     ASSERT_TRUE(db.flush(store));

@@ -55,10 +55,6 @@ const std::vector<float>& awkward_floats() {
       std::numeric_limits<float>::denorm_min(),
       std::bit_cast<float>(0x007fffffu),  // largest denormal
       -std::numeric_limits<float>::denorm_min(),
-      std::numeric_limits<float>::infinity(),
-      -std::numeric_limits<float>::infinity(),
-      std::bit_cast<float>(0x7fc00000u),  // quiet NaN
-      std::bit_cast<float>(0xffc00123u),  // negative NaN with a payload
       16777215.0f,
       3.14159274f,
   };
@@ -105,6 +101,35 @@ TEST_F(PrefsDatabaseTest, EveryKindRoundTripsBitExactly) {
     EXPECT_EQ(loaded.get_string(awkward_texts()[i]), "key:" + awkward_texts()[i]);
   }
   EXPECT_TRUE(log_.lines().empty());
+}
+
+// No amount the game saves is meant to be NaN or infinite, and one that is
+// sticks for good (NaN money never changes again): such a value, written by a
+// fault or by hand, is dropped at load like any damaged row, and the rest stays.
+TEST_F(PrefsDatabaseTest, NonFiniteFloatsAreLeftOutAtLoadAndLogged) {
+  const std::vector<std::pair<const char*, float>> cases = {
+      {"quiet NaN", std::bit_cast<float>(0x7fc00000u)},
+      {"NaN with a payload", std::bit_cast<float>(0xffc00123u)},
+      {"+infinity", std::numeric_limits<float>::infinity()},
+      {"-infinity", -std::numeric_limits<float>::infinity()},
+  };
+  for (const auto& [name, value] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(file());
+    log_.clear_lines();
+    PreferenceStore store;
+    store.set_float("Money", value);
+    store.set_float("Fill", 0.5f);
+    save(store);
+    PreferenceStore loaded = reopen();
+    EXPECT_FALSE(loaded.has_key("Money"));
+    EXPECT_EQ(loaded.get_float("Money"), 0.0f);
+    EXPECT_EQ(loaded.get_float("Fill"), 0.5f);
+    ASSERT_EQ(log_.lines().size(), 1u) << ::testing::PrintToString(log_.lines());
+    EXPECT_NE(log_.lines()[0].find("skipped 1 damaged row: key \"Money\": the float is"), std::string::npos)
+        << log_.lines()[0];
+    EXPECT_TRUE(moved_aside_files().empty());
+  }
 }
 
 TEST_F(PrefsDatabaseTest, FloatsAreStoredAsTheRealOfTheirExactValue) {
@@ -189,7 +214,7 @@ TEST_F(PrefsDatabaseTest, UnchangedWritesScheduleNoWriteAndWriteNothing) {
     PreferenceStore store;
     store.set_int("CycleLevel", 3);
     store.set_float("Money", -0.0f);
-    store.set_float("odd", std::bit_cast<float>(0x7fc00001u));
+    store.set_float("odd", std::bit_cast<float>(0x80000001u));
     store.set_string("abc", "xy");
     save(store);
   }
@@ -203,7 +228,7 @@ TEST_F(PrefsDatabaseTest, UnchangedWritesScheduleNoWriteAndWriteNothing) {
   for (int frame = 0; frame < 120; ++frame) {
     store.set_int("CycleLevel", store.get_int("CycleLevel"));
     store.set_float("Money", -0.0f);
-    store.set_float("odd", std::bit_cast<float>(0x7fc00001u));
+    store.set_float("odd", std::bit_cast<float>(0x80000001u));
     store.set_string("abc", "xy");
     store.delete_key("never-there");
     ASSERT_FALSE(store.has_unsaved_changes()) << "frame " << frame;

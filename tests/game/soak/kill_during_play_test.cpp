@@ -3,7 +3,10 @@
 // loses at most the last half second of play.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <map>
+#include <poll.h>
 #include <filesystem>
 #include <random>
 #include <sys/wait.h>
@@ -20,6 +23,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A frame the child finished, and when (the monotonic clock, shared by both processes).
+struct Report {
+  int frame;
+  std::chrono::steady_clock::rep at;
+};
 
 // The child: plays on the data folder, reporting each frame it finished.
 [[noreturn]] void play(const engine::Content& content, const fs::path& data, int report_fd) {
@@ -44,7 +53,8 @@ namespace fs = std::filesystem;
     prefs.set_int("test.frame", frame);
     prefs.set_float("test.money", prefs.get_float("Money"));
     session.step_frame();
-    if (::write(report_fd, &frame, sizeof frame) != sizeof frame) _exit(3);
+    const Report report{frame, std::chrono::steady_clock::now().time_since_epoch().count()};
+    if (::write(report_fd, &report, sizeof report) != sizeof report) _exit(3);
   }
 }
 
@@ -67,15 +77,30 @@ TEST(KillDuringPlay, TheSaveAlwaysOpensWholeAndLosesAtMostHalfASecond) {
       play(content, data, fds[1]);
     }
     ::close(fds[1]);
-    // Let it play a random while, then kill it mid-whatever.
-    const int frames_before_kill = std::uniform_int_distribution<int>(20, 400)(random);
-    int reported = 0, frame = 0;
-    while (reported < frames_before_kill && ::read(fds[0], &frame, sizeof frame) == sizeof frame) ++reported;
-    ::usleep(std::uniform_int_distribution<int>(0, 3000)(random));
+    // Let it play a random while (a few frames, or most of a second of wall
+    // time, past a commit or two), then kill it mid-whatever. The reports
+    // are read as they come, so the child never waits on a full pipe.
+    using Clock = std::chrono::steady_clock;
+    const auto play_for = round % 3 == 0 ? std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random))
+                                         : std::chrono::microseconds(std::uniform_int_distribution<int>(0, 700000)(random));
+    std::map<int, Clock::time_point> finished;  // frame -> when it was done
+    auto take_reports = [&](int timeout_ms) {
+      pollfd ready{fds[0], POLLIN, 0};
+      if (::poll(&ready, 1, timeout_ms) <= 0) return false;
+      Report report{};
+      if (::read(fds[0], &report, sizeof report) != sizeof report) return false;
+      finished[report.frame] = Clock::time_point(Clock::duration(report.at));
+      return true;
+    };
+    while (finished.size() < 20) ASSERT_TRUE(take_reports(30000)) << "the child stopped before playing";
+    const auto deadline = Clock::now() + play_for;
+    while (Clock::now() < deadline) take_reports(1);
+    const auto killed_at = Clock::now();
     ::kill(child, SIGKILL);
-    while (::read(fds[0], &frame, sizeof frame) == sizeof frame) {  // frames finished before the kill
+    while (take_reports(1000)) {  // frames finished before the kill
     }
     ::close(fds[0]);
+    const int frame = finished.rbegin()->first;
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
@@ -89,10 +114,15 @@ TEST(KillDuringPlay, TheSaveAlwaysOpensWholeAndLosesAtMostHalfASecond) {
     }
     EXPECT_FALSE(log.contains("moved aside")) << "the save did not open";
     const int saved = prefs.get_int("test.frame");
-    // Commits come every quarter second of play: at most 15 frames, and the
-    // frame being played when the kill came.
-    EXPECT_GE(saved, frame - 31) << "lost more than half a second";
     EXPECT_GE(saved, last_saved) << "went back in time";
+    EXPECT_LE(saved, frame + 1) << "saved a frame that never finished";
+    // Commits come every quarter second of wall time while the game changes:
+    // what was played since the saved frame finished is at most half a second.
+    // (A frame saved but killed before it could report itself lost nothing.)
+    if (finished.count(saved) != 0) {
+      const double lost = std::chrono::duration<double>(killed_at - finished[saved]).count();
+      EXPECT_LE(lost, 0.5) << "lost " << lost << " s of play (saved frame " << saved << " of " << frame << ")";
+    }
     // The saved money is the money before the saved frame plus that one frame's pay.
     const float paid = prefs.get_float("Money") - prefs.get_float("test.money");
     EXPECT_GE(paid, -1e-4f) << "a half-saved frame";

@@ -1,0 +1,68 @@
+#include "engine/prefs/prefs_backups.h"
+
+#include <system_error>
+
+#include "engine/prefs/sqlite_statement.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+fs::path PrefsBackups::path(int n) const {
+  fs::path result = save_file_;
+  result += ".backup-" + std::to_string(n);
+  return result;
+}
+
+std::vector<fs::path> PrefsBackups::existing() const {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (int n = 1; n <= kKept; ++n)
+    if (fs::is_regular_file(path(n), ec)) found.push_back(path(n));
+  return found;
+}
+
+std::string PrefsBackups::make(sqlite3* db) const {
+  fs::path temp = save_file_;
+  temp += ".backup-new";
+  std::error_code ec;
+  fs::remove(temp, ec);
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  SqliteConnection copy(raw);
+  // No journal and no fsync: the copy only counts once it is renamed in
+  // whole, and one lost to a power cut is passed over for the next (see
+  // PrefsDatabase). Syncing made a backup a 20 ms stall in the frame.
+  if (rc == SQLITE_OK) rc = sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db, "main");
+    if (backup == nullptr) {
+      rc = sqlite3_errcode(copy.get());
+    } else {
+      rc = sqlite3_backup_step(backup, -1);
+      const int finished = sqlite3_backup_finish(backup);
+      if (rc == SQLITE_DONE) rc = finished;
+    }
+  }
+  if (rc != SQLITE_OK) {
+    std::string error = describe_sqlite_error(copy.get(), rc);
+    copy.reset();
+    fs::remove(temp, ec);
+    return error;
+  }
+  copy.reset();
+  // The copy says it is in WAL mode, as the save is; closed cleanly, it has no log.
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    fs::path leftover = temp;
+    leftover += companion;
+    fs::remove(leftover, ec);
+  }
+  fs::remove(path(kKept), ec);
+  for (int n = kKept - 1; n >= 1; --n)
+    if (fs::exists(path(n), ec)) fs::rename(path(n), path(n + 1), ec);
+  fs::rename(temp, path(1), ec);
+  if (ec) return "cannot name the backup " + path(1).string() + ": " + ec.message();
+  return "";
+}
+
+}  // namespace engine

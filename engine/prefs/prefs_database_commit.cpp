@@ -1,0 +1,173 @@
+// Writing: commits at frame boundaries, what a failed write does, backups, and
+// replacing the whole save.
+#include <system_error>
+
+#include "engine/prefs/prefs_database.h"
+#include "engine/prefs/prefs_file_aside.h"
+#include "engine/prefs/prefs_row_codec.h"
+
+namespace engine {
+
+namespace {
+
+bool is_malformed(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+}  // namespace
+
+void PrefsDatabase::frame_boundary(PreferenceStore& store, double now_seconds) {
+  if (!last_backup_time_ || now_seconds < *last_backup_time_) last_backup_time_ = now_seconds;
+  if (!store.has_unsaved_changes()) return;
+  if (!db_ && !(waiting_to_reopen_ && reopen(now_seconds))) return;
+  // A clock that went backwards (a relaunch) does not hold writes back.
+  if (last_commit_time_ && now_seconds >= *last_commit_time_ && now_seconds - *last_commit_time_ < commit_interval_)
+    return;
+  if (!commit(store)) return;
+  last_commit_time_ = now_seconds;
+  if (now_seconds - *last_backup_time_ >= backup_interval_) {
+    back_up();
+    last_backup_time_ = now_seconds;
+  }
+}
+
+bool PrefsDatabase::flush(PreferenceStore& store) {
+  if (!store.has_unsaved_changes()) return true;
+  if (!db_ && waiting_to_reopen_) reopen(std::nullopt);
+  if (db_) commit(store);
+  return !store.has_unsaved_changes();
+}
+
+bool PrefsDatabase::back_up() {
+  if (!db_ || commits_ == commits_backed_up_) return false;
+  if (const std::string error = backups_.make(db_.get()); !error.empty()) {
+    log_.warn("cannot back up " + file_.string() + " (" + error + ")");
+    return false;
+  }
+  commits_backed_up_ = commits_;
+  return true;
+}
+
+template <class Rows>
+bool PrefsDatabase::write_everything(const Rows& rows, int& rc) {
+  if ((rc = begin_.run()) != SQLITE_DONE) return false;
+  if ((rc = delete_all_.run()) != SQLITE_DONE) return false;
+  for (const auto& row : rows) {
+    upsert_.bind_text(1, row.key);
+    bind_pref_value(upsert_, 2, 3, row.value);
+    if ((rc = upsert_.run()) != SQLITE_DONE) return false;
+  }
+  return stamp_and_commit(rc);
+}
+
+bool PrefsDatabase::stamp_and_commit(int& rc) {
+  // Every transaction carries page 1 with the save's stamp, so a log can be
+  // told to be this save's before it is replayed (see prefs_wal_check.h).
+  const std::string stamp = "PRAGMA user_version = " + std::to_string(commit_stamp_ + 1);
+  if ((rc = sqlite3_exec(db_.get(), stamp.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return false;
+  if ((rc = commit_.run()) != SQLITE_DONE) return false;
+  ++commit_stamp_;
+  return true;
+}
+
+bool PrefsDatabase::write_changes(PreferenceStore& store, int& rc) {
+  if ((rc = begin_.run()) != SQLITE_DONE) return false;
+  if (store.deleted_all_since_save() && (rc = delete_all_.run()) != SQLITE_DONE) return false;
+  bool ok = true;
+  store.for_each_unsaved([&](std::string_view key, const PrefValue* value) {
+    if (!ok) return;
+    SqliteStatement& statement = value != nullptr ? upsert_ : delete_one_;
+    statement.bind_text(1, key);
+    if (value != nullptr) bind_pref_value(statement, 2, 3, *value);
+    rc = statement.run();
+    ok = rc == SQLITE_DONE;
+  });
+  if (!ok) return false;
+  return stamp_and_commit(rc);
+}
+
+bool PrefsDatabase::commit(PreferenceStore& store) {
+  int rc = SQLITE_OK;
+  bool written = write_changes(store, rc);
+  if (!written && sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
+  if (!written && (rc & 0xff) == SQLITE_FULL) {
+    // The log may hold pages the file already has: moving them in and
+    // truncating it frees room, often enough for this commit.
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    written = write_changes(store, rc);
+    if (!written && sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
+  }
+  if (!written && is_malformed(rc)) {
+    // Retrying a malformed file fails forever; memory holds the whole game.
+    rewrite_from_memory(store, describe_sqlite_error(db_.get(), rc));
+    return !store.has_unsaved_changes();
+  }
+  if (!written) {
+    const std::string reason = describe_sqlite_error(db_.get(), rc);
+    if ((rc & 0xff) == SQLITE_READONLY) {
+      // This connection will never write (the file was opened while it could
+      // not be written); a new one is tried every few seconds instead.
+      close();
+      waiting_to_reopen_ = true;
+    }
+    if (!save_failing_) {
+      save_failing_ = true;
+      log_.warn("cannot save preferences to " + file_.string() + " (" + reason +
+                "); the game keeps them in memory and retries at every frame");
+      notify((rc & 0xff) == SQLITE_FULL
+                 ? "The disk is full: the game cannot be saved. Play on: it is saved once there is room."
+                 : "The game cannot be saved right now. Play on: it is saved as soon as it can be.");
+    }
+    return false;
+  }
+  store.mark_saved();
+  ++commits_;
+  if (save_failing_) {
+    save_failing_ = false;
+    log_.info("preferences saved to " + file_.string() + " again");
+  }
+  return true;
+}
+
+void PrefsDatabase::rewrite_from_memory(PreferenceStore& store, const std::string& reason) {
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  close();
+  const std::string what = "preferences file " + file_.string() + " went bad while saving (" + reason + ")";
+  MovedAside moved = move_file_aside(file_);
+  std::optional<OpenError> error;
+  if (!moved.ok) error = OpenError{false, "cannot move it aside: " + moved.error, ""};
+  if (!error) error = create_fresh_file();
+  if (!error) error = open_file();
+  staged_.reset();
+  int rc = SQLITE_OK;
+  if (!error && !write_everything(store.entries(), rc)) {
+    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
+    error = OpenError{false, describe_sqlite_error(db_.get(), rc), ""};
+  }
+  if (error) {
+    close();
+    waiting_to_reopen_ = true;
+    log_.warn(what + "; cannot write a new one (" + error->reason + "); the game plays on from memory");
+    return;
+  }
+  store.mark_saved();
+  ++commits_;
+  save_failing_ = false;
+  log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and wrote the game from memory into a new one");
+}
+
+std::optional<std::string> PrefsDatabase::replace_all(const PrefRows& rows) {
+  if (!db_) return "the save " + file_.string() + " cannot be written";
+  // Always a copy of what is replaced, even when nothing was played this run.
+  if (const std::string error = backups_.make(db_.get()); !error.empty())
+    return "cannot back up " + file_.string() + " before replacing it: " + error;
+  int rc = SQLITE_OK;
+  if (!write_everything(rows, rc)) {
+    const std::string reason = describe_sqlite_error(db_.get(), rc);
+    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
+    return "cannot write " + file_.string() + ": " + reason;
+  }
+  ++commits_;
+  commits_backed_up_ = commits_;
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/prefs/prefs_import_check.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+#include "engine/prefs/prefs_export.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Depth of brackets outside strings, so that the parser never recurses deeper.
+bool nested_deeper_than(std::string_view text, int limit) {
+  int depth = 0;
+  bool in_string = false, escaped = false;
+  for (char c : text) {
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+std::string shown_key(const std::string& key) {
+  std::string shown = Json(key.substr(0, 40)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  return key.size() > 40 ? shown + "..." : shown;
+}
+
+std::optional<std::string> check_key(const std::string& key) {
+  if (key.empty()) return "the key is empty";
+  if (key.size() > ImportLimits::kKeyBytes)
+    return "the key is " + std::to_string(key.size()) + " bytes long (at most " + std::to_string(ImportLimits::kKeyBytes) + ")";
+  for (unsigned char c : key)
+    if (c < 0x20 || c == 0x7f) return "the key holds a control character";
+  return std::nullopt;
+}
+
+std::optional<PrefValue> check_value(PrefKind kind, const Json& value, std::string& problem) {
+  switch (kind) {
+    case PrefKind::Int:
+      if (value.is_number_integer()) {
+        const bool is_unsigned = value.is_number_unsigned();
+        const int64_t v = is_unsigned ? 0 : value.get<int64_t>();
+        if (!is_unsigned && v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+          return PrefValue(std::in_place_type<int32_t>, static_cast<int32_t>(v));
+        if (is_unsigned && value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+          return PrefValue(std::in_place_type<int32_t>, static_cast<int32_t>(value.get<uint64_t>()));
+        problem = "the int " + value.dump() + " does not fit 32 bits";
+      } else {
+        problem = "an int needs a whole number, not " + std::string(value.type_name()) + (value.is_number() ? " " + value.dump() : "");
+      }
+      return std::nullopt;
+    case PrefKind::Float: {
+      if (!value.is_number()) {
+        problem = "a float needs a number, not " + std::string(value.type_name());
+        return std::nullopt;
+      }
+      const double d = value.get<double>();
+      // Halfway between FLT_MAX and the next power of two: anything below rounds to a finite float.
+      static const double kFloatLimit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+      if (!std::isfinite(d) || std::fabs(d) >= kFloatLimit) {
+        problem = "the float " + value.dump() + " is out of range";
+        return std::nullopt;
+      }
+      return PrefValue(std::in_place_type<float>, static_cast<float>(d));
+    }
+    case PrefKind::Text: {
+      if (!value.is_string()) {
+        problem = "a text needs a string, not " + std::string(value.type_name());
+        return std::nullopt;
+      }
+      const auto& text = value.get_ref<const std::string&>();
+      if (text.size() > ImportLimits::kTextBytes) {
+        problem = "the text is " + std::to_string(text.size()) + " bytes long (at most " +
+                  std::to_string(ImportLimits::kTextBytes) + ")";
+        return std::nullopt;
+      }
+      return PrefValue(std::in_place_type<std::string>, text);
+    }
+  }
+  return std::nullopt;
+}
+
+ImportCheck fail(std::string error) {
+  ImportCheck result;
+  result.error = std::move(error);
+  return result;
+}
+
+}  // namespace
+
+ImportCheck check_import_file(std::string_view text) {
+  if (text.size() > ImportLimits::kFileBytes)
+    return fail("the file is " + std::to_string(text.size()) + " bytes long (at most " +
+                std::to_string(ImportLimits::kFileBytes) + ")");
+  if (nested_deeper_than(text, ImportLimits::kDepth))
+    return fail("the file nests deeper than " + std::to_string(ImportLimits::kDepth) + " levels");
+  Json root;
+  try {
+    root = Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double (406)
+    return fail(std::string("not JSON: ") + e.what());
+  }
+  if (!root.is_object()) return fail("the file is not a JSON object");
+  for (const auto& [name, _] : root.items())
+    if (name != "format" && name != "version" && name != "prefs") return fail("unknown field " + shown_key(name));
+  if (!root.contains("format") || root["format"] != kSaveFileFormat)
+    return fail(std::string("not a saved game: \"format\" must be \"") + kSaveFileFormat + "\"");
+  if (!root.contains("version") || !root["version"].is_number_integer() || root["version"] != kSaveFileVersion)
+    return fail("unknown version: \"version\" must be " + std::to_string(kSaveFileVersion));
+  if (!root.contains("prefs") || !root["prefs"].is_array()) return fail("\"prefs\" must be a list");
+  const Json& prefs = root["prefs"];
+  if (prefs.size() > ImportLimits::kKeys)
+    return fail("\"prefs\" holds " + std::to_string(prefs.size()) + " keys (at most " + std::to_string(ImportLimits::kKeys) + ")");
+
+  PrefRows rows;
+  rows.reserve(prefs.size());
+  std::unordered_set<std::string> seen;
+  for (std::size_t i = 0; i < prefs.size(); ++i) {
+    const Json& entry = prefs[i];
+    std::string place = "prefs[" + std::to_string(i) + "]";
+    if (!entry.is_object()) return fail(place + ": an entry must be an object with key, kind and value");
+    for (const auto& [name, _] : entry.items())
+      if (name != "key" && name != "kind" && name != "value") return fail(place + ": unknown field " + shown_key(name));
+    if (!entry.contains("key") || !entry["key"].is_string()) return fail(place + ": \"key\" must be a string");
+    const auto& key = entry["key"].get_ref<const std::string&>();
+    place += " (" + shown_key(key) + ")";
+    if (auto problem = check_key(key)) return fail(place + ": " + *problem);
+    if (!seen.insert(key).second) return fail(place + ": the key appears twice");
+    if (!entry.contains("kind") || !entry["kind"].is_string()) return fail(place + ": \"kind\" must be a string");
+    const std::optional<PrefKind> kind = parse_pref_kind(entry["kind"].get_ref<const std::string&>());
+    if (!kind) return fail(place + ": unknown kind " + shown_key(entry["kind"].get<std::string>()) + " (int, float or text)");
+    if (!entry.contains("value")) return fail(place + ": no \"value\"");
+    std::string problem;
+    std::optional<PrefValue> value = check_value(*kind, entry["value"], problem);
+    if (!value) return fail(place + ": " + problem);
+    rows.push_back(PrefRow{key, std::move(*value)});
+  }
+  ImportCheck result;
+  result.rows = std::move(rows);
+  return result;
+}
+
+}  // namespace engine

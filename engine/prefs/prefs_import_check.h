@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/pref_rows.h"
+
+namespace engine {
+
+// Limits an import file must keep: far beyond any real save, small enough
+// that a hostile file cannot fill the memory or the disk.
+struct ImportLimits {
+  static constexpr std::size_t kFileBytes = 8u << 20;
+  static constexpr std::size_t kKeys = 20000;
+  static constexpr std::size_t kKeyBytes = 256;
+  static constexpr std::size_t kTextBytes = 64u << 10;
+  static constexpr int kDepth = 8;  // the format nests three deep
+};
+
+struct ImportCheck {
+  std::optional<PrefRows> rows;  // every key, when the whole file is good
+  std::string error;             // the first fault and where it is, otherwise
+};
+
+// Checks an export file (see prefs_export.h) whole before anything is
+// replaced: the format and version, every entry an object of exactly key,
+// kind and value; keys of 1 to 256 bytes with no control characters, each
+// once; kinds "int", "float" or "text"; ints whole and within 32 bits, floats
+// finite and within float range, texts at most 64 KiB; the file's size and
+// depth within bounds. Any input gives an answer, never a crash.
+ImportCheck check_import_file(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+// How a session saves: by the wall clock, with a backup at a clean quit, and
+// telling the player on screen when it cannot.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/runtime/instance_lock.h"
+#include "engine/runtime/session.h"
+#include "tests/engine/core/test_content.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::test_support::Node;
+using engine::test_support::TestContent;
+
+class SessionSavesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "gymtap-session-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    content_.add_scene("Home", {Node("Canvas")});
+    log_.set_stderr_level(engine::LogLevel::error);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::unique_ptr<engine::Session> launch() {
+    engine::Session::Options options;
+    options.data_dir = dir_;
+    auto session = std::make_unique<engine::Session>(log_, content_, std::move(options));
+    session->start();
+    return session;
+  }
+
+  fs::path dir_;
+  TestContent content_;
+  engine::Log log_;
+};
+
+TEST_F(SessionSavesTest, CommitsFollowTheWallClockNotTheGamesClock) {
+  auto session = launch();
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  int frames = 0;
+  while (Clock::now() - start < std::chrono::milliseconds(600)) {
+    session->prefs().set_int("frame", ++frames);  // the game changes every frame
+    session->step_frame();
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  ASSERT_GT(frames, 600) << "runs far faster than real time, or this shows nothing";
+  const double interval = engine::PrefsDatabase::kDefaultCommitInterval;
+  EXPECT_LE(session->database().commits(), static_cast<uint64_t>(wall / interval) + 2) << frames << " frames in " << wall << " s";
+  EXPECT_GE(session->database().commits(), 2u);
+}
+
+TEST_F(SessionSavesTest, ACleanQuitAfterPlayLeavesABackupAndAnIdleOneAddsNone) {
+  launch()->prefs().set_int("CycleLevel", 3);
+  const fs::path newest = dir_ / "prefs.db.backup-1";
+  ASSERT_TRUE(fs::exists(newest));
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.db.backup-2"));
+  {
+    auto idle = launch();
+    idle->step_frame();
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.db.backup-2"));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(newest.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'CycleLevel'", -1, &stmt, nullptr);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 3);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+TEST_F(SessionSavesTest, ASaveThatFailsIsToldOnScreenOnceForAFewSeconds) {
+  launch().reset();
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / "prefs.db").c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto session = launch();
+  engine::Platform& platform = session->engine().platform();
+  EXPECT_EQ(platform.notice(), "");
+  session->prefs().set_int("CycleLevel", 4);
+  session->step_frame();
+  const std::string shown = platform.notice();
+  EXPECT_NE(shown.find("cannot be saved"), std::string::npos) << shown;
+  const int frames_shown = static_cast<int>(engine::Platform::kNoticeSeconds * 60);
+  for (int frame = 1; frame < frames_shown - 1; ++frame) {
+    session->prefs().set_int("frame", frame);
+    session->step_frame();
+    ASSERT_EQ(platform.notice(), shown) << "frame " << frame;
+  }
+  session->step_frame();
+  session->step_frame();
+  session->step_frame();
+  EXPECT_EQ(platform.notice(), "") << "gone after a few seconds, and not raised again while the fault lasts";
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+}
+
+TEST(InstanceLockTest, OneHolderPerDataFolder) {
+  std::string pattern = (fs::temp_directory_path() / "gymtap-lock-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  std::string error;
+  {
+    auto first = engine::InstanceLock::acquire(dir, error);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->held());
+    std::string second_error;
+    EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
+    EXPECT_EQ(second_error, "another gymtap is already running on the data folder " + dir.string());
+  }
+  EXPECT_TRUE(engine::InstanceLock::acquire(dir, error)) << "free again once the first lets go";
+  // A folder the lock cannot be made in holds nothing to fight over.
+  auto nowhere = engine::InstanceLock::acquire(dir / "missing", error);
+  ASSERT_TRUE(nowhere);
+  EXPECT_FALSE(nowhere->held());
+  fs::remove_all(dir);
+}
+
+}  // namespace
