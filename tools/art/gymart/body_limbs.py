@@ -144,7 +144,7 @@ def shin(gr, mirror=False, side_view=False, skin=SKIN, stripe=BLUE[0]):
 
 
 SHOE = TEAL
-SHOE_WALK = PINK
+SHOE_WALK = TEAL  # one pair of shoes on every station
 
 
 def foot_front(gr):
@@ -175,4 +175,4 @@ def foot_side(gr, colors=SHOE_WALK):
         x = (8 + i * 10) * k
         out += line(f"M{x:.1f} {(12 + i * 6) * k:.1f} l{6 * k:.1f} {-6 * k:.1f}", sw=3.5)
     return out + path(ellipse_d(52 * k, 40 * k, 8 * k, 5 * k), fill=colors[2], opacity=0.8)
-SHOE_WALK_FAR = ("#d63476", "#a3185a", "#f08ab3")
+SHOE_WALK_FAR = ("#17b3a5", "#0b7a70", "#7fe3d8")  # the far shoe, a shade darker
