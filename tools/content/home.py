@@ -13,7 +13,8 @@ def home_canvas():
            ("AchievementsBtn", "btn_achievements", "HomeManager.OnAchivement", "AWARDS")]
     buttons = [round_button(n, p, (-255 + 170 * k, -452), [c], cap, scale=0.8) for k, (n, p, c, cap) in enumerate(row)]
     return obj("HomeCanvas", children=[
-        obj("Hero", (0, -20), scale=0.62, children=[img("Art", "home_hero", animator={"controller": "Bounce"})]),
+        obj("Hero", (0, 10), scale=0.56, comment="Above the play button: the hero's feet stay in view",
+            children=[img("Art", "home_hero", animator={"controller": "Bounce"})]),
         img("TitleArt", "title_art", (0, 392), scale=0.9, animator={"controller": "Float"}, children=[
             text("Title", "GYM TAP", (0, -118), (500, 80), font=62)]),
         pill("MoneyHud", "hud_money", (-210, 585), "MoneyHomeScore", "$ 0", label_box=(180, 60), label_at=(28, 2)),
