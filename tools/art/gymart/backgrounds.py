@@ -62,7 +62,9 @@ def weight_rack(x, y, w=480):
 def gym():
     defs = [sky("bg0", PLUM, NAVY)]
     out = rect(0, 0, W, FLOOR, "url(#bg0)")
-    for x in (40, 280, 520):   # tall windows with city light
+    # Nothing above y 300 but the wall: the heads-up display lies over the top
+    # of every screen, and the home logo over its middle.
+    for x in (40, 520):   # tall windows with city light
         out += shape(rrect_d(x, 120, 160, 380, 16), NAVY_DEEP, 6)
         out += rect(x + 78, 124, 4, 372, NAVY_LIGHT)
         out += rect(x + 4, 300, 152, 4, NAVY_LIGHT)
@@ -70,13 +72,6 @@ def gym():
                     opacity=0.08)
     for y, col in ((560, ORANGE[0]), (590, PINK[0]), (620, BLUE[0])):   # neon stripes
         out += rect(0, y, W, 14, col, opacity=0.9)
-    out += shape(rrect_d(300, 40, 120, 56, 12), NAVY_DEEP, 5)    # scoreboard, no digits
-    for i in range(4):
-        out += rect(318 + i * 22, 56, 14, 24, LIME[0], opacity=0.8)
-    for x in (90, 630):   # hanging lamps
-        out += line(f"M{x} 0 V30", sw=5)
-        out += shape(smooth_d([(x - 34, 60), (x + 34, 60), (x + 16, 30), (x - 16, 30)], tension=0.2),
-                     YELLOW[0], 5)
     out += weight_rack(120, 800)
     out += rect(0, FLOOR - 30, W, 30, NAVY_DEEP)
     out += rect(0, FLOOR, W, H - FLOOR, "#3a2a5c")
@@ -119,7 +114,7 @@ def palm_leaf(x, y, a, length):
 def beach():
     defs = [sky("bg2", "#36c5f0", "#bdf3ff", 0, 700)]
     out = rect(0, 0, W, 700, "url(#bg2)")
-    out += shape(circle_d(560, 200, 70), YELLOW[0], 6)
+    out += shape(circle_d(600, 565, 55), YELLOW[0], 6)   # low over the sea, clear of the bars
     for cx, cy in ((160, 180), (420, 110)):
         out += path(smooth_d([(cx - 90, cy + 20), (cx - 40, cy - 20), (cx + 20, cy - 30),
                               (cx + 90, cy + 20)], tension=0.8), fill="#ffffff", opacity=0.9)
@@ -164,9 +159,9 @@ def space():
     for _ in range(90):
         x, y, r = rnd.between(0, W), rnd.between(0, FLOOR - 60), rnd.between(1.5, 4)
         out += path(circle_d(x, y, r), fill="#ffffff", opacity=0.4 + 0.6 * rnd.next())
-    out += shape(circle_d(520, 300, 120), PINK[0], 7)
-    out += path(ellipse_d(520, 300, 200, 34), fill="none", stroke=YELLOW[0], stroke_width=12)
-    out += path(circle_d(480, 260, 40), fill=PINK[2], opacity=0.5)
+    out += shape(circle_d(540, 560, 90), PINK[0], 7)   # below the heads-up display
+    out += path(ellipse_d(540, 560, 150, 26), fill="none", stroke=YELLOW[0], stroke_width=10)
+    out += path(circle_d(510, 530, 30), fill=PINK[2], opacity=0.5)
     for x in (0, 690):   # window frame of the station
         out += rect(x, 0, 30, FLOOR, STEEL[1])
     out += rect(0, 0, W, 40, STEEL[1]) + rect(0, FLOOR - 40, W, 40, STEEL[1])
