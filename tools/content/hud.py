@@ -3,11 +3,13 @@ from common import *
 
 
 MONEY_LONGEST = "$ 2147483647"   # the money text of the largest amount a saved game holds
+COUNT_LONGEST = "99999"          # levels and stamina points a long game reaches
 
 
 def pill(name, picture, pos, label_name, label_text, *, font=36, label_box=(150, 60), label_at=(30, 2),
          scale=None, caption=None, children=None, longest=None):
     if label_text.startswith("$ "): longest = MONEY_LONGEST
+    elif label_text.isdigit() and longest is None: longest = COUNT_LONGEST
     kids = [text(label_name, label_text, label_at, label_box, font=font, longest=longest)]
     if caption:
         kids.insert(0, text("Caption", caption, (-8, 2), (80, 40), font=20, color=YELLOW))
