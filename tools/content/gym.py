@@ -39,7 +39,7 @@ def finger(name, pos, hint):
     return obj(name, pos, animator={"controller": "FingerTap"}, comment="First-use hint", children=[
         img("Ring", "finger_tap", (-12, 71), scale=0.8),
         img("Hand", "finger"),
-        text("Hint", hint, (-10, 118), (250, 40), font=22, color=YELLOW, plate=True)])
+        text("Hint", hint, (-50, 118), (250, 40), font=22, color=YELLOW, plate=True)])
 
 
 def screen(name, bg_name, children, active):

@@ -3,12 +3,15 @@ from common import *
 
 
 MONEY_LONGEST = "$ 2147483647"   # the money text of the largest amount a saved game holds
+MONEY_BOX, MONEY_AT, MONEY_FONT = (176, 56), (40, 2), 34
 COUNT_LONGEST = "99999"          # levels and stamina points a long game reaches
 
 
 def pill(name, picture, pos, label_name, label_text, *, font=36, label_box=(150, 60), label_at=(30, 2),
          scale=None, caption=None, children=None, longest=None):
-    if label_text.startswith("$ "): longest = MONEY_LONGEST
+    if label_text.startswith("$ "):
+        # Money can run to ten digits: its box keeps clear of the coin at the pill's left.
+        longest, label_box, label_at, font = MONEY_LONGEST, MONEY_BOX, MONEY_AT, MONEY_FONT
     elif label_text.isdigit() and longest is None: longest = COUNT_LONGEST
     kids = [text(label_name, label_text, label_at, label_box, font=font, longest=longest)]
     if caption:
