@@ -36,10 +36,12 @@ def bottom_buttons(back_field_name="BackBtn"):
 
 
 def finger(name, pos, hint):
+    # The hint's plate (250 wide) stays on the 720-wide canvas wherever the finger is.
+    dx = max(-235 - pos[0], min(235 - pos[0], -10))
     return obj(name, pos, animator={"controller": "FingerTap"}, comment="First-use hint", children=[
         img("Ring", "finger_tap", (-12, 71), scale=0.8),
         img("Hand", "finger"),
-        text("Hint", hint, (-50, 118), (250, 40), font=22, color=YELLOW, plate=True)])
+        text("Hint", hint, (dx, 118), (250, 40), font=22, color=YELLOW, plate=True)])
 
 
 def screen(name, bg_name, children, active):
