@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/audio_device.h"
@@ -110,6 +111,10 @@ class Engine final {
   bool scene_load_pending() const { return pending_scene_ >= 0; }
   // Runs before each scene load (the store is flushed there).
   std::function<void()> before_scene_load;
+  // Asks for the store to reach the disk at the end of this frame, whatever
+  // the commit interval: for state that a quit or a crash must not lose.
+  void request_save() { save_requested_ = true; }
+  bool take_save_request() { return std::exchange(save_requested_, false); }
 
   // Tears every object down (quit); the engine steps no more frames after this.
   void shut_down();
@@ -169,6 +174,7 @@ class Engine final {
   int scene_index_ = -1;
   int pending_scene_ = -1;
   bool shut_down_ = false;
+  bool save_requested_ = false;
 };
 
 }  // namespace engine

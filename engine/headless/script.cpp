@@ -122,6 +122,8 @@ std::optional<std::string> check(const ScriptCommand& c) {
     if (n != 3 || !is_op(c.args[1]) || !parse_decimal(c.args[2])) return "usage: expect-fill PATH OP NUMBER";
   } else if (name == "expect-text") {
     if (n < 1) return "usage: expect-text PATH TEXT";
+  } else if (name == "expect-picture") {
+    return need(2, "expect-picture PATH PICTURE");
   } else if (name == "offline") {
     if (n != 1 || (c.args[0] != "on" && c.args[0] != "off")) return "usage: offline on|off";
   } else if (name == "clock") {

@@ -163,6 +163,13 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
       return fail(c, "expected \"" + expected + "\", actual \"" + object->label()->text + "\"");
   } else if (name == "expect-fill") {
     return expect_fill(c);
+  } else if (name == "expect-picture") {
+    std::string problem;
+    SceneObject* object = object_at(c.args[0], false, problem);
+    if (object == nullptr) return fail(c, problem);
+    if (object->image() == nullptr) return fail(c, c.args[0] + " has no image");
+    if (object->image()->picture != c.args[1])
+      return fail(c, "expected " + c.args[1] + ", actual " + object->image()->picture);
   } else if (name == "offline") {
     engine.platform().internet_reachable = c.args[0] == "off";
   } else if (name == "clock") {

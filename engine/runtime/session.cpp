@@ -32,6 +32,10 @@ void Session::step_frame() {
   engine_->step_frame();
   for (auto& work : options_.between_frames) work(Engine::kFrameSeconds);
   engine_->platform().advance_notice(Engine::kFrameSeconds);
+  if (engine_->take_save_request()) {
+    database_.flush(store_);
+    return;
+  }
   // Wall time, not game time: a run at thousands of times real speed saves
   // as often as a player's game, and a kill loses as much wall time.
   const auto now = std::chrono::steady_clock::now().time_since_epoch();

@@ -8,6 +8,7 @@
 #include "game/state/advert_calls.h"
 #include "game/state/boost_timers.h"
 #include "game/state/money_text.h"
+#include "game/state/power_items.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/roster.h"
@@ -59,16 +60,30 @@ void UiManager::start() {
   show_body_for_levels();
 }
 
+// A power left running when the game last left the gym comes back. A
+// "Timer" without a known power item is a damaged save: it is dropped, so
+// no station is left filling at zero under an empty time screen.
 void UiManager::restore_power_item() {
+  engine::PreferenceStore& p = prefs();
+  const std::string last = p.get_string(keys::lastpower);
+  if (!is_power_item(last)) {
+    engine().log().warn("a running power without a known item (\"" + last + "\") is not resumed");
+    p.set_float(keys::Timer, 0);
+    return;
+  }
+  show_power(last);
+}
+
+engine::SceneObject* UiManager::show_power(const std::string& power_item) {
   set_active(TimeCanvas, true);
   engine::SceneObject* text = TimeCanvas ? TimeCanvas->find_named("Text") : nullptr;
-  const std::string last = prefs().get_string(keys::lastpower);
-  if (text == nullptr || last.empty()) return;  // nothing known to put back
-  if (engine::SceneObject* copy = engine().instantiate(last, text)) {
-    copy->set_local_scale({1, 1, 1});
-    copy->set_local_position({0, 120, 0});
-    Power = copy->handle();
-  }
+  if (text == nullptr) return nullptr;
+  engine::SceneObject* copy = engine().instantiate(power_item, text);
+  if (copy == nullptr) return nullptr;
+  copy->set_local_scale({1, 1, 1});
+  copy->set_local_position({0, 120, 0});
+  Power = copy->handle();
+  return copy;
 }
 
 namespace {

@@ -52,6 +52,10 @@ class UiManager final : public BikingStation, public GymView {
   void apply_tshirt_colour(int colour);
   void apply_shorts_colour(int colour);
 
+  // Double money for a video: the offer, and its after-video operation.
+  void OnTimeAdBtn();
+  void AfterXmin();
+
   // The status screen's upgrade buttons.
   void CycleOnStatusBtn();
   void RunningCycleOnStatusBtn();
@@ -71,6 +75,9 @@ class UiManager final : public BikingStation, public GymView {
   bool double_money_indicator_shown() const override;
   bool power_item_shown() const override;
   void level_changed() override { Leaderupdate(); }
+  // Shows the time screen (its countdown starts) with a copy of the power
+  // item under its label, kept in `Power`; the copy, or null.
+  engine::SceneObject* show_power(const std::string& power_item);
 
   // Screens.
   engine::ObjectHandle UiCanvas, StatusCanvas, StoreCanvas, EquipmentCanvas, PlayerCanvas, CyclePlayerCanvas, TimeCanvas,

@@ -77,7 +77,8 @@ void UiManager::describe(engine::TypeBuilder<UiManager>& t) {
         {"continueAfterCharacterComplete", &U::continueAfterCharacterComplete}, {"Disabale_obj", &U::Disabale_obj},
         {"changeCharacter", &U::changeCharacter}, {"cycleUpdate", &U::cycleUpdate},
         {"dumbbellUpdate", &U::dumbbellUpdate}, {"pulldownUpdate", &U::pulldownUpdate}, {"Sponer", &U::Sponer},
-        {"createEmojiDown", &U::createEmojiDown}, {"createEmojiup", &U::createEmojiup}})
+        {"createEmojiDown", &U::createEmojiDown}, {"createEmojiup", &U::createEmojiup},
+        {"OnTimeAdBtn", &U::OnTimeAdBtn}, {"AfterXmin", &U::AfterXmin}})
     t.method(name, method);
 }
 

@@ -1,5 +1,8 @@
 #include "game/home/home_manager.h"
 
+#include <limits>
+#include <utility>
+
 #include "engine/ads/ads_sdk.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
@@ -10,6 +13,7 @@
 #include "game/state/money_text.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/reward_flags.h"
 
 namespace game {
 
@@ -31,7 +35,11 @@ void HomeManager::describe(engine::TypeBuilder<HomeManager>& t) {
        {std::pair{"OnSetting", &H::OnSetting}, {"BackSetting", &H::BackSetting}, {"OnStore", &H::OnStore},
         {"backStore", &H::backStore}, {"opnWorkout", &H::opnWorkout}, {"backWorkout", &H::backWorkout},
         {"OnPlay", &H::OnPlay}, {"OnPrivacypolicy", &H::OnPrivacypolicy}, {"Onsound", &H::Onsound},
-        {"OnMusic", &H::OnMusic}, {"OnLeaderboard", &H::OnLeaderboard}, {"OnAchivement", &H::OnAchivement}})
+        {"OnMusic", &H::OnMusic}, {"OnLeaderboard", &H::OnLeaderboard}, {"OnAchivement", &H::OnAchivement},
+        {"OnRewardAdBtn", &H::OnRewardAdBtn}, {"Aftervideo", &H::Aftervideo}, {"OnGetCoinReward", &H::OnGetCoinReward},
+        {"NoThanksBtn", &H::NoThanksBtn}, {"watchAdToGetDollar", &H::watchAdToGetDollar},
+        {"AfterwatchAdToGetDollar", &H::AfterwatchAdToGetDollar}, {"OnCountCoinReward", &H::OnCountCoinReward},
+        {"afterBgRewardAd", &H::afterBgRewardAd}})
     t.method(name, method);
 }
 
@@ -42,11 +50,9 @@ void HomeManager::start() {
   if (auto* services = engine().services().find<engine::GameServices>()) services->initialize();
   if (auto* ads = engine().services().find<engine::AdsSdk>()) ads->initialize([](const engine::InitializationStatus&) {});
   engine().platform().screen_sleep = false;
-  const int background = p.get_int(keys::currentItem);
-  show_picture(engine(), Bg.get(), Bgsprites, background, false);
+  show_background();
   start_task("iswaitBannerads", 2.0, [this] { show_banner(engine()); });
-  for (std::size_t i = 0; i < Bgsprites.size() && i < BgGameobj.size(); ++i)
-    set_active(child(BgGameobj[i].get(), 0), static_cast<int>(i) == background);
+  refresh_background_chooser();
   if (p.get_int(keys::HomeSeeded) == 0) {
     p.set_int(keys::HomeSeeded, 50);
     p.set_int(keys::Music, 1);
@@ -58,6 +64,8 @@ void HomeManager::start() {
 
 void HomeManager::update() {
   engine::PreferenceStore& p = engine().prefs();
+  if (std::exchange(reward_flags().iscomplete, false))
+    if (SoundManager* sound = sound_player(engine())) sound->OnGetCoin();
   if (engine().input().back_released()) {
     const bool popup_hidden = engine().find("HomeCanvas/FreeRewardPopUp") == nullptr;
     if (visible(SettingCanvas)) BackSetting();
@@ -68,11 +76,23 @@ void HomeManager::update() {
       engine().platform().quit();
     }
   }
+  finish_cut_short_payouts(false);
+  // The free reward pop-up closes 1 s after its payout ends, once per payout.
+  if (RewardScore == 0) {
+    if (j == 0)
+      start_task("closeRewardPopup", 1.0, [this] {
+        set_active(reward_popup(), false);
+        RewardScore = kRewardDollars;
+      });
+    if (j < std::numeric_limits<int>::max()) ++j;
+  }
   const std::string money = money_text(p.get_float(keys::Money));
   set_text(MoneyHomeScore, money);
   set_text(RewardScorePopupText, "$ " + std::to_string(RewardScore));
   set_text(RewardScoreText, money);
 }
+
+void HomeManager::on_destroy() { finish_cut_short_payouts(true); }
 
 void HomeManager::click() {
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();
@@ -84,6 +104,7 @@ void HomeManager::switch_screens(const engine::ObjectHandle& hide, const engine:
 }
 
 void HomeManager::OnSetting() {
+  refresh_background_chooser();
   switch_screens(HomeCanvas, SettingCanvas);
   click();
 }

@@ -79,8 +79,9 @@ void CycleRunningManager::start() {
   engine::PreferenceStore& p = prefs();
   scene::set_active(FingerCycleRunnig, p.get_string(keys::cycleRunnigfinger).empty());
   scene::set_animation_speed(CyclePlayer.get(), p.get_string(keys::abccc).empty() ? 1.0f : p.get_float(keys::speedCycle));
+  // The handle follows the equipped treadmill, so it always matches the machine placed.
   if (!p.get_string(keys::abcde).empty()) {
-    std::string number = p.get_string(keys::currentCycle);
+    std::string number = p.get_string(keys::RunnigCycleNo);
     if (number.rfind("RunningCycle", 0) == 0) number.erase(0, std::string("RunningCycle").size());
     if (auto n = engine::parse_whole(number))
       scene::show_picture(engine(), CycleHendel.get(), CycleHendelSprites, static_cast<int>(*n) - 1, true);

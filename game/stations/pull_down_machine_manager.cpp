@@ -80,8 +80,9 @@ void PullDownMachineManager::start() {
   engine::PreferenceStore& p = prefs();
   scene::set_active(FingerPullDown, p.get_string(keys::Pulldownfinger).empty());
   if (!p.get_string(keys::abcdef).empty()) {
-    // The number after "PullDownMachine", from the 16th character on.
-    const std::string name = p.get_string(keys::currentMachine);
+    // The number after "PullDownMachine" of the equipped machine, so the
+    // handle and seat always match the machine placed.
+    const std::string name = p.get_string(keys::PullDownMachineNo);
     if (auto n = engine::parse_whole(name.size() > 15 ? name.substr(15) : std::string())) {
       scene::show_picture(engine(), PullDownHendel.get(), PullDownHendelSprites, static_cast<int>(*n) - 1, true);
       scene::show_picture(engine(), PullDownSit.get(), PullDownSitSprites, static_cast<int>(*n) - 1, true);

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
+#include "game/state/money.h"
 #include "game/state/money_text.h"
 #include "game/state/object_helpers.h"
 #include "game/state/stamina_points.h"
@@ -132,7 +133,7 @@ void StationController::exercise_frame() {
   set_fill(p.stamina_bar, fill_of(p.stamina_bar) - constants_.stamina_cost);
   if (constants_.taps) on_lift();
   const bool doubled = double_money_on();
-  prefs().set_float("Money", prefs().get_float("Money") + (doubled ? constants_.money_double : constants_.money));
+  add_money(engine(), doubled ? constants_.money_double : constants_.money);
   if (!no_stamina_popup_ && (constants_.taps || !score_gate_)) raise_score_popup();
 }
 

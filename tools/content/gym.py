@@ -97,8 +97,8 @@ def pulldown_screen():
 
 
 def double_coin_canvas():
-    offer = button("Offer", "btn_double_money", (0, 0), calls=[], scale=0.78,
-                   comment="Double money for a video (UiManager.AdBtn); its handler comes with the rewarded video",
+    offer = button("Offer", "btn_double_money", (0, 0), calls=["UiManager.OnTimeAdBtn"], scale=0.78,
+                   comment="Double money for a video (UiManager.AdBtn)",
                    children=[text("Caption", "2X $", (0, -82), (120, 38), font=26, color=YELLOW, plate=True)])
     indicator = img("Indicator", "hud_timer", (-40, 0), scale=0.85, active=False, children=[
         text("Text", "0 Sec", (25, 2), (150, 56), font=32),
@@ -110,6 +110,7 @@ def double_coin_canvas():
 
 def time_canvas():
     return obj("TimeCanvas", active=False, comment="Shown while a power item runs; the item sits 120 above Text",
+               behaviours=[{"class": "TimerScript", "fields": {"uiText": "TimeCanvas/Text"}}],
                children=[img("Panel", "hud_timer", (-252, 232), scale=0.85, children=[
                              text("Caption", "POWER", (10, -64), (120, 34), font=22, color=YELLOW, plate=True)]),
                          text("Text", "30", (-235, 234), (128, 48), font=31,
@@ -253,26 +254,37 @@ def icon_scale(picture):
     return round(min(150 / w, 130 / h, 1.2), 3)
 
 
-def store_item(name, picture, stat, price, pos):
-    owned_from_start = price == 0
-    return button(name, "plate_slot", pos, calls=[], comment=("Always owned" if owned_from_start else None),
+# Per category: the store item's tap handler and the equipment slot's.
+STORE_TAPS = ["OnClickCycle", "OnClickStore", "OnClickRunningCycle", "OnClickPullDownMacine", "OnClickPower"]
+SLOT_TAPS = ["OnClickItem", "OnClickItemDumbells", "OnClickItemRunningCycle", "OnClickItemPullDownMachine",
+             "OnClickItemPower"]
+
+
+def store_item(name, picture, stat, price, pos, tap, always_owned):
+    """A store item: child 0 its stat, child 1 its price (a whole number, drawn only when it costs something)."""
+    free = price == 0
+    handler = "OnFirstItem" if always_owned else tap
+    note = "FREE" if free and not always_owned else "OWNED"
+    return button(name, "plate_slot", pos, calls=["SelfManager." + handler], behaviours=[{"class": "SelfManager"}],
+                  comment=("Always owned" if always_owned else "The station's first machine: free" if free else None),
                   children=[
         text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY),
         obj("Price", (14, -152), size=(140, 36), label={"text": str(price), "size": 28, "color": YELLOW,
-                                                       "enabled": not owned_from_start}),
+                                                       "enabled": not free}),
         img("Icon", picture, (0, 4), scale=icon_scale(picture)),
-        img("Coin", "coin_small", (-52, -152), scale=0.7) if not owned_from_start else
-        text("OwnedText", "OWNED", (0, -152), (170, 36), font=26, color=LIME),
-        img("Owned", "mark_owned", (62, 62)) if owned_from_start else None])
+        img("Coin", "coin_small", (-52, -152), scale=0.7) if not free else
+        text("OwnedText", note, (0, -152), (170, 36), font=26, color=LIME),
+        img("Owned", "mark_owned", (62, 62)) if always_owned else None])
 
 
 def store_canvas():
     pages = []
     for k, (title, stat_name, items) in enumerate(CATS):
-        kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW),
-]
+        kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW)]
         for i, (name, pic, stat, price) in enumerate(items):
-            kids.append(store_item(name, pic, stat, price, grid(i, len(items))))
+            # The first dumbbells are the one item always owned; the first machines are free to buy back.
+            always_owned = price == 0 and title == "DUMBBELLS"
+            kids.append(store_item(name, pic, stat, price, grid(i, len(items)), STORE_TAPS[k], always_owned))
         pages.append(obj("Page%d" % k, (720 * k, 0), children=kids + page_marks(k, len(CATS))))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": r(STORE_START - 720 * 4, 2), "max": STORE_START}
     return obj("StoreCanvas", active=False, children=[
@@ -299,17 +311,19 @@ def store_canvas():
 def equipment_canvas():
     pages = []
     for k, (title, stat_name, items) in enumerate(CATS):
-        kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW),
-]
+        kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW)]
         for i, (name, pic, stat, price) in enumerate(items):
             x, y = grid(i, len(items))
             s = icon_scale(pic)
             w, h = pic_size(pic)
             kids.append(obj("Cell%d" % i, (x, y), children=[
-                img("Plate", "plate_slot"),
+                # Takes the touch, so a swipe that starts on a cell drags the list as on the store's items.
+                img("Plate", "plate_slot", blocks=True),
                 img("Shadow", pic, (0, 4), scale=s, tint="#0b0a2a99"),
                 obj(name, (0, 4), scale=s, size=(w, h), image=image(pic, enabled=(price == 0)),
-                    button={"on_click": []}, comment="Slot: its picture shows once the item is owned"),
+                    button={"on_click": ["EquipmentManager." + SLOT_TAPS[k]]},
+                    behaviours=[{"class": "EquipmentManager"}],
+                    comment="Slot: its picture shows once the item is owned"),
                 text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY)]))
         pages.append(obj("Page%d" % k, (720 * k, 0), children=kids + page_marks(k, len(CATS))))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": EQUIP_START - 720 * 4, "max": EQUIP_START}
@@ -587,4 +601,7 @@ def gym_scene():
         obj("PullDownMachineManager", active=False,
             behaviours=[{"class": "PullDownMachineManager", "fields": pull_down_fields()}]),
         obj("NewBanner", behaviours=[{"class": "NewBanner"}]),
+        obj("AdmobController", behaviours=[{"class": "AdmobController"}]),
+        obj("DoubleScoreTimer", comment="The double-money countdown: always shown, so it runs on every screen",
+            behaviours=[{"class": "ADDoubeScoreTimer"}]),
     ]}

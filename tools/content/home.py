@@ -28,12 +28,12 @@ def home_canvas():
 def free_reward_popup():
     offers = obj("Offers", children=[
         text("Title", "FREE DOLLARS!", (0, 215), (480, 60), font=44, color=YELLOW),
-        button("WatchBtn", "btn_wide_lime", (0, -150), calls=[], children=[
+        button("WatchBtn", "btn_wide_lime", (0, -150), calls=["HomeManager.OnRewardAdBtn"], children=[
             img("Icon", "icon_video", (-92, 6), scale=0.6),
             text("Caption", "WATCH", (25, 6), (180, 50), font=38)],
-            comment="Watch a video for the free reward; its handler comes with the free rewards"),
-        button("NoThanksBtn", "btn_small_grey", (0, -262), calls=[], caption="NO THANKS", caption_font=22,
-               caption_color=INK, comment="Decline; its handler comes with the free rewards"),
+            comment="Watch a video for the free reward"),
+        button("NoThanksBtn", "btn_small_grey", (0, -262), calls=["HomeManager.NoThanksBtn"], caption="NO THANKS",
+               caption_font=22, caption_color=INK, comment="Decline: the next free reward comes one interval later"),
         img("Coins", "coin_pile", (0, 60), scale=0.9),
         text("RewardScorePopupText", "$ 100", (0, -45), (300, 60), font=48)])
     window = obj("Window", animator={"controller": "NoticePop"}, children=[
@@ -49,9 +49,11 @@ def setting_canvas():
     entries = []
     for i, bg in enumerate(BG):
         x, y = -200 + 200 * (i % 3), -165 - 200 * (i // 3)
-        entries.append(button(str(i), bg, (x, y), size=(720, 1280), scale=0.13, calls=[], children=[
-            img("Selected", "select_frame", (0, 0), size=(880, 1420), active=(i == 0))],
-            comment="Background chooser entry; child 0 marks the chosen one"))
+        entries.append(button(str(i), bg, (x, y), size=(720, 1280), scale=0.13, calls=["BgSelected.bgSet"],
+                              behaviours=[{"class": "BgSelected"}], children=[
+            img("Selected", "select_frame", (0, 0), size=(880, 1420), active=(i == 0)),
+            img("Lock", "icon_lock", (0, 0), scale=4.2, active=(i != 0))],
+            comment="Background chooser entry; child 0 marks the chosen one, child 1 locks one not owned"))
     return obj("SettingCanvas", active=False, children=[
         dim(),
         obj("SafeArea", children=[
@@ -79,8 +81,11 @@ def bg_store_canvas():
     kinds = {0: "free", 1: "money", 2: "money", 3: "money", 4: "video", 5: "video"}
     for i, bg in enumerate(BG):
         x, y = -200 + 200 * (i % 3), 140 - 335 * (i // 3)
+        flags = {"isDollarBased": kinds[i] == "money", "isAdBased": kinds[i] == "video"}
         items.append(button(str(i), bg, (x, y), size=(160, 284), calls=[],
-                            comment="Background %d (%s); children: 0 selected, 1 owned, 2 price, 3 video offer" % (i, kinds[i]),
+                            behaviours=[{"class": "bgStoreManager", "fields": flags}],
+                            comment="Background %d (%s); children: 0 selected, 1 owned, 2 price, 3 video offer; "
+                                    "the item binds its own tap" % (i, kinds[i]),
                             children=[
             img("Selected", "select_frame", (0, 0), size=(188, 300), active=(i == 0)),
             img("Owned", "mark_owned", (58, 118), active=False),
@@ -101,8 +106,8 @@ def bg_store_canvas():
             obj("AllBg", (0, -20), children=items),
             text("Info", "$1000 each, or free with a video", (0, -455), (560, 60),
                  font=22, color="#ffffffcc"),
-            button("FreeDollarsBtn", "btn_wide_lime", (150, 372), calls=[], scale=0.72,
-                   comment="Watch a video for 100 dollars; its handler comes with the free rewards", children=[
+            button("FreeDollarsBtn", "btn_wide_lime", (150, 372), calls=["HomeManager.watchAdToGetDollar"], scale=0.72,
+                   comment="Watch a video for 100 dollars", children=[
                 img("Icon", "icon_video", (-90, 6), scale=0.65), text("Caption", "+$100", (25, 6), (180, 56), font=44)]),
             close_button("CloseBtn", (285, 470), ["HomeManager.backStore"])])])
 
@@ -112,6 +117,7 @@ def workout_canvas():
     for k, who in enumerate(["Andrew", "Charlie", "Ronald"]):
         y = 205 - 255 * k
         items.append(img(who, "plate_row", (0, y), size=(580, 210),
+                         behaviours=[{"class": "CharacterManage", "fields": {"requiredInt": 50}}],
                          comment="Roster item: child 0/0 the lower bar, child 2/0/0 the upper bar", children=[
             img("LowerBar", "bar_h_bg", (70, -45), scale=(0.8, 0.8), children=[
                 img("Fill", "bar_h_fill_pink", fill=0, method="horizontal")]),
@@ -159,4 +165,5 @@ def home_scene():
         obj("MusicManager", behaviours=[{"class": "MusicManager", "fields": {"gameMusic": "music"}}]),
         obj("AdsCotroller", behaviours=[{"class": "AdsCotroller"}]),
         obj("NewBanner", behaviours=[{"class": "NewBanner"}]),
+        obj("AdmobController", behaviours=[{"class": "AdmobController"}]),
     ]}

@@ -42,17 +42,19 @@ def templates():
                  children=[text("Text", "", (0, 2), (560, 70), font=32)]))
     t.append(img("BuyPopup", "panel_medium", (0, -20), size=(560, 480), blocks=True,
                  comment="Children: 0 stat line, 1 price line, 2 buy button, 3 equipment button (one of the "
-                         "two shows)", children=[
+                         "two shows)", behaviours=[{"class": "StoreManager"}], children=[
         text("Stat", "SPEED : 25 km/h", (0, 80), (480, 44), font=32),
         text("Price", "PRICE : 500", (0, 30), (480, 44), font=32, color=YELLOW),
-        button("BuyBtn", "btn_buy", (0, -85), calls=[], children=[
+        button("BuyBtn", "btn_buy", (0, -85), calls=["StoreManager.GetCycle"], children=[
             text("Caption", "BUY", (0, -80), (200, 40), font=30)]),
-        button("EquipmentBtn", "btn_equipment", (0, -85), calls=[], active=False, children=[
+        button("EquipmentBtn", "btn_equipment", (0, -85), calls=["UiManager.StoreOnEquipment"], active=False, children=[
             text("Caption", "USE IT", (0, -80), (200, 40), font=30)]),
         text("Title", "GET THIS ITEM?", (0, 160), (480, 50), font=36, color=YELLOW),
         text("Close", "Tap outside to close", (0, -205), (480, 30), font=20, color="#ffffffaa")]))
     t.append(img("NoEnoughCoin", "panel_small", (0, -20), blocks=True,
-                 comment="Children: 0 message, 1 the video reward still to pay, 2 the watch-video button", children=[
+                 comment="Children: 0 message, 1 the video reward still to pay, 2 the watch-video button",
+                 behaviours=[{"class": "CoinManager", "fields": {"NoCoinText": "Amount", "btnvideo": "VideoBtn"}}],
+                 children=[
         text("Text", "Not enough dollars!", (0, 130), (480, 50), font=36, color=YELLOW),
         text("Amount", "$ 100", (40, 42), (200, 60), font=44),
         button("VideoBtn", "btn_wide_pink", (0, -62), calls=[], children=[

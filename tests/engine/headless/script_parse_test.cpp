@@ -46,6 +46,8 @@ TEST(ScriptParse, BadLinesFailWithTheirLineNumber) {
       {"expect-fill A.b 0.5", 1, "usage: expect-fill PATH OP NUMBER"},
       {"expect-fill A.b = 0.5", 1, "usage: expect-fill PATH OP NUMBER"},
       {"expect-fill A.b >= half", 1, "usage: expect-fill PATH OP NUMBER"},
+      {"expect-picture Bar", 1, "usage: expect-picture PATH PICTURE"},
+      {"expect-picture Bar bg_1 bg_2", 1, "usage: expect-picture PATH PICTURE"},
       {"ads sometimes", 1, "usage: ads fill|nofill|fail|close"},
       {"call OnPlay", 1, "usage: call Class.Method"},
       {"up now", 1, "usage: up"},

@@ -70,6 +70,7 @@ class ScriptRunnerTest : public ::testing::Test {
         session->engine().find("Shelf/Strip/" + name)->button()->add_handler({name, [this, name] { clicks_.push_back(name); }});
       }
       session->engine().find("Bar")->image()->set_fill_amount(0.25f);
+      session->engine().find("Bar")->image()->picture = "bar_full";
       for (SceneObject* root : session->engine().roots())
         if (root->name() == "Blocker") root->set_active(blocker_shown_);
       return session;
@@ -155,6 +156,14 @@ TEST_F(ScriptRunnerTest, ExpectFillComparesAnImagesFillAmount) {
   EXPECT_EQ(run("expect-fill Bar > 0.25\n"), 1);
   EXPECT_NE(err_.str().find("actual 0.25"), std::string::npos) << err_.str();
   EXPECT_EQ(run("expect-fill Shelf == 1\n"), 1);
+  EXPECT_NE(err_.str().find("Shelf has no image"), std::string::npos) << err_.str();
+}
+
+TEST_F(ScriptRunnerTest, ExpectPictureNamesTheImagesPicture) {
+  EXPECT_EQ(run("expect-picture Bar bar_full\n"), 0) << err_.str();
+  EXPECT_EQ(run("expect-picture Bar bar_empty\n"), 1);
+  EXPECT_NE(err_.str().find("expected bar_empty, actual bar_full"), std::string::npos) << err_.str();
+  EXPECT_EQ(run("expect-picture Shelf bar_full\n"), 1);
   EXPECT_NE(err_.str().find("Shelf has no image"), std::string::npos) << err_.str();
 }
 

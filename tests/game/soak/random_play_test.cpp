@@ -93,7 +93,10 @@ TEST(RandomPlay, BothScenesSurviveRandomInput) {
     }
     ASSERT_NO_FATAL_FAILURE(check_invariants(session.prefs(), frame));
   }
-  EXPECT_GT(gym_frames, kFrames / 10);  // both scenes were played
+  // Both scenes were played. The back key (1 % of frames) ends a gym visit
+  // after about 100 frames, so the gym's expected share is near a tenth: the
+  // bound sits well below it, or any new home handler would tip it.
+  EXPECT_GT(gym_frames, kFrames / 20);
   EXPECT_GT(launches, 1);  // the run did leave through the home screen's back key
   fs::remove_all(data);
 }

@@ -1,6 +1,6 @@
 #include "tests/game/stations/gym_fixture.h"
 
-#include "game/shop/bg_selected.h"
+#include "game/home/bg_selected.h"
 
 namespace game::testing {
 namespace {

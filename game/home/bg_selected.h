@@ -4,13 +4,16 @@
 
 namespace game {
 
-// On each colour picker item: the item's object name is its colour number.
+// On each colour picker item and each entry of the settings screen's
+// background chooser: the object name is the colour or background number.
 class BgSelected final : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<BgSelected>& type);
 
   void ColorSetTShirt();
   void ColorSetShort();
+  // Chooses an owned background; a locked one opens the background store.
+  void bgSet();
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
-#include "game/shop/bg_selected.h"
+#include "game/home/bg_selected.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/whole_number.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
+#include "game/home/backgrounds.h"
+#include "game/home/home_manager.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 
@@ -29,10 +31,18 @@ void choose(engine::Behaviour& item, const char* key, bool shirt) {
 }  // namespace
 
 void BgSelected::describe(engine::TypeBuilder<BgSelected>& t) {
-  t.method("ColorSetTShirt", &BgSelected::ColorSetTShirt).method("ColorSetShort", &BgSelected::ColorSetShort);
+  t.method("ColorSetTShirt", &BgSelected::ColorSetTShirt)
+      .method("ColorSetShort", &BgSelected::ColorSetShort)
+      .method("bgSet", &BgSelected::bgSet);
 }
 
 void BgSelected::ColorSetTShirt() { choose(*this, keys::currentColor, true); }
 void BgSelected::ColorSetShort() { choose(*this, keys::currentColorShort, false); }
+
+void BgSelected::bgSet() {
+  HomeManager* home = engine().find_behaviour<HomeManager>();
+  const auto index = backgrounds::index_of(object().name());
+  if (home != nullptr && index) home->choose_background(*index);
+}
 
 }  // namespace game

@@ -1,0 +1,50 @@
+// UiManager's double-money offer: 60 s of double pay for a rewarded video.
+#include <array>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "game/audio/sound_manager.h"
+#include "game/gym/ui_manager.h"
+#include "game/state/boost_timers.h"
+#include "game/state/reward_flags.h"
+#include "game/state/object_helpers.h"
+
+namespace game {
+
+namespace {
+constexpr float kDoubleMoneySeconds = 60;
+constexpr engine::Color kRed{1, 0, 0, 1};
+}  // namespace
+
+void UiManager::OnTimeAdBtn() {
+  RewardFlags& flags = engine().context().get<RewardFlags>();
+  if (engine().platform().internet_reachable) {
+    if (double_money_indicator_shown()) return;
+    flags.ismin = true;
+    click();
+    show_rewarded_video(engine());
+    return;
+  }
+  // Offline: a red notice on each station screen in view, one at a time.
+  const std::array<std::pair<Station, const char*>, 4> screens = {
+      std::pair{Station::biking, "CycleCanvas/SafeArea"}, {Station::dumbbell, "DumbbellCanvas/SafeArea"},
+      {Station::walking, "WalkingTreadmillCanvas/SafeArea"}, {Station::pulldown, "PullDownCanvas/SafeArea"}};
+  for (const auto& [station, path] : screens) {
+    if (!screen_shown(station)) continue;
+    if (engine().find(std::string(path) + "/NoInternet(Clone)") != nullptr) continue;
+    engine::SceneObject* notice = engine().instantiate("NoInternet", engine().require(path));
+    if (notice == nullptr) continue;
+    if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
+      text->label()->color = kRed;
+    engine().destroy_after(notice->handle(), 1.0);
+    if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
+  }
+}
+
+void UiManager::AfterXmin() {
+  if (double_money_indicator_shown()) return;  // already running: the flag stays raised
+  engine().context().get<RewardFlags>().ismin = false;
+  engine().context().get<BoostTimers>().double_money = kDoubleMoneySeconds;
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/shop/store_manager.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/preference_store.h"
+#include "game/audio/sound_manager.h"
+#include "game/gym/ui_manager.h"
+#include "game/shop/machine_switch.h"
+#include "game/shop/store_category.h"
+#include "game/state/money.h"
+#include "game/state/pref_keys.h"
+#include "game/state/object_helpers.h"
+
+namespace game {
+
+using namespace scene;
+
+void StoreManager::describe(engine::TypeBuilder<StoreManager>& t) {
+  t.object("Cycle", &StoreManager::Cycle).method("GetCycle", &StoreManager::GetCycle);
+}
+
+void StoreManager::not_enough_money(UiManager& ui, bool bike) {
+  engine().destroy(ui.dumblles2.get());
+  engine::SceneObject* popup = engine().instantiate("NoEnoughCoin", ui.StoreCanvas.get());
+  if (popup != nullptr) {
+    popup->set_local_scale({1, 1, 0});
+    ui.NoCoin = popup->handle();
+    if (!bike && popup->image() != nullptr)
+      if (auto size = engine().content().picture_size(popup->image()->picture)) popup->set_size(*size);
+  }
+  if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();
+}
+
+void StoreManager::GetCycle() {
+  engine::PreferenceStore& p = engine().prefs();
+  UiManager* ui = engine().find_behaviour<UiManager>();
+  const std::optional<StoreCategory> category = category_of_tag(p.get_string(keys::cycleTag));
+  if (ui == nullptr || !category) return;
+  const int price = p.get_int(keys::BuyValue);
+  // Compared as whole dollars (499.9 does not buy a 500 item), in double so
+  // that no amount of money overflows the comparison.
+  if (std::trunc(static_cast<double>(p.get_float(keys::Money))) < price) {
+    not_enough_money(*ui, *category == StoreCategory::bike);
+    return;
+  }
+  std::string owned_key;
+  switch (*category) {
+    case StoreCategory::bike:
+      p.set_string(keys::CycleNo, p.get_string(keys::TempCycleNo));
+      p.set_string(keys::abcd, "xyzz");
+      if (engine::SceneObject* bike = switch_bike(engine(), *ui, p.get_string(keys::CycleNo))) Cycle = bike->handle();
+      owned_key = p.get_string(keys::CycleNo);
+      break;
+    case StoreCategory::dumbbell:
+      switch_dumbbells(engine(), *ui, p.get_int(keys::ClickBumbell));
+      owned_key = std::to_string(p.get_int(keys::currentdumbells));
+      break;
+    case StoreCategory::treadmill:
+      p.set_string(keys::RunnigCycleNo, p.get_string(keys::TempRunnigCycleNo));
+      p.set_string(keys::abcde, "xyzzz");
+      if (engine::SceneObject* machine = switch_treadmill(engine(), *ui, p.get_string(keys::RunnigCycleNo)))
+        Cycle = machine->handle();
+      owned_key = p.get_string(keys::RunnigCycleNo);
+      break;
+    case StoreCategory::pull_down:
+      p.set_string(keys::PullDownMachineNo, p.get_string(keys::TempPullDownMachineNo));
+      p.set_string(keys::abcdef, "xyzzzz");
+      if (engine::SceneObject* machine = switch_pull_down_machine(engine(), *ui, p.get_string(keys::PullDownMachineNo), true))
+        Cycle = machine->handle();
+      owned_key = p.get_string(keys::PullDownMachineNo);
+      break;
+    case StoreCategory::power: owned_key = p.get_string(keys::PowerNo); break;
+  }
+  set_active(ui->StoreCanvas, false);
+  spend_money(engine(), static_cast<float>(price));
+  engine().destroy(ui->dumblles2.get());
+  if (!owned_key.empty()) p.set_string(owned_key, kOwned);
+  if (SoundManager* sound = sound_player(engine())) sound->OnGetItem();
+}
+
+}  // namespace game
