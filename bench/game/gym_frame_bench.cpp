@@ -1,52 +1,85 @@
-// One gym frame while the player exercises: the per-frame cost of the game.
+// One gym frame while the player exercises: the per-frame cost of the game,
+// and the reference loop every frame figure is a ratio to.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include "engine/core/engine.h"
-#include "engine/data/asset_content.h"
-#include "engine/runtime/session.h"
-#include "game/game_behaviours.h"
-#include "game/gym/ui_manager.h"
+#include "bench/game/gym_bench_fixture.h"
+#include "bench/game/reference_frame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::Gym;
 
-struct Gym {
-  engine::Log log;
-  engine::BehaviourRegistry registry;
-  std::unique_ptr<engine::AssetContent> content;
-  fs::path data = fs::temp_directory_path() / ("gymtap-bench-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Session> session;
+// The same typed reads and writes as a levelling frame, on a bare map.
+void BM_ReferenceFrame(benchmark::State& state) {
+  bench::ReferenceFrame frame;
+  for (auto _ : state) benchmark::DoNotOptimize(frame.run());
+  state.counters["operations"] = static_cast<double>(frame.operations());
+}
+BENCHMARK(BM_ReferenceFrame);
 
-  Gym() {
-    log.set_stderr_level(engine::LogLevel::error);
-    game::register_game_behaviours(registry);
-    content = std::make_unique<engine::AssetContent>(GYMTAP_BENCH_ASSETS, registry);
-    fs::remove_all(data);
-    engine::Session::Options options;
-    options.data_dir = data;
-    session = std::make_unique<engine::Session>(log, *content, std::move(options));
-    session->start();
-    session->engine().load_scene(1);
-    session->step_frame();
+// The three other stations part way up, as a player who levels them in turn.
+void seed_levelled(engine::PreferenceStore& p) {
+  p.set_string("abcPlayer", "xyPlayer");
+  p.set_int("DumbellsLevel", 12);
+  p.set_string("abcCycle", "xyy");
+  p.set_int("WalkingLevel", 25);
+  p.set_string("abcPullDownMachine", "xyy1");
+  p.set_int("PullDownLevel", 37);
+}
+
+// Every station below level 50, the bike levelling while the touch is held,
+// saving on: the frame a player plays most. `saving` off leaves the changes
+// in memory, to tell the game's own work from the commits'.
+void levelling(benchmark::State& state, bool saving) {
+  Gym gym(seed_levelled);
+  if (!saving) gym.session->database().set_commit_interval(1e12);
+  gym.open_every_station();
+  gym.ui().OnCycleCharacter();
+  gym.session->step_frame();
+  gym.hold();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 500 == 0) gym.refill_stamina();
+    if (frame % 4096 == 0 && gym.prefs().get_int("CycleLevel") > 40) {
+      state.PauseTiming();
+      gym.prefs().set_int("CycleLevel", 1);  // the next player starts over
+      state.ResumeTiming();
+    }
+    gym.session->step_frame();
   }
-  ~Gym() {
-    session.reset();
-    fs::remove_all(data);
+  state.counters["level"] = gym.prefs().get_int("CycleLevel");
+}
+void BM_LevellingFrame(benchmark::State& state) { levelling(state, true); }
+BENCHMARK(BM_LevellingFrame);
+void BM_LevellingFrameNoCommits(benchmark::State& state) { levelling(state, false); }
+BENCHMARK(BM_LevellingFrameNoCommits);
+
+// The bike past level 50 and its workout-done screen up, the touch still
+// held: nothing changes and nothing is saved.
+void BM_FinishedStationFrame(benchmark::State& state) {
+  Gym gym([](engine::PreferenceStore& p) {
+    seed_levelled(p);
+    p.set_string("abc", "xy");
+    p.set_int("CycleLevel", 50);
+    p.set_float("FillLevelUi", 0.9995f);
+  });
+  gym.open_every_station();
+  gym.ui().OnCycleCharacter();
+  gym.session->step_frame();
+  gym.hold();
+  for (int i = 0; i < 120; ++i) gym.session->step_frame();  // level 51, then the done screen
+  const bool done = gym.ui().workoutDoneCanvas && gym.ui().workoutDoneCanvas->shown();
+  if (!done || gym.prefs().get_int("CycleLevel") <= 50) {
+    state.SkipWithError("the bike did not finish");
+    return;
   }
-  game::UiManager& ui() { return *session->engine().find_behaviour<game::UiManager>(); }
-  // A touch held on no control, and the stamina bar kept from running out.
-  void hold() {
-    session->engine().input().queue_press_nowhere();
-    session->step_frame();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 500 == 0) gym.refill_stamina();
+    gym.session->step_frame();
   }
-  void refill_stamina() {
-    if (auto* bar = ui().StaminaProcess.get()) bar->image()->set_fill_amount(1.0f);
-  }
-};
+}
+BENCHMARK(BM_FinishedStationFrame);
 
 // The biking station exercising, the others' controllers present as at load.
 void BM_GymFrameBiking(benchmark::State& state) {
@@ -64,17 +97,8 @@ BENCHMARK(BM_GymFrameBiking);
 // All four station controllers active (each opened once), biking exercising.
 void BM_GymFrameAllStations(benchmark::State& state) {
   Gym gym;
-  game::UiManager& ui = gym.ui();
-  ui.UiOnCycleCharacter();
-  gym.session->step_frame();
-  ui.OnGamingBack();
-  ui.ONPull();
-  gym.session->step_frame();
-  ui.OnGamingBack();
-  ui.UiOnPlayerCharacter();
-  gym.session->step_frame();
-  ui.OnGamingBack();
-  ui.OnCycleCharacter();
+  gym.open_every_station();
+  gym.ui().OnCycleCharacter();
   gym.session->step_frame();
   gym.hold();
   int frame = 0;

@@ -157,7 +157,7 @@ struct Player {
   }
   // Plays one station until its level passes 50 (or the character changes).
   void train(Station station) {
-    const char* level_key = game::constants_of(station).level_key;
+    const engine::PrefKey& level_key = game::constants_of(station).level_key;
     const std::string character = engine().prefs().get_string(game::keys::ThePlayerIs);
     open(station);
     while (engine().prefs().get_int(level_key) <= 50 && engine().prefs().get_string(game::keys::ThePlayerIs) == character) {

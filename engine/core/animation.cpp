@@ -29,7 +29,8 @@ void apply_track(const AnimationTrack& track, double time, SceneObject& target) 
   const std::size_t i = key_before(track.keys, time);
   const auto& a = track.keys[i];
   if (track.property == AnimatedProperty::picture) {
-    if (Image* image = target.image()) image->picture = a.picture;
+    // Most frames the key's picture is already the one shown.
+    if (Image* image = target.image(); image != nullptr && image->picture != a.picture) image->picture = a.picture;
     return;
   }
   float v[3] = {a.values[0], a.values[1], a.values[2]};

@@ -8,10 +8,7 @@ Engine::Engine(Log& log, const Content& content) : log_(log), content_(content) 
 
 Engine::~Engine() { shut_down(); }
 
-PreferenceStore& Engine::prefs() const {
-  if (prefs_ == nullptr) throw EngineError("the preference store is not connected");
-  return *prefs_;
-}
+void Engine::no_prefs() { throw EngineError("the preference store is not connected"); }
 
 void Engine::step_frame() {
   if (shut_down_) return;

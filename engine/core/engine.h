@@ -51,7 +51,11 @@ class Engine final {
   // Services.
   Log& log() const { return log_; }
   const Content& content() const { return content_; }
-  PreferenceStore& prefs() const;
+  // Inline: controllers reach the store dozens of times a frame.
+  PreferenceStore& prefs() const {
+    if (prefs_ == nullptr) no_prefs();
+    return *prefs_;
+  }
   void set_prefs(PreferenceStore* prefs) { prefs_ = prefs; }
   Input& input() { return input_; }
   Random& random() { return random_; }
@@ -130,6 +134,7 @@ class Engine final {
   const ObjectArena& arena() const { return arena_; }
 
  private:
+  [[noreturn]] static void no_prefs();
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

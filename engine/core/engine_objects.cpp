@@ -238,6 +238,7 @@ void Engine::destroy_tree(SceneObject& o, bool was_shown) {
     b->destroyed_ = true;
   }
   o.destroyed_ = true;
+  arena_.retire(o.slot_);
   if (auto it = by_name_.find(o.name_); it != by_name_.end()) {
     std::erase(it->second, &o);
     if (it->second.empty()) by_name_.erase(it);

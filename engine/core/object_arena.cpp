@@ -1,13 +1,10 @@
 #include "engine/core/object_arena.h"
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_handle.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {
-
-SceneObject* ObjectHandle::get() const {
-  return arena_ == nullptr ? nullptr : arena_->resolve(slot_, generation_);
-}
 
 ObjectArena::ObjectArena() = default;
 ObjectArena::~ObjectArena() = default;
@@ -21,20 +18,19 @@ ObjectHandle ObjectArena::add(std::unique_ptr<SceneObject> object) {
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
   }
+  slots_[slot].live = object.get();
   slots_[slot].object = std::move(object);
   return ObjectHandle(this, slot, slots_[slot].generation);
 }
 
-SceneObject* ObjectArena::resolve(std::uint32_t slot, std::uint32_t generation) const {
-  if (slot >= slots_.size()) return nullptr;
-  const Slot& s = slots_[slot];
-  if (s.generation != generation || !s.object || s.object->destroyed()) return nullptr;
-  return s.object.get();
+void ObjectArena::retire(std::uint32_t slot) {
+  if (slot < slots_.size()) slots_[slot].live = nullptr;
 }
 
 void ObjectArena::release_slot(std::uint32_t slot) {
   if (slot >= slots_.size() || !slots_[slot].object) return;
   slots_[slot].object.reset();
+  slots_[slot].live = nullptr;
   ++slots_[slot].generation;
   free_.push_back(slot);
 }

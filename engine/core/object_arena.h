@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object_handle.h"
-
 namespace engine {
 
-// Owns every scene object of a run. Destroyed objects are swept between
-// frames; their slot's generation moves on so old handles stay empty.
+class SceneObject;
+class ObjectHandle;
+
+// Owns every scene object of a run. A destroyed object stops answering its
+// handles at once; its memory is freed between frames, when its slot's
+// generation moves on so old handles stay empty.
 class ObjectArena final {
  public:
   ObjectArena();
@@ -18,7 +20,14 @@ class ObjectArena final {
   ObjectArena& operator=(const ObjectArena&) = delete;
 
   ObjectHandle add(std::unique_ptr<SceneObject> object);
-  SceneObject* resolve(std::uint32_t slot, std::uint32_t generation) const;
+  // Inline: handles resolve hundreds of times a frame.
+  SceneObject* resolve(std::uint32_t slot, std::uint32_t generation) const {
+    if (slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    return s.generation == generation ? s.live : nullptr;
+  }
+  // The object was destroyed: its handles read as empty from now on.
+  void retire(std::uint32_t slot);
   // Frees a destroyed object's memory; the slot's generation moves on.
   void release_slot(std::uint32_t slot);
   std::size_t live_count() const { return slots_.size() - free_.size(); }
@@ -26,6 +35,7 @@ class ObjectArena final {
  private:
   struct Slot {
     std::unique_ptr<SceneObject> object;
+    SceneObject* live = nullptr;  // the object while it is not destroyed
     std::uint32_t generation = 1;
   };
   std::vector<Slot> slots_;

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/core/object_arena.h"
+
 namespace engine {
 
 class SceneObject;
-class ObjectArena;
 
 // A weak reference to a scene object: a slot plus the slot's generation. A
 // destroyed object reads as empty at once, and a reused slot never answers
@@ -16,7 +17,7 @@ class ObjectHandle final {
   ObjectHandle(const ObjectArena* arena, std::uint32_t slot, std::uint32_t generation)
       : arena_(arena), slot_(slot), generation_(generation) {}
 
-  SceneObject* get() const;
+  SceneObject* get() const { return arena_ == nullptr ? nullptr : arena_->resolve(slot_, generation_); }
   explicit operator bool() const { return get() != nullptr; }
   SceneObject* operator->() const { return get(); }
   SceneObject& operator*() const { return *get(); }

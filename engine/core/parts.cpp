@@ -10,8 +10,7 @@ namespace engine {
 
 void Image::set_fill_amount(float value) { fill_ = std::clamp(value, 0.0f, 1.0f); }
 
-void Button::set_interactable(bool value) {
-  if (value == interactable_) return;
+void Button::change_interactable(bool value) {
   interactable_ = value;
   if (!value) owner_.engine().on_button_disabled(owner_);
 }

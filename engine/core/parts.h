@@ -59,7 +59,11 @@ class Button final {
 
   explicit Button(SceneObject& owner) : owner_(owner) {}
   bool interactable() const { return interactable_; }
-  void set_interactable(bool value);  // clears the selection when switched off
+  // Clears the selection when switched off. Inline: controllers set their
+  // buttons every frame, nearly always to what they already are.
+  void set_interactable(bool value) {
+    if (value != interactable_) change_interactable(value);
+  }
   bool enabled = true;
 
   void add_handler(Handler handler) { handlers_.push_back(std::move(handler)); }
@@ -69,6 +73,7 @@ class Button final {
  private:
   friend class Engine;
   SceneObject& owner_;
+  void change_interactable(bool value);
   bool interactable_ = true;
   std::vector<Handler> handlers_;
 };

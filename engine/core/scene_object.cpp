@@ -22,12 +22,6 @@ void SceneObject::set_active(bool active) {
   engine_.on_active_changed(*this, was_shown);
 }
 
-bool SceneObject::shown() const {
-  for (const SceneObject* o = this; o != nullptr; o = o->parent_)
-    if (!o->active_ || o->destroyed_) return false;
-  return true;
-}
-
 SceneObject* SceneObject::child(std::size_t index) const {
   return index < children_.size() ? children_[index] : nullptr;
 }

@@ -32,7 +32,11 @@ class SceneObject final {
   // Own flag; an object is shown when it and every ancestor are active.
   bool active_self() const { return active_; }
   void set_active(bool active);
-  bool shown() const;
+  bool shown() const {
+    for (const SceneObject* o = this; o != nullptr; o = o->parent_)
+      if (!o->active_ || o->destroyed_) return false;
+    return true;
+  }
   bool destroyed() const { return destroyed_; }
 
   SceneObject* parent() const { return parent_; }

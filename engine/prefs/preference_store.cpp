@@ -10,29 +10,19 @@ const std::string kEmptyText;
 
 }  // namespace
 
-const PrefValue* PreferenceStore::find(std::string_view key) const {
-  auto it = slots_.find(key);
-  if (it == slots_.end() || !it->second.value) return nullptr;
-  return &*it->second.value;
-}
-
-int32_t PreferenceStore::get_int(std::string_view key) const {
-  const PrefValue* value = find(key);
-  const int32_t* i = value != nullptr ? std::get_if<int32_t>(value) : nullptr;
-  return i != nullptr ? *i : 0;
-}
-
-float PreferenceStore::get_float(std::string_view key) const {
-  const PrefValue* value = find(key);
-  const float* f = value != nullptr ? std::get_if<float>(value) : nullptr;
-  return f != nullptr ? *f : 0.0f;
-}
-
-const std::string& PreferenceStore::get_string(std::string_view key) const {
-  const PrefValue* value = find(key);
+const std::string& PreferenceStore::text_in(const PrefValue* value) {
   const std::string* s = value != nullptr ? std::get_if<std::string>(value) : nullptr;
   return s != nullptr ? *s : kEmptyText;
 }
+
+PreferenceStore::PreferenceStore() : by_key_id_(PrefKey::interned_count(), nullptr) {}
+
+const PreferenceStore::Node* PreferenceStore::find_node(std::string_view key) const {
+  auto it = slots_.find(key);
+  return it == slots_.end() ? nullptr : &*it;
+}
+
+const PrefValue* PreferenceStore::find(std::string_view key) const { return value_in(find_node(key)); }
 
 std::optional<PrefKind> PreferenceStore::kind_of(std::string_view key) const {
   const PrefValue* value = find(key);
@@ -40,56 +30,63 @@ std::optional<PrefKind> PreferenceStore::kind_of(std::string_view key) const {
   return engine::kind_of(*value);
 }
 
-template <class T, class V>
-void PreferenceStore::write(std::string_view key, const V& value) {
+PreferenceStore::Node& PreferenceStore::node_for(std::string_view key) {
   auto it = slots_.find(key);
-  if (it == slots_.end()) it = slots_.try_emplace(std::string(key)).first;
-  Slot& slot = it->second;
-  if (!slot.value) {
-    slot.value.emplace(std::in_place_type<T>, value);
-    ++live_count_;
-  } else if (T* held = std::get_if<T>(&*slot.value)) {
-    if constexpr (std::is_same_v<T, float>) {
-      if (same_float(*held, value)) return;
-    } else {
-      if (*held == value) return;
-    }
-    *held = value;  // in place: a text keeps its buffer
-  } else {
-    slot.value->template emplace<T>(value);
-  }
-  mark_unsaved(*it);
+  if (it != slots_.end()) return *it;
+  return add_node(key, PrefKey::id_of(key).value_or(PrefKey::kNoId));
 }
 
-void PreferenceStore::set_int(std::string_view key, int32_t value) { write<int32_t>(key, value); }
-void PreferenceStore::set_float(std::string_view key, float value) { write<float>(key, value); }
-void PreferenceStore::set_string(std::string_view key, std::string_view value) { write<std::string>(key, value); }
+PreferenceStore::Node& PreferenceStore::add_node(std::string_view key, std::uint32_t key_id) {
+  Node& node = *slots_.try_emplace(std::string(key)).first;
+  if (key_id != PrefKey::kNoId) {
+    if (key_id >= by_key_id_.size()) link_ids_below(key_id + 1);
+    node.second.key_id = key_id;
+    by_key_id_[key_id] = &node;
+  }
+  return node;
+}
+
+void PreferenceStore::link_ids_below(std::uint32_t count) {
+  for (auto id = static_cast<std::uint32_t>(by_key_id_.size()); id < count; ++id) {
+    auto it = slots_.find(PrefKey::text_of(id));
+    Node* node = it == slots_.end() ? nullptr : &*it;
+    if (node != nullptr) node->second.key_id = id;
+    by_key_id_.push_back(node);
+  }
+}
+
+void PreferenceStore::forget_node(const Node& node) {
+  if (node.second.key_id != PrefKey::kNoId) by_key_id_[node.second.key_id] = nullptr;
+}
+
+void PreferenceStore::set_int(std::string_view key, int32_t value) { write<int32_t>(node_for(key), value); }
+void PreferenceStore::set_float(std::string_view key, float value) { write<float>(node_for(key), value); }
+void PreferenceStore::set_string(std::string_view key, std::string_view value) {
+  write<std::string>(node_for(key), value);
+}
 
 void PreferenceStore::set(std::string_view key, const PrefValue& value) {
-  std::visit([&](const auto& v) { write<std::decay_t<decltype(v)>>(key, v); }, value);
+  Node& node = node_for(key);
+  std::visit([&](const auto& v) { write<std::decay_t<decltype(v)>>(node, v); }, value);
 }
 
 void PreferenceStore::delete_key(std::string_view key) {
   auto it = slots_.find(key);
-  if (it == slots_.end() || !it->second.value) return;
-  it->second.value.reset();
+  if (it != slots_.end()) erase_value(&*it);
+}
+
+void PreferenceStore::erase_value(Node* node) {
+  if (node == nullptr || !node->second.value) return;
+  node->second.value.reset();
   --live_count_;
-  mark_unsaved(*it);
+  mark_unsaved(*node);
 }
 
 void PreferenceStore::delete_all() {
   // An empty store with nothing pending already matches what is saved.
   if (slots_.empty()) return;
-  slots_.clear();
-  unsaved_.clear();
-  live_count_ = 0;
+  reset();
   deleted_all_ = true;
-}
-
-void PreferenceStore::mark_unsaved(Node& node) {
-  if (node.second.unsaved) return;
-  node.second.unsaved = true;
-  unsaved_.push_back(&node);
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::entries() const {
@@ -109,6 +106,7 @@ void PreferenceStore::mark_saved() {
     if (node->second.value) {
       node->second.unsaved = false;
     } else {
+      forget_node(*node);
       slots_.erase(slots_.find(node->first));
     }
   }
@@ -118,15 +116,16 @@ void PreferenceStore::mark_saved() {
 
 void PreferenceStore::reset() {
   slots_.clear();
+  std::fill(by_key_id_.begin(), by_key_id_.end(), nullptr);
   unsaved_.clear();
   live_count_ = 0;
   deleted_all_ = false;
 }
 
 void PreferenceStore::load_saved(std::string_view key, PrefValue value) {
-  auto it = slots_.try_emplace(std::string(key)).first;
-  if (!it->second.value) ++live_count_;
-  it->second.value = std::move(value);
+  Node& node = node_for(key);
+  if (!node.second.value) ++live_count_;
+  node.second.value = std::move(value);
 }
 
 }  // namespace engine

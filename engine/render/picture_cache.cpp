@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/texture_serial.h"
+
 namespace engine {
 
 namespace {
@@ -97,6 +99,7 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  give_serial(texture.get());
   Entry entry;
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   entry.last_used = frame_;

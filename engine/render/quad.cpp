@@ -48,12 +48,11 @@ std::array<SDL_FPoint, 4> corners(const Affine2D& m, const LocalRect& rect) {
   return out;
 }
 
-void draw_geometry(SDL_Renderer* renderer, SDL_Texture* texture, const std::array<SDL_FPoint, 4>& at,
+void draw_geometry(DrawList& out, SDL_Texture* texture, const std::array<SDL_FPoint, 4>& at,
                    const std::array<SDL_FPoint, 4>& uv, SDL_Color color) {
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {at[i], color, uv[i]};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+  out.geometry(texture, vertices);
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ SDL_Color to_sdl(const Color& color) {
   return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-void draw_texture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& source,
+void draw_texture(DrawList& out, SDL_Texture* texture, const SDL_FRect& source,
                   const Affine2D& to_output, const LocalRect& rect, SDL_Color color) {
   if (source.w <= 0 || source.h <= 0 || rect.x1 <= rect.x0 || rect.y1 <= rect.y0) return;
   const Decomposed d = decompose(to_output);
@@ -84,27 +83,20 @@ void draw_texture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect&
     if (tw <= 0 || th <= 0) return;
     const float u0 = source.x / tw, u1 = (source.x + source.w) / tw;
     const float v0 = source.y / th, v1 = (source.y + source.h) / th;
-    // Geometry takes its colour from the vertices alone.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    draw_geometry(renderer, texture, corners(to_output, rect), {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}}, color);
+    draw_geometry(out, texture, corners(to_output, rect), {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}}, color);
     return;
   }
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
   const Vec2 centre = to_output.apply({(rect.x0 + rect.x1) / 2, (rect.y0 + rect.y1) / 2});
   const float w = (rect.x1 - rect.x0) * d.scale_x, h = (rect.y1 - rect.y0) * d.scale_y;
   const SDL_FRect dest{centre.x - w / 2, centre.y - h / 2, w, h};
   const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                      std::max(1, static_cast<int>(std::lround(source.w))),
                      std::max(1, static_cast<int>(std::lround(source.h)))};
-  SDL_RenderCopyExF(renderer, texture, &src, &dest, d.angle_degrees, nullptr,
-                    d.flip_vertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  out.copy_ex(texture, src, dest, d.angle_degrees, d.flip_vertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, color);
 }
 
-void draw_solid(SDL_Renderer* renderer, const Affine2D& to_output, const LocalRect& rect, SDL_Color color) {
+void draw_solid(DrawList& out, const Affine2D& to_output, const LocalRect& rect, SDL_Color color) {
   if (rect.x1 <= rect.x0 || rect.y1 <= rect.y0 || color.a == 0) return;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   const Decomposed d = decompose(to_output);
   const bool axis_aligned = !d.sheared && std::fabs(std::remainder(d.angle_degrees, 180.0f)) < 1e-3f;
   if (axis_aligned) {
@@ -112,18 +104,16 @@ void draw_solid(SDL_Renderer* renderer, const Affine2D& to_output, const LocalRe
     const float x0 = std::min(at[0].x, at[2].x), x1 = std::max(at[0].x, at[2].x);
     const float y0 = std::min(at[0].y, at[2].y), y1 = std::max(at[0].y, at[2].y);
     const SDL_FRect dest{x0, y0, x1 - x0, y1 - y0};
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer, &dest);
+    out.fill(dest, color);
     return;
   }
-  draw_geometry(renderer, nullptr, corners(to_output, rect), {}, color);
+  draw_geometry(out, nullptr, corners(to_output, rect), {}, color);
 }
 
-void draw_cross(SDL_Renderer* renderer, const Affine2D& to_output, const LocalRect& rect, SDL_Color color) {
+void draw_cross(DrawList& out, const Affine2D& to_output, const LocalRect& rect, SDL_Color color) {
   const auto at = corners(to_output, rect);
-  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-  SDL_RenderDrawLineF(renderer, at[0].x, at[0].y, at[2].x, at[2].y);
-  SDL_RenderDrawLineF(renderer, at[1].x, at[1].y, at[3].x, at[3].y);
+  out.line(at[0].x, at[0].y, at[2].x, at[2].y, color);
+  out.line(at[1].x, at[1].y, at[3].x, at[3].y, color);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/letterbox.h"
 
 namespace engine {
@@ -17,17 +18,17 @@ Affine2D output_transform(const Affine2D& world, const Letterbox& box);
 
 SDL_Color to_sdl(const Color& color);
 
-// Draws the source part of a texture onto a local rectangle, modulated by a
+// Records the source part of a texture onto a local rectangle, modulated by a
 // colour. A rotated and scaled rectangle goes through SDL's own copy; a sheared
 // one (a rotated child of a non-uniformly scaled parent) through geometry, so
 // what is drawn is always exactly the map hit testing uses.
-void draw_texture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& source,
+void draw_texture(DrawList& out, SDL_Texture* texture, const SDL_FRect& source,
                   const Affine2D& to_output, const LocalRect& rect, SDL_Color color);
 
 // A plain coloured rectangle (an image with no picture, a placeholder).
-void draw_solid(SDL_Renderer* renderer, const Affine2D& to_output, const LocalRect& rect, SDL_Color color);
+void draw_solid(DrawList& out, const Affine2D& to_output, const LocalRect& rect, SDL_Color color);
 
 // Both diagonals of a rectangle, for the missing-picture placeholder.
-void draw_cross(SDL_Renderer* renderer, const Affine2D& to_output, const LocalRect& rect, SDL_Color color);
+void draw_cross(DrawList& out, const Affine2D& to_output, const LocalRect& rect, SDL_Color color);
 
 }  // namespace engine

@@ -33,25 +33,31 @@ Letterbox Renderer::letterbox() const {
 }
 
 void Renderer::draw(const Engine& engine) {
-  const Letterbox box = letterbox();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  record(engine, frame_, w, h);
+  frame_.play(renderer_);
+}
+
+void Renderer::record(const Engine& engine, DrawList& out, int output_width, int output_height) {
+  out.reset(output_width, output_height);
+  const Letterbox box = Letterbox::fit(static_cast<float>(output_width), static_cast<float>(output_height));
   const SDL_Color bars = to_sdl(options_.bar_color);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
+  out.clear(SDL_Color{bars.r, bars.g, bars.b, 255});
   // Nothing spills into the bars, whatever the content places off the canvas.
   const SDL_Rect canvas = canvas_pixels(box);
-  SDL_RenderSetClipRect(renderer_, &canvas);
+  out.set_clip(canvas);
   const SDL_Color background = to_sdl(options_.canvas_color);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-  SDL_RenderFillRect(renderer_, &canvas);
-  engine.for_each_shown([&](SceneObject& object) { draw_object(engine, object, box); });
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  out.fill(SDL_FRect{static_cast<float>(canvas.x), static_cast<float>(canvas.y), static_cast<float>(canvas.w),
+                     static_cast<float>(canvas.h)},
+           SDL_Color{background.r, background.g, background.b, 255}, SDL_BLENDMODE_NONE);
+  engine.for_each_shown([&](SceneObject& object) { draw_object(out, engine, object, box); });
+  out.set_clip(std::nullopt);
   pictures_.end_frame();
   texts_.end_frame();
 }
 
-void Renderer::draw_object(const Engine& engine, const SceneObject& object, const Letterbox& box) {
+void Renderer::draw_object(DrawList& out, const Engine& engine, const SceneObject& object, const Letterbox& box) {
   const Image* image = object.image();
   const Label* label = object.label();
   const bool has_image = image != nullptr && image->enabled;
@@ -60,11 +66,11 @@ void Renderer::draw_object(const Engine& engine, const SceneObject& object, cons
   const Button* button = object.button();
   const float dim = button != nullptr && button->enabled && !button->interactable() ? kDimmed : 1.0f;
   const Affine2D world = object.world_transform();
-  if (has_image) draw_image(engine, object, world, box, dim);
-  if (has_label) draw_label(object, world, box, dim);
+  if (has_image) draw_image(out, engine, object, world, box, dim);
+  if (has_label) draw_label(out, object, world, box, dim);
 }
 
-void Renderer::draw_image(const Engine& engine, const SceneObject& object, const Affine2D& world,
+void Renderer::draw_image(DrawList& out, const Engine& engine, const SceneObject& object, const Affine2D& world,
                           const Letterbox& box, float dim) {
   const Image& image = *object.image();
   const Vec2 size = object.size();
@@ -85,7 +91,7 @@ void Renderer::draw_image(const Engine& engine, const SceneObject& object, const
   const SDL_Color color = to_sdl(dimmed(image.tint, dim));
   if (image.picture.empty()) {
     // No picture: a plain panel in the tint colour.
-    draw_solid(renderer_, to_output, rect, color);
+    draw_solid(out, to_output, rect, color);
     return;
   }
   const float pixel_width = size.x * std::hypot(to_output.a, to_output.b);
@@ -94,17 +100,18 @@ void Renderer::draw_image(const Engine& engine, const SceneObject& object, const
       pictures_.get(image.picture, pixel_width, pixel_height, engine.content().picture_size(image.picture));
   if (texture == nullptr) {
     // Loud enough to be noticed on screen; the log names the file once.
-    draw_solid(renderer_, to_output, rect, SDL_Color{255, 0, 255, 255});
-    draw_cross(renderer_, to_output, rect, SDL_Color{0, 0, 0, 255});
+    draw_solid(out, to_output, rect, SDL_Color{255, 0, 255, 255});
+    draw_cross(out, to_output, rect, SDL_Color{0, 0, 0, 255});
     return;
   }
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   const SDL_FRect source{u0 * tw, v0 * th, (u1 - u0) * tw, (v1 - v0) * th};
-  draw_texture(renderer_, texture, source, to_output, rect, color);
+  draw_texture(out, texture, source, to_output, rect, color);
 }
 
-void Renderer::draw_label(const SceneObject& object, const Affine2D& world, const Letterbox& box, float dim) {
+void Renderer::draw_label(DrawList& out, const SceneObject& object, const Affine2D& world, const Letterbox& box,
+                          float dim) {
   const Label& label = *object.label();
   const Affine2D to_output = output_transform(world, box);
   const float across = std::hypot(to_output.a, to_output.b);  // output pixels per local unit
@@ -130,7 +137,7 @@ void Renderer::draw_label(const SceneObject& object, const Affine2D& world, cons
   if (label.align == TextAlign::right) x0 = size.x / 2 - w;
   const LocalRect rect{x0, -h / 2, x0 + w, h / 2};
   const SDL_FRect source{0, 0, static_cast<float>(text.width), static_cast<float>(text.height)};
-  draw_texture(renderer_, text.texture, source, to_output, rect, to_sdl(dimmed(label.color, dim)));
+  draw_texture(out, text.texture, source, to_output, rect, to_sdl(dimmed(label.color, dim)));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/font_paths.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/picture_cache.h"
@@ -37,6 +38,9 @@ class Renderer final {
 
   // Clears the output and draws one frame; the caller presents it.
   void draw(const Engine& engine);
+  // The same frame as a list of drawing calls for an output of this size,
+  // drawn later (whole, or where it changed).
+  void record(const Engine& engine, DrawList& out, int output_width, int output_height);
 
   // The letterbox of the output as last drawn (or as it is now, before any frame).
   Letterbox letterbox() const;
@@ -46,15 +50,16 @@ class Renderer final {
   const TextCache& texts() const { return texts_; }
 
  private:
-  void draw_object(const Engine& engine, const SceneObject& object, const Letterbox& box);
-  void draw_image(const Engine& engine, const SceneObject& object, const Affine2D& world, const Letterbox& box,
-                  float dim);
-  void draw_label(const SceneObject& object, const Affine2D& world, const Letterbox& box, float dim);
+  void draw_object(DrawList& out, const Engine& engine, const SceneObject& object, const Letterbox& box);
+  void draw_image(DrawList& out, const Engine& engine, const SceneObject& object, const Affine2D& world,
+                  const Letterbox& box, float dim);
+  void draw_label(DrawList& out, const SceneObject& object, const Affine2D& world, const Letterbox& box, float dim);
 
   SDL_Renderer* renderer_;
   RendererOptions options_;
   PictureCache pictures_;
   TextCache texts_;
+  DrawList frame_;  // kept between frames for its memory
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/font_paths.h"
 #include "engine/render/render_error.h"
 #include "engine/render/text_fit.h"
+#include "engine/render/texture_serial.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ TextCache::Text TextCache::get(const std::string& text, bool bold, int pixel_siz
     ++renders_;
     if (surface) {
       entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+      give_serial(entry.texture.get());
       entry.width = surface->w;
       entry.height = surface->h;
     }

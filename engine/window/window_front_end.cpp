@@ -17,6 +17,7 @@ void say(const std::string& line) { std::fprintf(stderr, "gymtap: %s\n", line.c_
 WindowFrontEnd::WindowFrontEnd(Log& log, WindowOptions options) : log_(log), options_(std::move(options)) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
+  canvas_.reset();
   overlay_painter_.reset();  // its textures, like the renderer's, belong to the SDL renderer
   renderer_.reset();
   sdl_renderer_.reset();
@@ -85,6 +86,7 @@ int WindowFrontEnd::open() {
   try {
     renderer_ = std::make_unique<Renderer>(sdl_renderer_.get(), log_, options_.renderer);
     overlay_painter_ = std::make_unique<OverlayPainter>(sdl_renderer_.get(), log_, options_.renderer);
+    canvas_ = std::make_unique<RetainedCanvas>(sdl_renderer_.get(), *renderer_, *overlay_painter_);
   } catch (const RenderError& e) {
     say(e.what());
     return 1;
@@ -123,6 +125,8 @@ void WindowFrontEnd::handle_window_event(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: set_paused(false, focused_); break;
     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: canvas_->invalidate(); break;
     default: break;
   }
 }
@@ -150,6 +154,8 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND: set_paused(true, focused_); return;
     case SDL_APP_DIDENTERFOREGROUND: set_paused(false, focused_); return;
     case SDL_APP_TERMINATING: host_->flush(); quit_ = true; return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: canvas_->invalidate(); return;
     case SDL_KEYDOWN:
       if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) toggle_full_screen();
       return;
@@ -204,9 +210,10 @@ int WindowFrontEnd::run(WindowHost& host) {
     if (quit_) break;
     apply_platform_settings();
     if (minimised_) continue;
-    renderer_->draw(host_->engine());
-    if (OverlayLayer* overlays = host_->overlays()) overlay_painter_->paint(*overlays);
-    SDL_RenderPresent(sdl_renderer_.get());
+    // A frame where nothing drawn changed is neither drawn nor presented.
+    const bool presented = canvas_->compose(host_->engine(), host_->overlays());
+    canvas_counts_ = canvas_->counts();
+    if (presented) SDL_RenderPresent(sdl_renderer_.get());
     if (options_.quit_after_first_frame) break;  // start-up measurements
     if (options_.after_first_frame) {
       auto work = std::move(options_.after_first_frame);
@@ -216,7 +223,7 @@ int WindowFrontEnd::run(WindowHost& host) {
     }
     const double frame = 1.0 / refresh_hz_;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
-    if (vsync_) {
+    if (vsync_ && presented) {
       // Some drivers (offscreen, hidden windows, some compositors) accept vsync
       // and never wait: the loop would spin and queue thousands of frames.
       fast_frames_ = spent < frame / 2 ? fast_frames_ + 1 : 0;
@@ -225,7 +232,7 @@ int WindowFrontEnd::run(WindowHost& host) {
         log_.info("vsync does not wait here; pacing frames to " + std::to_string(refresh_hz_) + " Hz");
       }
     }
-    if (!vsync_ && spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+    if ((!vsync_ || !presented) && spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
   }
   host_->flush();
   host_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/render/overlays/overlay_layer.h"
 #include "engine/render/overlays/overlay_painter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/window/frame_stepper.h"
 #include "engine/window/touch_events.h"
@@ -66,6 +67,8 @@ class WindowFrontEnd final {
   // The letterbox in window coordinates, the space mouse events use.
   Letterbox window_letterbox() const;
   bool paused() const { return minimised_ || !focused_; }
+  // How the frames were drawn: at rest, in part or whole (for benchmarks).
+  const RetainedCanvas::Counts& drawn() const { return canvas_counts_; }
 
  private:
   void handle(const SDL_Event& event);
@@ -82,6 +85,8 @@ class WindowFrontEnd final {
   RendererPtr sdl_renderer_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<OverlayPainter> overlay_painter_;
+  std::unique_ptr<RetainedCanvas> canvas_;
+  RetainedCanvas::Counts canvas_counts_;
   TouchEvents touch_;
   FrameStepper stepper_;
   static constexpr int kFastFramesBeforePacing = 10;

@@ -11,7 +11,7 @@ namespace {
 
 struct Board {
   const char* name;
-  const char* level_key;
+  const engine::PrefKey& level_key;
 };
 constexpr Board kBoards[] = {{"leaderboard_dumbbell_workout", keys::DumbellsLevel},
                              {"leaderboard_cycle_workout", keys::CycleLevel},
@@ -19,7 +19,7 @@ constexpr Board kBoards[] = {{"leaderboard_dumbbell_workout", keys::DumbellsLeve
                              {"leaderboard_treadmill_workout", keys::WalkingLevel}};
 
 struct Achievement {
-  const char* level_key;
+  const engine::PrefKey& level_key;
   int threshold;
   const char* name;
 };

@@ -12,9 +12,9 @@ namespace game {
 namespace {
 
 struct Line {
-  const char* level_key;
-  const char* cost_key;
-  const char* speed_key;
+  const engine::PrefKey& level_key;
+  const engine::PrefKey& cost_key;
+  const engine::PrefKey& speed_key;
 };
 constexpr Line kBiking{keys::LevelCycleOnStatus, keys::LevelCycleOnStatus1, keys::speed};
 constexpr Line kWalking{keys::LevelRunningCycleOnStatus, keys::LevelRunningCycleOnStatus1, keys::speedCycle};

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 // Stores the item's colour number, dresses the character and closes the picker.
-void choose(engine::Behaviour& item, const char* key, bool shirt) {
+void choose(engine::Behaviour& item, const engine::PrefKey& key, bool shirt) {
   UiManager* ui = item.engine().find_behaviour<UiManager>();
   auto number = engine::parse_whole(item.object().name());
   if (ui == nullptr || !number) return;  // an item whose name is no colour number chooses nothing

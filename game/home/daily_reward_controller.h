@@ -13,7 +13,7 @@ namespace game {
 // time is stored as an instant, so the timer runs on while the game is closed.
 class DailyRewardController final : public engine::Behaviour {
  public:
-  static constexpr const char* NextRewardTimePPK = keys::NextDailyRewardTime;
+  static inline const engine::PrefKey& NextRewardTimePPK = keys::NextDailyRewardTime;
 
   static void describe(engine::TypeBuilder<DailyRewardController>& type);
   // The live timer of the home scene, or null.

@@ -146,7 +146,7 @@ void HomeManager::OnPrivacypolicy() {
     engine().platform().open_url(settings->privacy_policy_url);
 }
 
-void HomeManager::show_toggle(const engine::ObjectHandle& button, const char* key, const std::string& on,
+void HomeManager::show_toggle(const engine::ObjectHandle& button, const engine::PrefKey& key, const std::string& on,
                               const std::string& off) {
   if (button && button->image() != nullptr)
     button->image()->picture = engine().prefs().get_int(key) == 1 ? on : off;

@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour_type.h"
 #include "engine/core/math.h"
+#include "engine/prefs/pref_key.h"
 
 namespace game {
 
@@ -69,7 +70,8 @@ class HomeManager final : public engine::Behaviour {
 
  private:
   void click();
-  void show_toggle(const engine::ObjectHandle& button, const char* key, const std::string& on, const std::string& off);
+  void show_toggle(const engine::ObjectHandle& button, const engine::PrefKey& key, const std::string& on,
+                   const std::string& off);
   void switch_screens(const engine::ObjectHandle& hide, const engine::ObjectHandle& show);
   RewardFlags& reward_flags();
   engine::SceneObject* reward_popup();

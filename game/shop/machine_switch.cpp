@@ -18,7 +18,7 @@ using namespace scene;
 namespace {
 
 // The copy named after `placed_key`'s machine, and the station's default copy.
-void remove_copies(engine::Engine& engine, const char* default_path, const char* placed_key) {
+void remove_copies(engine::Engine& engine, const char* default_path, const engine::PrefKey& placed_key) {
   engine.destroy(engine.find(default_path));
   const std::string placed = engine.prefs().get_string(placed_key);
   if (!placed.empty()) engine.destroy(engine.find(placed + "(Clone)"));

@@ -1,76 +1,79 @@
 #pragma once
 
+#include "engine/prefs/pref_key.h"
+
 // The saved game's keys. Saved games hold them exactly as written here,
-// odd spellings included, so they never change.
+// odd spellings included, so they never change. Each is interned once, so
+// a read or write through it reaches the store's slot without hashing.
 namespace game::keys {
 
 // Station progress.
-inline constexpr const char* CycleLevel = "CycleLevel";
-inline constexpr const char* DumbellsLevel = "DumbellsLevel";
-inline constexpr const char* WalkingLevel = "WalkingLevel";
-inline constexpr const char* PullDownLevel = "PullDownLevel";
-inline constexpr const char* FillLevelUi = "FillLevelUi";
-inline constexpr const char* FillLevelPlayer = "FillLevelPlayer";
-inline constexpr const char* FillLevelCycle = "FillLevelCycle";
-inline constexpr const char* FillLevelPullDown = "FillLevelPullDown";
-inline constexpr const char* StaminaPoint = "StaminaPoint";
-inline constexpr const char* speed = "speed";
-inline constexpr const char* speedCycle = "speedCycle";
-inline constexpr const char* LevelCycleOnStatus = "LevelCycleOnStatus";
-inline constexpr const char* LevelCycleOnStatus1 = "LevelCycleOnStatus1";
-inline constexpr const char* LevelRunningCycleOnStatus = "LevelRunningCycleOnStatus";
-inline constexpr const char* LevelRunningCycleOnStatus1 = "LevelRunningCycleOnStatus1";
+inline const engine::PrefKey CycleLevel{"CycleLevel"};
+inline const engine::PrefKey DumbellsLevel{"DumbellsLevel"};
+inline const engine::PrefKey WalkingLevel{"WalkingLevel"};
+inline const engine::PrefKey PullDownLevel{"PullDownLevel"};
+inline const engine::PrefKey FillLevelUi{"FillLevelUi"};
+inline const engine::PrefKey FillLevelPlayer{"FillLevelPlayer"};
+inline const engine::PrefKey FillLevelCycle{"FillLevelCycle"};
+inline const engine::PrefKey FillLevelPullDown{"FillLevelPullDown"};
+inline const engine::PrefKey StaminaPoint{"StaminaPoint"};
+inline const engine::PrefKey speed{"speed"};
+inline const engine::PrefKey speedCycle{"speedCycle"};
+inline const engine::PrefKey LevelCycleOnStatus{"LevelCycleOnStatus"};
+inline const engine::PrefKey LevelCycleOnStatus1{"LevelCycleOnStatus1"};
+inline const engine::PrefKey LevelRunningCycleOnStatus{"LevelRunningCycleOnStatus"};
+inline const engine::PrefKey LevelRunningCycleOnStatus1{"LevelRunningCycleOnStatus1"};
 
 // Money and settings.
-inline constexpr const char* Money = "Money";
-inline constexpr const char* Music = "Music";
-inline constexpr const char* Sound = "Sound";
-inline constexpr const char* HomeSeeded = "abcssg_";
+inline const engine::PrefKey Money{"Money"};
+inline const engine::PrefKey Music{"Music"};
+inline const engine::PrefKey Sound{"Sound"};
+inline const engine::PrefKey HomeSeeded{"abcssg_"};
 
 // Markers: empty until the event first happens.
-inline constexpr const char* abc = "abc";
-inline constexpr const char* abcPlayer = "abcPlayer";
-inline constexpr const char* abcCycle = "abcCycle";
-inline constexpr const char* abcPullDownMachine = "abcPullDownMachine";
-inline constexpr const char* abccc = "abccc";
-inline constexpr const char* abcd = "abcd";
-inline constexpr const char* abcde = "abcde";
-inline constexpr const char* abcdef = "abcdef";
-inline constexpr const char* handfinger = "handfinger";
-inline constexpr const char* playerfinger = "playerfinger";
-inline constexpr const char* cycleRunnigfinger = "cycleRunnigfinger";
-inline constexpr const char* Pulldownfinger = "Pulldownfinger";
-inline constexpr const char* Rewardabcd = "Rewardabcd";
+inline const engine::PrefKey abc{"abc"};
+inline const engine::PrefKey abcPlayer{"abcPlayer"};
+inline const engine::PrefKey abcCycle{"abcCycle"};
+inline const engine::PrefKey abcPullDownMachine{"abcPullDownMachine"};
+inline const engine::PrefKey abccc{"abccc"};
+inline const engine::PrefKey abcd{"abcd"};
+inline const engine::PrefKey abcde{"abcde"};
+inline const engine::PrefKey abcdef{"abcdef"};
+inline const engine::PrefKey handfinger{"handfinger"};
+inline const engine::PrefKey playerfinger{"playerfinger"};
+inline const engine::PrefKey cycleRunnigfinger{"cycleRunnigfinger"};
+inline const engine::PrefKey Pulldownfinger{"Pulldownfinger"};
+inline const engine::PrefKey Rewardabcd{"Rewardabcd"};
 
 // Equipment, store selection and power items.
-inline constexpr const char* CycleNo = "CycleNo";
-inline constexpr const char* currentPlayer = "currentPlayer";
-inline constexpr const char* TempCycleNo = "TempCycleNo";
-inline constexpr const char* RunnigCycleNo = "RunnigCycleNo";
-inline constexpr const char* currentRunningPlayer = "currentRunningPlayer";
-inline constexpr const char* TempRunnigCycleNo = "TempRunnigCycleNo";
-inline constexpr const char* currentCycle = "currentCycle";
-inline constexpr const char* PullDownMachineNo = "PullDownMachineNo";
-inline constexpr const char* currentMachinePlayer = "currentMachinePlayer";
-inline constexpr const char* TempPullDownMachineNo = "TempPullDownMachineNo";
-inline constexpr const char* currentMachine = "currentMachine";
-inline constexpr const char* currentdumbells = "currentdumbells";
-inline constexpr const char* ClickBumbell = "ClickBumbell";
-inline constexpr const char* BuyValue = "BuyValue";
-inline constexpr const char* cycleTag = "cycleTag";
-inline constexpr const char* PowerNo = "PowerNo";
-inline constexpr const char* lastpower = "lastpower";
-inline constexpr const char* Timer = "Timer";
-inline constexpr const char* TimerDouble = "TimerDouble";
+inline const engine::PrefKey CycleNo{"CycleNo"};
+inline const engine::PrefKey currentPlayer{"currentPlayer"};
+inline const engine::PrefKey TempCycleNo{"TempCycleNo"};
+inline const engine::PrefKey RunnigCycleNo{"RunnigCycleNo"};
+inline const engine::PrefKey currentRunningPlayer{"currentRunningPlayer"};
+inline const engine::PrefKey TempRunnigCycleNo{"TempRunnigCycleNo"};
+inline const engine::PrefKey currentCycle{"currentCycle"};
+inline const engine::PrefKey PullDownMachineNo{"PullDownMachineNo"};
+inline const engine::PrefKey currentMachinePlayer{"currentMachinePlayer"};
+inline const engine::PrefKey TempPullDownMachineNo{"TempPullDownMachineNo"};
+inline const engine::PrefKey currentMachine{"currentMachine"};
+inline const engine::PrefKey currentdumbells{"currentdumbells"};
+inline const engine::PrefKey ClickBumbell{"ClickBumbell"};
+inline const engine::PrefKey BuyValue{"BuyValue"};
+inline const engine::PrefKey cycleTag{"cycleTag"};
+inline const engine::PrefKey PowerNo{"PowerNo"};
+inline const engine::PrefKey lastpower{"lastpower"};
+inline const engine::PrefKey Timer{"Timer"};
+inline const engine::PrefKey TimerDouble{"TimerDouble"};
 
 // Characters, collection and looks.
-inline constexpr const char* ThePlayerIs = "ThePlayerIs";
-inline constexpr const char* currentItem = "currentItem";
-inline constexpr const char* currentColor = "currentColor";
-inline constexpr const char* currentColorShort = "currentColorShort";
+inline const engine::PrefKey ThePlayerIs{"ThePlayerIs"};
+inline const engine::PrefKey currentItem{"currentItem"};
+inline const engine::PrefKey currentColor{"currentColor"};
+inline const engine::PrefKey currentColorShort{"currentColorShort"};
 
 // Adverts and daily reward.
-inline constexpr const char* Inres_adsshow = "Inres_adsshow";
-inline constexpr const char* NextDailyRewardTime = "MARLO_NEXT_DAILY_REWARD_TIME";
+inline const engine::PrefKey Inres_adsshow{"Inres_adsshow"};
+inline const engine::PrefKey NextDailyRewardTime{"MARLO_NEXT_DAILY_REWARD_TIME"};
 
 }  // namespace game::keys

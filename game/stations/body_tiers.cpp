@@ -32,7 +32,7 @@ struct Route {
 };
 
 struct Family {
-  const char* level_key;
+  const engine::PrefKey& level_key;
   const char* record_prefix;
   const char* controller;  // the station controller class holding the lists
   std::array<Route, 6> slots;  // slot objects, in slot order

@@ -19,8 +19,9 @@ engine::SceneObject* place_machine(engine::Engine& engine, const std::string& te
 namespace {
 
 // Places the default machine while nothing was bought, else the equipped one.
-void place_station_machine(engine::Engine& engine, const char* marker, const char* default_template,
-                           const char* equipped_key, const char* placed_key, const MachineSlot& slot) {
+void place_station_machine(engine::Engine& engine, const engine::PrefKey& marker, const char* default_template,
+                           const engine::PrefKey& equipped_key, const engine::PrefKey& placed_key,
+                           const MachineSlot& slot) {
   engine::PreferenceStore& prefs = engine.prefs();
   const std::string parent = slot.parent_path;
   if (prefs.get_string(marker).empty()) {

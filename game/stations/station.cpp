@@ -12,7 +12,7 @@ constexpr StationConstants kBiking{
     Station::biking, keys::CycleLevel, keys::FillLevelUi, keys::abc, "xy", keys::handfinger, "handxyz", "Biking",
     false, 0.02f, 0.0016f, 0.0012f, kHoldPowerFill, 0.025f, 0.05f, 0.0025f,
     {Station::dumbbell, Station::walking}, Station::biking,
-    "CycleCanvas/SafeArea", "CycleCanvas/SafeArea/emoji_", "ScoreImage", "+$0.50", keys::speed, true};
+    "CycleCanvas/SafeArea", "CycleCanvas/SafeArea/emoji_", "ScoreImage", "+$0.50", &keys::speed, true};
 
 constexpr StationConstants kWalking{
     Station::walking, keys::WalkingLevel, keys::FillLevelCycle, keys::abcCycle, "xyy", keys::cycleRunnigfinger,
@@ -20,7 +20,7 @@ constexpr StationConstants kWalking{
     false, 0.02f, 0.0016f, 0.0012f, kHoldPowerFill, 0.025f, 0.05f, 0.0025f,
     {Station::biking, Station::dumbbell}, Station::walking,
     "WalkingTreadmillCanvas/SafeArea", "WalkingTreadmillCanvas/SafeArea/emoji_", "ScoreImage", "+$0.50",
-    keys::speedCycle, false};
+    &keys::speedCycle, false};
 
 // The pull-down refill tests the walking screen, not its own: a touch held
 // on the walking screen pauses this refill too.

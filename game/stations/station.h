@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/prefs/pref_key.h"
+
 namespace game {
 
 // The four workout stations, in the order the completion badges use.
@@ -13,11 +15,11 @@ inline constexpr std::array<Station, 4> kAllStations = {Station::dumbbell, Stati
 // that differs, in one table, so the four steps cannot drift apart.
 struct StationConstants {
   Station station;
-  const char* level_key;
-  const char* fill_key;
-  const char* marker_key;    // empty: the level is held at 1
+  const engine::PrefKey& level_key;
+  const engine::PrefKey& fill_key;
+  const engine::PrefKey& marker_key;  // empty: the level is held at 1
   const char* marker_value;  // stored at the first level-up
-  const char* finger_key;
+  const engine::PrefKey& finger_key;
   const char* finger_value;
   const char* station_word;  // in completion marks: "AndrewBiking7"
 
@@ -39,7 +41,7 @@ struct StationConstants {
   const char* emoji_parent;
   const char* score_template;
   const char* score_double_label;
-  const char* speed_key;  // reset to 1.0 at a level-up; null for none
+  const engine::PrefKey* speed_key;  // reset to 1.0 at a level-up; null for none
   bool level_up_needs_no_selection;
 };
 

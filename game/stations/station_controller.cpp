@@ -6,6 +6,7 @@
 #include "game/state/money.h"
 #include "game/state/money_text.h"
 #include "game/state/object_helpers.h"
+#include "game/state/pref_keys.h"
 #include "game/state/stamina_points.h"
 
 namespace game {
@@ -44,7 +45,7 @@ void StationController::effort_face() {
   set_picture(p.mouth, p.mouth_effort);
 }
 
-void StationController::show_money() { set_text(parts().money_label, money_text(prefs().get_float("Money"))); }
+void StationController::show_money() { set_text(parts().money_label, money_text(prefs().get_float(keys::Money))); }
 
 void StationController::watch_levels() {
   for (const LevelWatch& watch : watches()) {
@@ -190,12 +191,12 @@ void StationController::level_up_if_full() {
   prefs().set_int(constants_.level_key, level);
   set_fill(bar, 0);
   if (constants_.speed_key != nullptr) {
-    prefs().set_float(constants_.speed_key, 1.0f);
-    apply_speed(prefs().get_float(constants_.speed_key));
+    prefs().set_float(*constants_.speed_key, 1.0f);
+    apply_speed(prefs().get_float(*constants_.speed_key));
   }
   if (SoundManager* sound = sound_player(engine())) sound->OnClear();
   if (engine::SceneObject* dust = engine().instantiate("StarDust")) engine().destroy_after(dust->handle(), 1.0);
-  prefs().set_int("StaminaPoint", prefs().get_int("StaminaPoint") + stamina_points_for_level(level));
+  prefs().set_int(keys::StaminaPoint, prefs().get_int(keys::StaminaPoint) + stamina_points_for_level(level));
   prefs().set_string(constants_.marker_key, constants_.marker_value);
   prefs().delete_key(constants_.fill_key);
 }

@@ -39,7 +39,7 @@ struct StationParts {
 
 // What a level watch compares: a level key and the value this class saw last.
 struct LevelWatch {
-  const char* level_key;
+  const engine::PrefKey& level_key;
   int* remembered;
   void (*tier_update)(engine::Behaviour& self);
 };

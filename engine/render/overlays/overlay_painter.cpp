@@ -41,10 +41,18 @@ TextCache* OverlayPainter::texts() {
 void OverlayPainter::paint(OverlayLayer& layer) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  box_ = Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+  frame_.reset(w, h);
+  record(layer, frame_);
+  frame_.play(renderer_);
+}
+
+void OverlayPainter::record(OverlayLayer& layer, DrawList& out) {
+  box_ = Letterbox::fit(static_cast<float>(out.output_width()), static_cast<float>(out.output_height()));
+  out_ = &out;
   clip(std::nullopt);
   layer.draw(*this);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  out.set_clip(std::nullopt);
+  out_ = nullptr;
   pictures_.end_frame();
   if (texts_) texts_->end_frame();
 }
@@ -64,8 +72,7 @@ void OverlayPainter::clip(std::optional<CanvasRect> rect) {
     area.x1 = std::min(area.x1, rect->x1);
     area.y1 = std::min(area.y1, rect->y1);
   }
-  const SDL_Rect pixels = rounded(to_output(area));
-  SDL_RenderSetClipRect(renderer_, &pixels);
+  if (out_ != nullptr) out_->set_clip(rounded(to_output(area)));
 }
 
 void OverlayPainter::fill(const CanvasRect& rect, Color color) {
@@ -73,9 +80,7 @@ void OverlayPainter::fill(const CanvasRect& rect, Color color) {
   if (dest.w <= 0 || dest.h <= 0) return;
   const SDL_Color c = to_sdl(color);
   if (c.a == 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(renderer_, &dest);
+  if (out_ != nullptr) out_->fill(dest, c);
 }
 
 bool OverlayPainter::picture(std::string_view name, const CanvasRect& rect, Color tint) {
@@ -83,10 +88,7 @@ bool OverlayPainter::picture(std::string_view name, const CanvasRect& rect, Colo
   if (dest.w <= 0 || dest.h <= 0) return true;
   SDL_Texture* texture = pictures_.get(name, dest.w, dest.h, std::nullopt);
   if (texture == nullptr) return false;
-  const SDL_Color c = to_sdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+  if (out_ != nullptr) out_->copy(texture, nullptr, dest, to_sdl(tint));
   return true;
 }
 
@@ -112,10 +114,8 @@ bool OverlayPainter::panel(std::string_view name, const CanvasRect& rect, float 
                                {0, src_top, tw, std::max(1, th - src_top - src_bottom)},
                                {0, th - src_bottom, tw, src_bottom}};
   const SDL_FRect dests[3] = {{dest.x, y0, dest.w, y1 - y0}, {dest.x, y1, dest.w, y2 - y1}, {dest.x, y2, dest.w, y3 - y2}};
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
   for (int i = 0; i < 3; ++i)
-    if (sources[i].h > 0 && dests[i].h > 0) SDL_RenderCopyF(renderer_, texture, &sources[i], &dests[i]);
+    if (sources[i].h > 0 && dests[i].h > 0 && out_ != nullptr) out_->copy(texture, &sources[i], dests[i], {255, 255, 255, 255});
   return true;
 }
 
@@ -134,10 +134,7 @@ Vec2 OverlayPainter::text(const std::string& text, Vec2 anchor, const TextStyle&
   // On whole pixels: the text was rendered at its on-screen size, so it stays crisp.
   const SDL_FRect dest{std::round(top_left.x), std::round(top_left.y), static_cast<float>(drawn.width),
                        static_cast<float>(drawn.height)};
-  const SDL_Color c = to_sdl(style.color);
-  SDL_SetTextureColorMod(drawn.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(drawn.texture, c.a);
-  SDL_RenderCopyF(renderer_, drawn.texture, nullptr, &dest);
+  if (out_ != nullptr) out_->copy(drawn.texture, nullptr, dest, to_sdl(style.color));
   return size;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/parts.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/overlays/canvas_rect.h"
 #include "engine/render/overlays/overlay_layer.h"
@@ -45,6 +46,9 @@ class OverlayPainter final {
 
   // Draws the layer over what the output holds now; the caller presents it.
   void paint(OverlayLayer& layer);
+  // Adds the layer's drawing to a frame's list (after the scene's), for an
+  // output of the list's size.
+  void record(OverlayLayer& layer, DrawList& out);
 
   // For layers, while they draw.
   void fill(const CanvasRect& rect, Color color);
@@ -71,6 +75,8 @@ class OverlayPainter final {
   std::unique_ptr<TextCache> texts_;
   bool fonts_failed_ = false;
   Letterbox box_;
+  DrawList* out_ = nullptr;  // while recording
+  DrawList frame_;           // paint's own list, kept for its memory
 };
 
 }  // namespace engine

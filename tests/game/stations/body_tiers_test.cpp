@@ -51,8 +51,8 @@ class BodyTierTest : public GymTest {
       prefs().set_string(constants_of(s).marker_key, constants_of(s).marker_value);
   }
   void set_levels(int level) {
-    for (const char* key : {keys::CycleLevel, keys::DumbellsLevel, keys::WalkingLevel, keys::PullDownLevel})
-      prefs().set_int(key, level);
+    for (const engine::PrefKey* key : {&keys::CycleLevel, &keys::DumbellsLevel, &keys::WalkingLevel, &keys::PullDownLevel})
+      prefs().set_int(*key, level);
     frames(1);  // the level watches run the updates in this frame
   }
 
@@ -319,7 +319,7 @@ TEST_F(BodyTierTest, WalkingTier3KeepsTheNearThighWhereTier2PutIt) {
 // The record key of the tier holds the slot named by the family's last slot object.
 TEST_F(BodyTierTest, RecordKeyHoldsTheLastImagesSlot) {
   struct Case {
-    const char* level_key;
+    const engine::PrefKey& level_key;
     int level;
     const char* record_key;
     std::function<engine::SceneObject*(BodyTierTest&)> last_slot;

@@ -30,8 +30,10 @@ TEST_F(StatusButtonsTest, UpgradeButtonsLightOnlyWhenAPressWouldBeTaken) {
     SCOPED_TRACE(c.name);
     prefs().set_string(keys::abccc, "xyyy");  // no more seeding of the lines
     prefs().set_int(keys::StaminaPoint, c.points);
-    for (const char* key : {keys::LevelCycleOnStatus, keys::LevelRunningCycleOnStatus}) prefs().set_int(key, c.level);
-    for (const char* key : {keys::LevelCycleOnStatus1, keys::LevelRunningCycleOnStatus1}) prefs().set_int(key, c.cost);
+    for (const engine::PrefKey* key : {&keys::LevelCycleOnStatus, &keys::LevelRunningCycleOnStatus})
+      prefs().set_int(*key, c.level);
+    for (const engine::PrefKey* key : {&keys::LevelCycleOnStatus1, &keys::LevelRunningCycleOnStatus1})
+      prefs().set_int(*key, c.cost);
     frames(1);
     EXPECT_EQ(lit(ui().CycleUpgradeBtn), c.lit);
     EXPECT_EQ(lit(ui().RunningCycleUpgradeBtn), c.lit);

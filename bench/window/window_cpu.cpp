@@ -1,0 +1,160 @@
+// The window's cost in CPU while the player looks at a screen: the real game
+// in a real window (run it under a bare X server, e.g. xvfb-run), with the
+// platform's overlays, stepped at 60 Hz and drawn as the game draws.
+//
+// usage: window_cpu still|home|station [SECONDS]
+// Prints the share of one core the process used over SECONDS (default 10),
+// after two seconds of settling, and how the frames were drawn.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/command_line.h"
+#include "app/launch_services.h"
+#include "app/modes.h"
+#include "app/session_factory.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/data/asset_content.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/window/window_front_end.h"
+#include "game/game_behaviours.h"
+#include "game/gym/ui_manager.h"
+
+// Read by LeakSanitizer in a -DGYMTAP_SANITIZE=ON build: SDL's X11 start-up
+// leaves one block of libdbus's behind, outside our code.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+enum class Scenario { still, home, station };
+
+// Plays the scenario as a player would, then quits once the measurement is done.
+class BenchHost final : public engine::WindowHost {
+ public:
+  BenchHost(const app::LaunchContext& launch, engine::AudioDevice* audio, Scenario scenario, double seconds)
+      : launched_(app::launch_session(launch, false, audio)), scenario_(scenario), seconds_(seconds) {}
+
+  engine::Engine& engine() override { return launched_.session->engine(); }
+  engine::OverlayLayer* overlays() override { return &launched_.services->overlays(); }
+  void flush() override { launched_.session->flush(); }
+  void step_frame() override {
+    ++frames_;
+    act();
+    launched_.session->step_frame();
+    const double now = std::chrono::duration<double>(Clock::now() - start_).count();
+    if (!measuring_ && now >= kSettleSeconds) {
+      measuring_ = true;
+      cpu_start_ = cpu_seconds();
+      wall_start_ = now;
+      frames_start_ = frames_;
+    }
+    if (measuring_ && now - wall_start_ >= seconds_) {
+      done_ = true;
+      cpu_ = cpu_seconds() - cpu_start_;
+      wall_ = now - wall_start_;
+      measured_frames_ = frames_ - frames_start_;
+    }
+  }
+  bool quit_requested() override { return done_ || launched_.session->quit_requested(); }
+
+  double cpu() const { return cpu_; }
+  double wall() const { return wall_; }
+  long long measured_frames() const { return measured_frames_; }
+
+ private:
+  static constexpr double kSettleSeconds = 2.0;
+
+  game::UiManager* ui() { return engine().find_behaviour<game::UiManager>(); }
+  void act() {
+    if (scenario_ == Scenario::home) return;
+    if (frames_ == 2) {
+      // A player who has played before: the hint fingers are gone.
+      engine::PreferenceStore& p = launched_.session->prefs();
+      p.set_string("handfinger", "handxyz");
+      p.set_string("playerfinger", "handplayer2");
+      p.set_string("cycleRunnigfinger", "handCycleRinning2");
+      p.set_string("Pulldownfinger", "handpulldown2");
+      engine().load_scene(1);
+    }
+    game::UiManager* u = ui();
+    if (u == nullptr) return;
+    // The status screen: numbers and pictures, nothing moving.
+    if (scenario_ == Scenario::still && frames_ == 10) u->UiOnStatus();
+    if (scenario_ == Scenario::station) {
+      if (frames_ == 10) u->OnCycleCharacter();
+      if (frames_ == 80) engine().input().queue_press_nowhere();
+      // A tireless player: the stamina bar never runs out.
+      if (frames_ > 80 && frames_ % 300 == 0)
+        if (auto* bar = u->StaminaProcess.get()) bar->image()->set_fill_amount(1.0f);
+    }
+  }
+
+  app::Launched launched_;
+  Scenario scenario_;
+  double seconds_;
+  Clock::time_point start_ = Clock::now();
+  long long frames_ = 0, frames_start_ = 0, measured_frames_ = 0;
+  bool measuring_ = false, done_ = false;
+  double cpu_start_ = 0, wall_start_ = 0, cpu_ = 0, wall_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || (std::strcmp(argv[1], "still") != 0 && std::strcmp(argv[1], "home") != 0 &&
+                   std::strcmp(argv[1], "station") != 0)) {
+    std::fprintf(stderr, "usage: window_cpu still|home|station [SECONDS]\n");
+    return 2;
+  }
+  const Scenario scenario = std::strcmp(argv[1], "still") == 0  ? Scenario::still
+                            : std::strcmp(argv[1], "home") == 0 ? Scenario::home
+                                                                : Scenario::station;
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
+  const fs::path assets = GYMTAP_BENCH_ASSETS;
+  const fs::path data = fs::temp_directory_path() / ("gymtap-window-cpu-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data);
+  int code = 0;
+  {
+    engine::Log log;
+    log.set_stderr_level(engine::LogLevel::error);
+    engine::BehaviourRegistry registry;
+    game::register_game_behaviours(registry);
+    engine::AssetContent content(assets, registry);
+    app::CommandLine options;
+    const app::LaunchContext launch{options, log, content, data, assets, app::load_run_settings(assets, data, log)};
+    engine::SilentAudioDevice audio(log, assets / "sounds");
+    engine::WindowOptions window_options;  // 540 x 960, as the game opens
+    window_options.renderer.pictures_dir = assets / "pictures";
+    engine::WindowFrontEnd window(log, window_options);
+    code = window.open();
+    if (code == 0) {
+      BenchHost host(launch, &audio, scenario, seconds);
+      code = window.run(host);
+      const auto& drawn = window.drawn();
+      std::printf("%s: %.1f %% of a core over %.1f s, %lld game frames; drawn frames: %llu unchanged, %llu in part, "
+                  "%llu whole\n",
+                  argv[1], 100.0 * host.cpu() / host.wall(), host.wall(), host.measured_frames(),
+                  static_cast<unsigned long long>(drawn.unchanged), static_cast<unsigned long long>(drawn.partial),
+                  static_cast<unsigned long long>(drawn.whole));
+    }
+  }
+  fs::remove_all(data);
+  return code;
+}

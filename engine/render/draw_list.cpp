@@ -1,0 +1,246 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <numbers>
+
+#include "engine/render/texture_serial.h"
+
+namespace engine {
+
+namespace {
+
+bool same_rect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool same_frect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool same_color(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool same_vertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && same_color(a.color, b.color) &&
+         a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+void mix_float(std::size_t& h, float f) { mix(h, std::hash<float>{}(f)); }
+
+bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
+
+void issue(SDL_Renderer* renderer, const DrawCommand& c, const SDL_Rect* area) {
+  switch (c.kind) {
+    case DrawCommand::Kind::clear:
+      SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+      if (area == nullptr) {
+        SDL_RenderClear(renderer);
+      } else {
+        // What a clear leaves, within the area (a clear ignores the clip).
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, area);
+      }
+      return;
+    case DrawCommand::Kind::fill:
+      SDL_SetRenderDrawBlendMode(renderer, c.blend);
+      SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRectF(renderer, &c.dest);
+      return;
+    case DrawCommand::Kind::copy:
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      SDL_RenderCopyF(renderer, c.texture, c.has_source ? &c.source : nullptr, &c.dest);
+      return;
+    case DrawCommand::Kind::copy_ex:
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.dest, c.angle, nullptr, c.flip);
+      return;
+    case DrawCommand::Kind::geometry: {
+      // Geometry takes its colour from the vertices alone.
+      if (c.texture != nullptr) {
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // untextured geometry blends as the renderer does
+      }
+      static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(renderer, c.texture, c.vertices, 4, kIndices, 6);
+      return;
+    }
+    case DrawCommand::Kind::line:
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderDrawLineF(renderer, c.dest.x, c.dest.y, c.dest.x + c.dest.w, c.dest.y + c.dest.h);
+      return;
+  }
+}
+
+}  // namespace
+
+bool same_command(const DrawCommand& a, const DrawCommand& b) {
+  if (a.kind != b.kind || a.has_clip != b.has_clip || !same_color(a.color, b.color) || !same_rect(a.bounds, b.bounds))
+    return false;
+  if (a.has_clip && !same_rect(a.clip, b.clip)) return false;
+  switch (a.kind) {
+    case DrawCommand::Kind::clear: return true;
+    case DrawCommand::Kind::fill: return a.blend == b.blend && same_frect(a.dest, b.dest);
+    case DrawCommand::Kind::line: return same_frect(a.dest, b.dest);
+    case DrawCommand::Kind::copy:
+    case DrawCommand::Kind::copy_ex:
+      return a.texture == b.texture && a.serial == b.serial && a.has_source == b.has_source &&
+             (!a.has_source || same_rect(a.source, b.source)) && same_frect(a.dest, b.dest) && a.angle == b.angle &&
+             a.flip == b.flip;
+    case DrawCommand::Kind::geometry:
+      if (a.texture != b.texture || a.serial != b.serial) return false;
+      for (int i = 0; i < 4; ++i)
+        if (!same_vertex(a.vertices[i], b.vertices[i])) return false;
+      return true;
+  }
+  return false;
+}
+
+std::size_t hash_command(const DrawCommand& c) {
+  std::size_t h = static_cast<std::size_t>(c.kind);
+  mix(h, c.serial);
+  mix(h, static_cast<std::size_t>(c.bounds.x) * 73856093u ^ static_cast<std::size_t>(c.bounds.y) * 19349663u);
+  mix(h, static_cast<std::size_t>(c.bounds.w) * 83492791u ^ static_cast<std::size_t>(c.bounds.h));
+  mix_float(h, c.dest.x);
+  mix_float(h, c.dest.y);
+  std::uint32_t color = 0;
+  std::memcpy(&color, &c.color, sizeof color);
+  mix(h, color);
+  return h;
+}
+
+void DrawList::reset(int output_width, int output_height) {
+  commands_.clear();
+  clip_.reset();
+  width_ = output_width;
+  height_ = output_height;
+}
+
+void DrawList::set_clip(std::optional<SDL_Rect> clip) { clip_ = clip; }
+
+DrawCommand& DrawList::add(DrawCommand::Kind kind) {
+  DrawCommand& c = commands_.emplace_back();
+  c.kind = kind;
+  if (clip_) {
+    c.has_clip = true;
+    c.clip = *clip_;
+  }
+  return c;
+}
+
+void DrawList::finish(DrawCommand& c, float x0, float y0, float x1, float y1) {
+  // A pixel of margin: filtering and anti-aliasing reach just past the shape.
+  const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  const int right = static_cast<int>(std::ceil(x1)) + 1, bottom = static_cast<int>(std::ceil(y1)) + 1;
+  SDL_Rect box{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  const SDL_Rect output{0, 0, width_, height_};
+  SDL_Rect visible{0, 0, 0, 0};
+  if (!intersect(box, output, visible) || (c.has_clip && !intersect(visible, c.clip, visible))) visible = {0, 0, 0, 0};
+  c.bounds = visible;
+}
+
+void DrawList::clear(SDL_Color color) {
+  DrawCommand& c = add(DrawCommand::Kind::clear);
+  c.has_clip = false;  // a clear ignores the clip
+  c.clip = {0, 0, 0, 0};
+  c.color = color;
+  c.bounds = {0, 0, width_, height_};
+}
+
+void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+  DrawCommand& c = add(DrawCommand::Kind::fill);
+  c.dest = rect;
+  c.color = color;
+  c.blend = blend;
+  finish(c, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+}
+
+void DrawList::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, SDL_Color color) {
+  DrawCommand& c = add(DrawCommand::Kind::copy);
+  c.texture = texture;
+  c.serial = serial_of(texture);
+  c.has_source = source != nullptr;
+  if (source != nullptr) c.source = *source;
+  c.dest = dest;
+  c.color = color;
+  finish(c, dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
+}
+
+void DrawList::copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angle,
+                       SDL_RendererFlip flip, SDL_Color color) {
+  DrawCommand& c = add(DrawCommand::Kind::copy_ex);
+  c.texture = texture;
+  c.serial = serial_of(texture);
+  c.has_source = true;
+  c.source = source;
+  c.dest = dest;
+  c.angle = angle;
+  c.flip = flip;
+  c.color = color;
+  // The rectangle turned about its centre.
+  const double radians = angle * std::numbers::pi / 180.0;
+  const float cs = static_cast<float>(std::fabs(std::cos(radians))), sn = static_cast<float>(std::fabs(std::sin(radians)));
+  const float half_w = (dest.w * cs + dest.h * sn) / 2, half_h = (dest.w * sn + dest.h * cs) / 2;
+  const float cx = dest.x + dest.w / 2, cy = dest.y + dest.h / 2;
+  finish(c, cx - half_w, cy - half_h, cx + half_w, cy + half_h);
+}
+
+void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
+  DrawCommand& c = add(DrawCommand::Kind::geometry);
+  c.texture = texture;
+  c.serial = serial_of(texture);
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (int i = 0; i < 4; ++i) {
+    c.vertices[i] = vertices[i];
+    x0 = std::min(x0, vertices[i].position.x);
+    x1 = std::max(x1, vertices[i].position.x);
+    y0 = std::min(y0, vertices[i].position.y);
+    y1 = std::max(y1, vertices[i].position.y);
+  }
+  finish(c, x0, y0, x1, y1);
+}
+
+void DrawList::line(float x0, float y0, float x1, float y1, SDL_Color color) {
+  DrawCommand& c = add(DrawCommand::Kind::line);
+  c.dest = {x0, y0, x1 - x0, y1 - y0};
+  c.color = color;
+  finish(c, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+}
+
+bool DrawList::same_as(const DrawList& other) const {
+  if (width_ != other.width_ || height_ != other.height_ || commands_.size() != other.commands_.size()) return false;
+  for (std::size_t i = 0; i < commands_.size(); ++i)
+    if (!same_command(commands_[i], other.commands_[i])) return false;
+  return true;
+}
+
+void DrawList::play(SDL_Renderer* renderer, std::size_t first, std::size_t end) const {
+  const SDL_Rect* current = nullptr;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  end = std::min(end, commands_.size());
+  for (std::size_t i = first; i < end; ++i) {
+    const DrawCommand& c = commands_[i];
+    const SDL_Rect* wanted = c.has_clip ? &c.clip : nullptr;
+    if (wanted != current && (wanted == nullptr || current == nullptr || !same_rect(*wanted, *current))) {
+      SDL_RenderSetClipRect(renderer, wanted);
+      current = wanted;
+    }
+    issue(renderer, c, nullptr);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first) const {
+  for (std::size_t i = first; i < commands_.size(); ++i) {
+    const DrawCommand& c = commands_[i];
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!intersect(c.bounds, area, inside)) continue;
+    SDL_Rect clip = area;
+    if (c.has_clip && !intersect(c.clip, area, clip)) continue;
+    SDL_RenderSetClipRect(renderer, &clip);
+    issue(renderer, c, &clip);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/retained_canvas.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "engine/render/frame_damage.h"
+
+namespace engine {
+
+namespace {
+
+// The clear, the canvas and one picture: fewer are not worth a texture.
+constexpr std::size_t kFewestStillCalls = 3;
+
+std::size_t first_change(const DrawList& before, const DrawList& after) {
+  const auto& a = before.commands();
+  const auto& b = after.commands();
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && same_command(a[i], b[i])) ++i;
+  return i;
+}
+
+}  // namespace
+
+RetainedCanvas::RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays)
+    : renderer_(renderer), scene_(scene), overlays_(overlays) {
+  SDL_RendererInfo info{};
+  output_keeps_pixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                         std::string_view(info.name) == "software" && SDL_RenderGetWindow(renderer_) != nullptr;
+}
+
+TexturePtr RetainedCanvas::make_target(int width, int height) const {
+  // The window's own format, so blending into the kept picture rounds as
+  // blending into the window would.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+    const Uint32 window_format = SDL_GetWindowPixelFormat(window);
+    if (window_format != SDL_PIXELFORMAT_UNKNOWN) format = window_format;
+  }
+  TexturePtr texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!texture) texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  return texture;
+}
+
+bool RetainedCanvas::make_kept(int width, int height) {
+  if (kept_ && kept_width_ == width && kept_height_ == height) return true;
+  kept_.reset();
+  still_.reset();
+  still_calls_.clear();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0) return false;
+  kept_ = make_target(width, height);
+  if (!kept_) return false;
+  kept_width_ = width;
+  kept_height_ = height;
+  invalid_ = true;
+  return true;
+}
+
+std::size_t RetainedCanvas::usable_still_calls() const {
+  if (!still_ || still_calls_.size() > next_.commands().size()) return 0;
+  for (std::size_t i = 0; i < still_calls_.size(); ++i)
+    if (!same_command(still_calls_[i], next_.commands()[i])) return 0;
+  return still_calls_.size();
+}
+
+void RetainedCanvas::keep_still_calls(std::size_t count) {
+  if (!still_) still_ = make_target(kept_width_, kept_height_);
+  if (!still_) return;
+  SDL_SetRenderTarget(renderer_, still_.get());
+  next_.play(renderer_, 0, count);
+  still_calls_.assign(next_.commands().begin(), next_.commands().begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  scene_.record(engine, next_, width, height);
+  if (overlays != nullptr) overlays_.record(*overlays, next_);
+  const bool kept = make_kept(width, height);
+  if (!invalid_ && next_.same_as(last_)) {
+    ++counts_.unchanged;
+    return false;
+  }
+  const auto areas = invalid_ || !kept ? std::nullopt : changed_areas(last_, next_);
+  if (areas) {
+    // The calls that led the last two frames unchanged: draw them once, keep them.
+    const std::size_t first = first_change(last_, next_);
+    const std::size_t steady = std::min(first, last_first_change_);
+    std::size_t still = usable_still_calls();
+    if (still == 0 && steady >= kFewestStillCalls) {
+      keep_still_calls(steady);
+      still = usable_still_calls();
+    }
+    last_first_change_ = first;
+    SDL_SetRenderTarget(renderer_, kept_.get());
+    for (const SDL_Rect& area : *areas) {
+      if (still > 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, still_.get(), &area, &area);
+      }
+      next_.play(renderer_, area, still);
+      counts_.pixels += static_cast<std::uint64_t>(area.w) * static_cast<std::uint64_t>(area.h);
+    }
+    ++counts_.partial;
+  } else {
+    if (kept) SDL_SetRenderTarget(renderer_, kept_.get());
+    next_.play(renderer_);
+    counts_.pixels += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    ++counts_.whole;
+  }
+  if (kept) show_kept(areas ? &*areas : nullptr);
+  std::swap(last_, next_);
+  invalid_ = false;
+  return true;
+}
+
+void RetainedCanvas::show_kept(const std::vector<SDL_Rect>* areas) {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (areas == nullptr || !output_keeps_pixels_) {
+    SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+    return;
+  }
+  for (const SDL_Rect& area : *areas) SDL_RenderCopy(renderer_, kept_.get(), &area, &area);
+}
+
+}  // namespace engine

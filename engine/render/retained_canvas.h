@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sdl_handles.h"
+
+namespace engine {
+
+// The window's picture, kept in a texture between frames. Each frame is
+// recorded and compared with the last one: when nothing drawn changed,
+// nothing is drawn or presented; when a little changed, only those parts
+// are redrawn into the kept picture. Software rendering spends its time
+// filling pixels, so a screen at rest costs next to nothing.
+//
+// The still part under what moves is kept too: when the first calls of the
+// frame (the backdrop, the panels) stay the same frame after frame, they are
+// drawn once into a second texture, and a changed part starts as a copy of
+// it instead of drawing every layer again.
+class RetainedCanvas final {
+ public:
+  struct Counts {
+    std::uint64_t unchanged = 0;  // frames with nothing to draw
+    std::uint64_t partial = 0;    // frames that redrew some parts
+    std::uint64_t whole = 0;      // frames drawn in full
+    std::uint64_t pixels = 0;     // output pixels redrawn, summed over frames
+  };
+
+  RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays);
+
+  // Brings the output up to date with the engine's frame and the overlays.
+  // True when the output changed and should be presented.
+  bool compose(const Engine& engine, OverlayLayer* overlays);
+  // The output lost its pixels (the window was exposed or resized): the next
+  // frame is drawn and presented in full.
+  void invalidate() { invalid_ = true; }
+  const Counts& counts() const { return counts_; }
+
+ private:
+  bool make_kept(int width, int height);
+  TexturePtr make_target(int width, int height) const;
+  // Copies the kept picture to the output: only the areas given, where the
+  // output keeps its pixels between presents (SDL's software renderer
+  // presents the window's own surface), else all of it.
+  void show_kept(const std::vector<SDL_Rect>* areas);
+  // The number of leading calls of next_ the still texture holds, or 0.
+  std::size_t usable_still_calls() const;
+  void keep_still_calls(std::size_t count);
+
+  SDL_Renderer* renderer_;
+  Renderer& scene_;
+  OverlayPainter& overlays_;
+  TexturePtr kept_;  // null where the renderer cannot draw into textures
+  TexturePtr still_;  // the first still_calls_ calls of the frame, drawn alone
+  std::vector<DrawCommand> still_calls_;
+  std::size_t last_first_change_ = 0;
+  int kept_width_ = 0, kept_height_ = 0;
+  DrawList last_, next_;
+  bool invalid_ = true;
+  bool output_keeps_pixels_ = false;
+  Counts counts_;
+};
+
+}  // namespace engine

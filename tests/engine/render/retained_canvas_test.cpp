@@ -1,0 +1,136 @@
+// The window keeps its picture between frames and redraws only what changed:
+// after any change, the kept picture must be what a whole redraw gives.
+#include "engine/render/retained_canvas.h"
+
+#include <functional>
+#include <string>
+
+#include "tests/engine/render/render_test_support.h"
+
+namespace {
+
+using namespace engine;
+using namespace engine::test_support;
+
+constexpr int kWidth = 360, kHeight = 640;
+
+// A panel over the canvas's lower part, for overlays coming and going.
+class PanelLayer final : public OverlayLayer {
+ public:
+  void draw(OverlayPainter& painter) override { painter.fill({-200, -500, 200, -300}, {0.2f, 0.4f, 0.9f, 0.8f}); }
+  bool press(Vec2) override { return false; }
+  bool release(Vec2) override { return false; }
+  bool back() override { return false; }
+  std::string covering(Vec2) const override { return ""; }
+};
+
+class RetainedCanvasTest : public RenderTest {
+ public:
+  using RenderTest::engine_;
+  using RenderTest::image;
+
+  RetainedCanvasTest()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)),
+        sdl_(SDL_CreateSoftwareRenderer(surface_.get())),
+        scene_(sdl_.get(), log_, options()),
+        painter_(sdl_.get(), log_, options()),
+        retained_(sdl_.get(), scene_, painter_) {
+    image("back", "white", {0, 0}, {700, 1200}, {0.3f, 0.3f, 0.3f, 1});
+    image("left", "white", {-150, 200}, {120, 120}, {1, 0, 0, 1});
+    image("right", "white", {-100, 220}, {120, 120}, {0, 1, 0, 1});
+    SceneObject& bar = image("bar", "white", {0, -100}, {400, 40}, {1, 1, 0, 1});
+    bar.image()->fill_method = FillMethod::horizontal;
+    bar.image()->set_fill_amount(0.5f);
+    SceneObject& words = engine_.create_object("words");
+    words.set_local_position({0, 450, 0});
+    words.set_size({500, 80});
+    words.add_label().text = "$ 12";
+    image("spinner", "white", {150, -300}, {80, 80}, {1, 1, 1, 1}).set_rotation(20);
+  }
+
+  // The kept picture, as presented.
+  const SDL_Surface& shown() { return *surface_; }
+  // Compares the retained picture with a whole redraw of the same frame.
+  void expect_same_as_whole_redraw(OverlayLayer* overlays) {
+    const SDL_Surface& whole = canvas(kWidth, kHeight).draw(engine_, overlays);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (!near(pixel_at(shown(), x, y), pixel_at(whole, x, y), 2)) ++differing;
+    EXPECT_EQ(differing, 0) << "pixels that a whole redraw draws otherwise";
+  }
+  SceneObject& named(const char* name) { return *engine_.find(name); }
+
+  SurfacePtr surface_;
+  RendererPtr sdl_;
+  Renderer scene_;
+  OverlayPainter painter_;
+  RetainedCanvas retained_;
+  PanelLayer panel_;
+};
+
+TEST_F(RetainedCanvasTest, AFrameWithNothingChangedIsNeitherDrawnNorPresented) {
+  EXPECT_TRUE(retained_.compose(engine_, nullptr));
+  EXPECT_EQ(retained_.counts().whole, 1u);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(retained_.compose(engine_, nullptr));
+  EXPECT_EQ(retained_.counts().unchanged, 3u);
+  expect_same_as_whole_redraw(nullptr);
+  // The output lost its pixels: drawn again although nothing changed.
+  retained_.invalidate();
+  EXPECT_TRUE(retained_.compose(engine_, nullptr));
+  EXPECT_EQ(retained_.counts().whole, 2u);
+}
+
+struct Change {
+  const char* name;
+  std::function<void(RetainedCanvasTest&)> apply;
+  bool overlays = false;
+};
+
+class RetainedCanvasChanges : public RetainedCanvasTest, public testing::WithParamInterface<Change> {};
+
+TEST_P(RetainedCanvasChanges, OnlyPartsAreRedrawnAndThePictureMatchesAWholeRedraw) {
+  ASSERT_TRUE(retained_.compose(engine_, nullptr));
+  GetParam().apply(*this);
+  OverlayLayer* overlays = GetParam().overlays ? &panel_ : nullptr;
+  const std::uint64_t before = retained_.counts().pixels;
+  EXPECT_TRUE(retained_.compose(engine_, overlays));
+  EXPECT_EQ(retained_.counts().partial, 1u) << "a small change redraws parts, not the whole output";
+  EXPECT_LT(retained_.counts().pixels - before, static_cast<std::uint64_t>(kWidth * kHeight / 2));
+  expect_same_as_whole_redraw(overlays);
+  // And back at rest.
+  EXPECT_FALSE(retained_.compose(engine_, overlays));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RetainedCanvasChanges,
+    testing::Values(
+        Change{"Moved", [](auto& t) { t.named("left").set_local_position({-120, 150, 0}); }},
+        Change{"Tinted", [](auto& t) { t.named("right").image()->tint = {0, 0, 1, 1}; }},
+        Change{"Filled", [](auto& t) { t.named("bar").image()->set_fill_amount(0.8f); }},
+        Change{"Relabelled", [](auto& t) { t.named("words").label()->text = "$ 13"; }},
+        Change{"Turned", [](auto& t) { t.named("spinner").set_rotation(65); }},
+        Change{"Hidden", [](auto& t) { t.named("right").set_active(false); }},
+        Change{"Destroyed", [](auto& t) { t.engine_.destroy(&t.named("left")); }},
+        Change{"Added", [](auto& t) { t.image("pop", "white", {100, 300}, {60, 60}, {1, 0, 1, 1}); }},
+        // The green square moves under the backdrop (at the origin, so it stays
+        // put) and is drawn before the red one: the same calls in a new order.
+        Change{"Reordered", [](auto& t) { t.named("right").set_parent(&t.named("back")); }},
+        Change{"OverlayShown", [](auto&) {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RetainedCanvasTest, AnOverlayGoingAwayLeavesTheSceneUnderIt) {
+  ASSERT_TRUE(retained_.compose(engine_, &panel_));
+  EXPECT_TRUE(retained_.compose(engine_, nullptr));
+  expect_same_as_whole_redraw(nullptr);
+}
+
+TEST_F(RetainedCanvasTest, ChangesAllOverTheOutputRedrawItWhole) {
+  ASSERT_TRUE(retained_.compose(engine_, nullptr));
+  named("back").image()->tint = {0.5f, 0.1f, 0.1f, 1};
+  EXPECT_TRUE(retained_.compose(engine_, nullptr));
+  EXPECT_EQ(retained_.counts().whole, 2u);
+  expect_same_as_whole_redraw(nullptr);
+}
+
+}  // namespace
