@@ -11,6 +11,7 @@
 #include "game/state/power_items.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/template_names.h"
 #include "game/state/roster.h"
 #include "game/stations/machine_placement.h"
 #include "game/stations/player_manager.h"
@@ -33,8 +34,8 @@ void UiManager::awake() {
 void UiManager::place_bike() {
   engine::PreferenceStore& p = prefs();
   const bool none_bought = p.get_string(keys::abcd).empty();
-  place_machine(engine(), none_bought ? std::string("Cycle-1") : p.get_string(keys::CycleNo), kBikeSlot);
-  if (none_bought) p.set_string(keys::CycleNo, "Cycle-1");
+  place_machine(engine(), none_bought ? std::string(templates::FirstBike) : p.get_string(keys::CycleNo), kBikeSlot);
+  if (none_bought) p.set_string(keys::CycleNo, templates::FirstBike);
   else p.set_string(keys::currentPlayer, p.get_string(keys::CycleNo));
 }
 

@@ -14,6 +14,7 @@
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -184,7 +185,7 @@ void HomeManager::OnAchivement() {
 
 void HomeManager::giveAleret(const std::string& caption) {
   if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
-  engine::SceneObject* copy = engine().instantiate("ScoreCaptionImage", child(bgStore.get(), 1));
+  engine::SceneObject* copy = engine().instantiate(templates::ScoreCaptionImage, child(bgStore.get(), 1));
   if (copy == nullptr) return;
   copy->set_local_scale({1, 1, 1});
   copy->set_local_position({0, 140, 0});

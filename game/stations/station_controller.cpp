@@ -8,6 +8,7 @@
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/stamina_points.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -147,7 +148,7 @@ float StationController::fill_increment() {
 }
 
 void StationController::raise_no_stamina() {
-  engine::SceneObject* popup = engine().instantiate("NoStamina", engine().require(constants_.no_stamina_parent));
+  engine::SceneObject* popup = engine().instantiate(templates::NoStamina, engine().require(constants_.no_stamina_parent));
   if (popup == nullptr) return;
   no_stamina_popup_ = popup->handle();
   if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
@@ -195,7 +196,7 @@ void StationController::level_up_if_full() {
     apply_speed(prefs().get_float(*constants_.speed_key));
   }
   if (SoundManager* sound = sound_player(engine())) sound->OnClear();
-  if (engine::SceneObject* dust = engine().instantiate("StarDust")) engine().destroy_after(dust->handle(), 1.0);
+  if (engine::SceneObject* dust = engine().instantiate(templates::StarDust)) engine().destroy_after(dust->handle(), 1.0);
   prefs().set_int(keys::StaminaPoint, prefs().get_int(keys::StaminaPoint) + stamina_points_for_level(level));
   prefs().set_string(constants_.marker_key, constants_.marker_value);
   prefs().delete_key(constants_.fill_key);
@@ -231,7 +232,7 @@ void StationController::create_emoji(int first, int last) {
   GymView* u = ui();
   if (u == nullptr || !u->screen_shown(constants_.station)) return;
   const int n = engine().random().range(first, last);
-  engine::SceneObject* emoji = engine().instantiate("Emoji-" + std::to_string(n), engine().require(constants_.emoji_parent));
+  engine::SceneObject* emoji = engine().instantiate(templates::EmojiPrefix + std::to_string(n), engine().require(constants_.emoji_parent));
   if (emoji == nullptr) return;
   emoji1 = emoji->handle();
   emoji->set_local_scale({1, 1, 1});
