@@ -16,6 +16,7 @@ struct VideoOverlay {
 struct InterstitialOverlay {
   bool visible = false;
   bool closable = false;
+  double seconds_left = 0.0;  // until it may be closed
 };
 
 // Banners along one edge of the screen, in canvas units.

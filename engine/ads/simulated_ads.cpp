@@ -86,7 +86,7 @@ void SimulatedAds::video_close_pressed() {
 InterstitialOverlay SimulatedAds::interstitial_overlay() const {
   const FullScreenViewer& viewer = simulation_->viewer();
   if (viewer.kind() != FullScreenViewer::Kind::interstitial) return {};
-  return InterstitialOverlay{true, viewer.countdown_done()};
+  return InterstitialOverlay{true, viewer.countdown_done(), viewer.seconds_left()};
 }
 
 void SimulatedAds::interstitial_close_pressed() {

@@ -44,6 +44,12 @@ void apply_track(const AnimationTrack& track, double time, SceneObject& target) 
     case AnimatedProperty::position: target.set_local_position({v[0], v[1], v[2]}); break;
     case AnimatedProperty::scale: target.set_local_scale({v[0], v[1], v[2]}); break;
     case AnimatedProperty::rotation: target.set_rotation(v[0]); break;
+    case AnimatedProperty::alpha: {
+      const float alpha = v[0] < 0 ? 0.0f : v[0] > 1 ? 1.0f : v[0];
+      if (Image* image = target.image()) image->tint.a = alpha;
+      if (Label* label = target.label()) label->color.a = alpha;
+      break;
+    }
     case AnimatedProperty::picture: break;
   }
 }

@@ -8,7 +8,8 @@ namespace engine {
 
 class SceneObject;
 
-enum class AnimatedProperty { position, scale, rotation, picture };
+// alpha: the opacity of the object's image tint and label colour, 0 to 1.
+enum class AnimatedProperty { position, scale, rotation, picture, alpha };
 
 // Keys of one property of one object (a path below the animated object; empty
 // for the object itself). Numbers interpolate linearly; pictures switch.
@@ -17,7 +18,7 @@ struct AnimationTrack {
   AnimatedProperty property = AnimatedProperty::rotation;
   struct Key {
     double time = 0;
-    float values[3] = {0, 0, 0};  // x y z, or the angle in values[0]
+    float values[3] = {0, 0, 0};  // x y z, or the angle or alpha in values[0]
     std::string picture;
   };
   std::vector<Key> keys;  // sorted by time

@@ -41,6 +41,12 @@ class Label final {
   bool bold = true;
   TextAlign align = TextAlign::center;
   bool enabled = true;
+  // The object's size is a box: the text stays on one line and its font
+  // shrinks until it fits, instead of wrapping at the box's width.
+  bool fit = false;
+  // The longest text the game will put here (money: "$ 2147483647"), for
+  // the content check that every box holds what it will show.
+  std::string longest;
 };
 
 // Click handlers run in the order they were added; adding one twice runs it twice.

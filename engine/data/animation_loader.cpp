@@ -11,15 +11,20 @@ std::optional<AnimatedProperty> property_named(const std::string& name) {
   if (name == "scale") return AnimatedProperty::scale;
   if (name == "rotation") return AnimatedProperty::rotation;
   if (name == "picture") return AnimatedProperty::picture;
+  if (name == "alpha") return AnimatedProperty::alpha;
   return std::nullopt;
 }
 
 std::optional<AnimationTrack::Key> load_key(const nlohmann::json& json, const std::string& path, AnimatedProperty property,
                                             const JsonReader& reader, const PictureCatalog& pictures) {
-  const std::size_t values = property == AnimatedProperty::rotation || property == AnimatedProperty::picture ? 1 : 0;
+  const std::size_t values = property == AnimatedProperty::rotation || property == AnimatedProperty::picture ||
+                                     property == AnimatedProperty::alpha
+                                 ? 1
+                                 : 0;
   if (!json.is_array() || json.size() < 2 || (values == 1 && json.size() != 2) || json.size() > 4) {
     reader.error(path, property == AnimatedProperty::picture    ? "expected [time, \"picture\"]"
                        : property == AnimatedProperty::rotation ? "expected [time, angle]"
+                       : property == AnimatedProperty::alpha    ? "expected [time, alpha]"
                                                                 : "expected [time, x, y] or [time, x, y, z]");
     return std::nullopt;
   }
@@ -87,7 +92,7 @@ std::optional<AnimationClip> load_clip(const nlohmann::json& json, const std::st
     auto property_name = t.contains("property") ? reader.text(t["property"], member_path(tpath, "property")) : std::nullopt;
     auto property = property_name ? property_named(*property_name) : std::nullopt;
     if (!property) {
-      reader.error(member_path(tpath, "property"), "expected \"position\", \"scale\", \"rotation\" or \"picture\"");
+      reader.error(member_path(tpath, "property"), "expected \"position\", \"scale\", \"rotation\", \"picture\" or \"alpha\"");
       continue;
     }
     track.property = *property;

@@ -121,7 +121,7 @@ void ObjectLoader::load_label(const nlohmann::json& json, const std::string& pat
     reader_.error(path, "expected an object");
     return;
   }
-  reader_.check_keys(json, path, {"text", "size", "color", "bold", "align", "enabled"});
+  reader_.check_keys(json, path, {"text", "size", "color", "bold", "align", "enabled", "fit", "longest"});
   Label label = plan.label.value_or(Label{});
   if (json.contains("text"))
     if (auto v = reader_.text(json["text"], member_path(path, "text"))) label.text = *v;
@@ -143,6 +143,10 @@ void ObjectLoader::load_label(const nlohmann::json& json, const std::string& pat
     }
   if (json.contains("enabled"))
     if (auto v = reader_.flag(json["enabled"], member_path(path, "enabled"))) label.enabled = *v;
+  if (json.contains("fit"))
+    if (auto v = reader_.flag(json["fit"], member_path(path, "fit"))) label.fit = *v;
+  if (json.contains("longest"))
+    if (auto v = reader_.text(json["longest"], member_path(path, "longest"))) label.longest = *v;
   plan.label = label;
 }
 

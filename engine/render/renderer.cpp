@@ -117,10 +117,17 @@ void Renderer::draw_label(DrawList& out, const SceneObject& object, const Affine
   const float across = std::hypot(to_output.a, to_output.b);  // output pixels per local unit
   const float up = std::hypot(to_output.c, to_output.d);
   if (across < 1e-6f || up < 1e-6f) return;
-  const int pixels = std::min(static_cast<int>(std::lround(label.font_size * up)), kMaxFontPixels);
+  int pixels = std::min(static_cast<int>(std::lround(label.font_size * up)), kMaxFontPixels);
   if (pixels < 1) return;
   const Vec2 size = object.size();
-  const int wrap = std::max(1, static_cast<int>(std::lround(size.x * across)));
+  const int box_width = std::max(1, static_cast<int>(std::lround(size.x * across)));
+  // A fitted label never wraps (0: breaks only at newlines); a plain one wraps at its box.
+  int wrap = box_width;
+  if (label.fit) {
+    pixels = texts_.fitted_size(label.text, label.bold, pixels, box_width,
+                                std::max(1, static_cast<int>(std::lround(size.y * up))));
+    wrap = 0;
+  }
   const TextCache::Text text = texts_.get(label.text, label.bold, pixels, wrap, label.align);
   if (text.texture == nullptr) return;
   // Rendered at its on-screen size: place it back in local units.

@@ -4,6 +4,7 @@
 
 #include "engine/render/font_paths.h"
 #include "engine/render/render_error.h"
+#include "engine/render/text_fit.h"
 #include "engine/render/texture_serial.h"
 
 namespace engine {
@@ -80,9 +81,29 @@ TextCache::Text TextCache::get(const std::string& text, bool bold, int pixel_siz
   return result;
 }
 
+int TextCache::fitted_size(const std::string& text, bool bold, int pixel_size, int box_width, int box_height) {
+  FitKey key{text, bold, pixel_size, box_width, box_height};
+  auto found = fits_.find(key);
+  if (found == fits_.end()) {
+    const int size = fit_font_pixels(pixel_size, box_width, box_height, [&](int px) {
+      LineSize line;
+      if (TTF_Font* f = font(bold, px)) {
+        TTF_SizeUTF8(f, text.c_str(), &line.width, &line.height);
+        line.height = std::max(line.height, TTF_FontHeight(f));
+      }
+      return line;
+    });
+    found = fits_.emplace(std::move(key), Fit{size, 0}).first;
+  }
+  found->second.last_used = frame_;
+  return found->second.pixel_size;
+}
+
 void TextCache::end_frame() {
-  if (frame_ % 60 == 0)
+  if (frame_ % 60 == 0) {
     std::erase_if(texts_, [this](const auto& item) { return item.second.last_used + kKeepFrames < frame_; });
+    std::erase_if(fits_, [this](const auto& item) { return item.second.last_used + kKeepFrames < frame_; });
+  }
   ++frame_;
 }
 

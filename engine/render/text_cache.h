@@ -37,6 +37,10 @@ class TextCache final {
   // wrap_width in pixels; lines break at spaces to fit it.
   Text get(const std::string& text, bool bold, int pixel_size, int wrap_width, TextAlign align);
 
+  // The font size at which `text` fits a box on one line (text_fit.h);
+  // remembered, so the measuring runs only when the text or the box changes.
+  int fitted_size(const std::string& text, bool bold, int pixel_size, int box_width, int box_height);
+
   void end_frame();
 
   std::uint64_t renders() const { return renders_; }
@@ -50,6 +54,11 @@ class TextCache final {
     std::uint64_t last_used = 0;
   };
   TTF_Font* font(bool bold, int pixel_size);
+  using FitKey = std::tuple<std::string, bool, int, int, int>;
+  struct Fit {
+    int pixel_size = 1;
+    std::uint64_t last_used = 0;
+  };
 
   SDL_Renderer* renderer_;
   Log& log_;
@@ -59,6 +68,7 @@ class TextCache final {
   FontPtr fonts_[2];
   int font_sizes_[2] = {0, 0};
   std::map<Key, Entry> texts_;
+  std::map<FitKey, Fit> fits_;
   std::uint64_t frame_ = 1;
   std::uint64_t renders_ = 0;
   bool warned_ = false;

@@ -133,8 +133,15 @@ void WindowFrontEnd::handle_window_event(const SDL_WindowEvent& event) {
 
 void WindowFrontEnd::toggle_full_screen() {
   const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+  if (!full) SDL_GetWindowSize(window_.get(), &windowed_width_, &windowed_height_);
+  if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     log_.warn(std::string("cannot switch full screen: ") + SDL_GetError());
+    return;
+  }
+  // With no window manager to give it back, the window keeps the screen's
+  // size at its old place, and the picture hangs half off the screen.
+  if (full && windowed_width_ > 0 && windowed_height_ > 0)
+    SDL_SetWindowSize(window_.get(), windowed_width_, windowed_height_);
 }
 
 void WindowFrontEnd::handle(const SDL_Event& event) {

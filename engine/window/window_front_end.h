@@ -96,7 +96,8 @@ class WindowFrontEnd final {
   bool quit_ = false;
   bool minimised_ = false;
   bool focused_ = true;
-  int screen_saver_ = -1;  // last applied: -1 none yet, 0 off, 1 on
+  int screen_saver_ = -1;
+  int windowed_width_ = 0, windowed_height_ = 0;  // the size before full screen, to go back to  // last applied: -1 none yet, 0 off, 1 on
 };
 
 // Opens the window and runs the loop: the executable's window mode.

@@ -49,23 +49,44 @@ void apply_speed(engine::Engine& engine, UpgradeLine line, float speed) {
     scene::set_animation_speed(walking->CyclePlayer.get(), speed);
 }
 
+const Line& line_of(UpgradeLine which) { return which == UpgradeLine::biking ? kBiking : kWalking; }
+
+// The step a press at `level` takes, if any, and the points it deducts.
+const Step* step_at(int level) {
+  for (const Step& step : kSteps)
+    if (level >= step.first_level && level <= step.last_level) return &step;
+  return nullptr;
+}
+int points_of(const Step& step, int cost) { return cost > step.points - 1 ? step.points : step.cheaper; }
+
 }  // namespace
 
-bool press_upgrade(engine::Engine& engine, UpgradeLine which) {
-  const Line& line = which == UpgradeLine::biking ? kBiking : kWalking;
-  engine::PreferenceStore& prefs = engine.prefs();
+bool can_upgrade(const engine::PreferenceStore& prefs, UpgradeLine which) {
+  const Line& line = line_of(which);
   const int cost = prefs.get_int(line.cost_key);
-  if (prefs.get_int(keys::StaminaPoint) < cost) return false;
+  const int have = prefs.get_int(keys::StaminaPoint);
+  if (have < cost) return false;
+  // A saved cost below the step's price (an old or edited save) must not buy
+  // on credit: the points never go below zero.
+  const Step* step = step_at(prefs.get_int(line.level_key));
+  return step == nullptr || have >= points_of(*step, cost);
+}
+
+bool press_upgrade(engine::Engine& engine, UpgradeLine which) {
+  const Line& line = line_of(which);
+  engine::PreferenceStore& prefs = engine.prefs();
+  if (!can_upgrade(prefs, which)) return false;
+  const int cost = prefs.get_int(line.cost_key);
+  const int have = prefs.get_int(keys::StaminaPoint);
   const int level = prefs.get_int(line.level_key);
-  for (const Step& step : kSteps) {
-    if (level < step.first_level || level > step.last_level) continue;
+  if (const Step* found = step_at(level)) {
+    const Step& step = *found;
+    const int points = points_of(step, cost);
     prefs.set_int(line.level_key, level + 1);
-    const int points = cost > step.points - 1 ? step.points : step.cheaper;
-    prefs.set_int(keys::StaminaPoint, saturating_add(prefs.get_int(keys::StaminaPoint), -points));
+    prefs.set_int(keys::StaminaPoint, saturating_add(have, -points));
     if (step.next_cost != 0) prefs.set_int(line.cost_key, step.next_cost);
     prefs.set_float(line.speed_key, step.speed);
     apply_speed(engine, which, prefs.get_float(line.speed_key));
-    break;
   }
   prefs.set_string(keys::abccc, "xyyy");
   return true;

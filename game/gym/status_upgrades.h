@@ -2,6 +2,7 @@
 
 namespace engine {
 class Engine;
+class PreferenceStore;
 }
 
 namespace game {
@@ -13,5 +14,9 @@ enum class UpgradeLine { biking, walking };
 // One press of a line's upgrade button. False (and nothing changed) when
 // the player has too few stamina points for the next step.
 bool press_upgrade(engine::Engine& engine, UpgradeLine line);
+
+// Whether a press of the line's button would be taken now (the button is
+// dimmed while it would not).
+bool can_upgrade(const engine::PreferenceStore& prefs, UpgradeLine line);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // UiManager: gym start-up, the shared heads-up display and the back key.
 #include "game/gym/ui_manager.h"
+#include "game/gym/status_upgrades.h"
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
@@ -59,6 +60,7 @@ void UiManager::start() {
   }
   apply_tshirt_colour(p.get_int(keys::currentColor));
   apply_shorts_colour(p.get_int(keys::currentColorShort));
+  show_body_for_levels();
 }
 
 // A power left running when the game last left the gym comes back. A
@@ -142,6 +144,10 @@ void UiManager::update() {
   set_text(CycleOnStatus1, std::to_string(p.get_int(keys::LevelCycleOnStatus1)));
   set_text(RunningCycleOnStatus, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus)));
   set_text(RunningCycleOnStatus1, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus1)));
+  if (visible(StatusCanvas)) {
+    set_interactable({&CycleUpgradeBtn}, can_upgrade(p, UpgradeLine::biking));
+    set_interactable({&RunningCycleUpgradeBtn}, can_upgrade(p, UpgradeLine::walking));
+  }
 
   biking_step();
   // A touch beside the colour pickers closes them.

@@ -97,6 +97,8 @@ class UiManager final : public BikingStation, public GymView {
   engine::ObjectHandle leveltextUi, leveltextStatus1, leveltextStatus2, leveltextStatus3, leveltextStatus4;
   engine::ObjectHandle LevelProcessStatus1, LevelProcessStatus2, LevelProcessStatus3, LevelProcessStatus4;
   engine::ObjectHandle CycleOnStatus, CycleOnStatus1, RunningCycleOnStatus, RunningCycleOnStatus1;
+  // The two upgrade buttons: dimmed while a press would be refused.
+  engine::ObjectHandle CycleUpgradeBtn, RunningCycleUpgradeBtn;
   engine::ObjectHandle StaminaPoint;
   engine::ObjectHandle uiText, Power;
   engine::ObjectHandle buttonFrontImg;

@@ -31,6 +31,7 @@ void UiManager::describe(engine::TypeBuilder<UiManager>& t) {
                               {"LevelProcessStatus4", &U::LevelProcessStatus4}, {"CycleOnStatus", &U::CycleOnStatus},
                               {"CycleOnStatus1", &U::CycleOnStatus1}, {"RunningCycleOnStatus", &U::RunningCycleOnStatus},
                               {"RunningCycleOnStatus1", &U::RunningCycleOnStatus1}, {"Finger", &U::Finger},
+                              {"CycleUpgradeBtn", &U::CycleUpgradeBtn}, {"RunningCycleUpgradeBtn", &U::RunningCycleUpgradeBtn},
                               {"StaminaPoint", &U::StaminaPoint}, {"uiText", &U::uiText}, {"Power", &U::Power},
                               {"buttonFrontImg", &U::buttonFrontImg}, {"NoCoin", &U::NoCoin}, {"dumblles2", &U::dumblles2},
                               {"DumbellsBtn1", &U::DumbellsBtn1}, {"RunningCycleBtn1", &U::RunningCycleBtn1},

@@ -1,5 +1,7 @@
 #include "game/shop/self_manager.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
@@ -31,9 +33,21 @@ void SelfManager::awake() { UiInstance = engine().find_behaviour<UiManager>(); }
 
 // A touch on empty space closes the buy pop-up.
 void SelfManager::update() {
+  dim_price_out_of_reach();
   if (UiInstance == nullptr) return;
   const engine::Input& input = engine().input();
   if (input.touch_began() && input.selected() == nullptr) engine().destroy(UiInstance->dumblles2.get());
+}
+
+void SelfManager::dim_price_out_of_reach() {
+  engine::SceneObject* price = object().child(1);
+  if (price == nullptr || price->label() == nullptr) return;
+  engine::Label& label = *price->label();
+  if (!price_colour_) price_colour_ = label.color;
+  const std::optional<int> value = parse_count(label.text);
+  const bool affordable = !value || std::trunc(static_cast<double>(engine().prefs().get_float(keys::Money))) >= *value;
+  const engine::Color c = *price_colour_;
+  label.color = affordable ? c : engine::Color{c.r * 0.45f + 0.25f, c.g * 0.45f + 0.25f, c.b * 0.45f + 0.25f, c.a * 0.8f};
 }
 
 void SelfManager::OnClickCycle() { tap(StoreCategory::bike); }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/behaviour_type.h"
+#include "engine/core/math.h"
 #include "game/shop/store_category.h"
 
 namespace game {
@@ -29,6 +32,10 @@ class SelfManager final : public engine::Behaviour {
   UiManager* UiInstance = nullptr;
 
  private:
+  // A price the player cannot pay yet (the buy rule: the whole dollars held)
+  // is drawn dim, so it does not look like one that can be paid.
+  void dim_price_out_of_reach();
+  std::optional<engine::Color> price_colour_;  // the content's colour of the price
   void tap(StoreCategory category);
   // Steps shared by every tap: the new pop-up with its two lines, the
   // not-enough pop-up gone, the price kept. Null when the item's price is not a whole number.

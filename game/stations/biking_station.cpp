@@ -90,14 +90,14 @@ void BikingStation::changeCharacter() {
 void BikingStation::cycleUpdate() {
   apply_body_tier(engine(), BodyUpdate::biking_legs,
                   {Characterbig.get(), Characterbig1.get(), Characterbig2.get(), Characterbig3.get(), Characterbig4.get(),
-                   Characterbig5.get()});
+                   Characterbig5.get()}, body_defaults());
 }
 void BikingStation::dumbbellUpdate() {
   apply_body_tier(engine(), BodyUpdate::biking_arms,
-                  {CharacterHand.get(), CharacterHand1.get(), CharacterHand2.get(), CharacterHand3.get()});
+                  {CharacterHand.get(), CharacterHand1.get(), CharacterHand2.get(), CharacterHand3.get()}, body_defaults());
 }
 void BikingStation::pulldownUpdate() {
-  apply_body_tier(engine(), BodyUpdate::biking_torso, {CharacterBody.get(), CharacterTshirt.get()});
+  apply_body_tier(engine(), BodyUpdate::biking_torso, {CharacterBody.get(), CharacterTshirt.get()}, body_defaults());
 }
 
 TierPictures BikingStation::tier_pictures() {

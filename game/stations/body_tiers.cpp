@@ -11,6 +11,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/stations/body_defaults.h"
 #include "game/stations/station_controller.h"
 
 namespace game {
@@ -79,25 +80,24 @@ constexpr std::array<Placement, 7> walking_leg_places{{
 struct UpdateRow {
   FamilyId family;
   std::size_t image_count;
-  bool unbounded;          // tier 7 has no upper level
   std::size_t hand_images;  // the first images that take the hand lists
   std::span<const Placement> places;
 };
 
 // In BodyUpdate's order.
 const std::array<UpdateRow, 12> updates{{
-    {legs, 6, false, 0, {}},
-    {arms, 4, true, 2, {}},
-    {torso, 2, false, 0, {}},
-    {arms, 4, true, 0, dumbbell_arm_places},
-    {legs, 6, false, 0, dumbbell_leg_places},
-    {torso, 2, false, 0, {}},
-    {walking_legs, 6, true, 0, walking_leg_places},
-    {arms, 4, false, 0, {}},
-    {torso, 2, false, 0, {}},
-    {torso, 2, true, 0, {}},
-    {arms, 4, false, 0, {}},
-    {legs, 6, false, 0, {}},
+    {legs, 6, 0, {}},
+    {arms, 4, 2, {}},
+    {torso, 2, 0, {}},
+    {arms, 4, 0, dumbbell_arm_places},
+    {legs, 6, 0, dumbbell_leg_places},
+    {torso, 2, 0, {}},
+    {walking_legs, 6, 0, walking_leg_places},
+    {arms, 4, 0, {}},
+    {torso, 2, 0, {}},
+    {torso, 2, 0, {}},
+    {arms, 4, 0, {}},
+    {legs, 6, 0, {}},
 }};
 
 engine::SceneObject* follow(engine::SceneObject* reference, Route route) {
@@ -109,7 +109,7 @@ bool applies(const Placement& p, int tier) { return tier >= p.first_tier && tier
 
 }  // namespace
 
-int body_tier_of(int level, bool unbounded) {
+int body_tier_of(int level) {
   if (level <= 5) return 0;
   if (level <= 10) return 1;
   if (level <= 15) return 2;
@@ -117,17 +117,23 @@ int body_tier_of(int level, bool unbounded) {
   if (level <= 30) return 4;
   if (level <= 40) return 5;
   if (level <= 50) return 6;
-  return unbounded || level <= 500 ? 7 : 0;
+  return 7;
 }
 
-void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer_list<engine::SceneObject*> images) {
+void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer_list<engine::SceneObject*> images,
+                     BodyDefaults& defaults) {
   const UpdateRow& row = updates[static_cast<std::size_t>(update)];
   const Family& family = families[row.family];
   engine::PreferenceStore& prefs = engine.prefs();
-  const int tier = body_tier_of(prefs.get_int(family.level_key), row.unbounded);
-  if (tier == 0) return;
-
+  const int tier = body_tier_of(prefs.get_int(family.level_key));
   const TierPictures source = pictures_of(engine, family.controller);
+
+  if (tier == 0) {
+    for (engine::SceneObject* image : images) defaults.restore(image);
+    for (const Placement& p : row.places)
+      if (p.on_reference_child) defaults.restore(scene::child(source.reference, p.index));
+    return;
+  }
   if (source.reference == nullptr) return;
   const auto t = static_cast<std::size_t>(tier - 1);
   if (source.lists[t] == nullptr || (row.hand_images > 0 && source.hand_lists[t] == nullptr)) return;
@@ -145,13 +151,17 @@ void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer
     const int slot = prefs.get_int(record_key);
     const std::vector<std::string>& list = index < row.hand_images ? *source.hand_lists[t] : *source.lists[t];
     if (image == nullptr || slot >= static_cast<int>(list.size())) continue;
+    defaults.remember(image);
     scene::show_picture(engine, image, list, slot, true);
     for (const Placement& p : row.places)
       if (!p.on_reference_child && p.index == index && applies(p, tier)) image->set_local_position(p.at);
   }
   for (const Placement& p : row.places)
     if (p.on_reference_child && applies(p, tier))
-      if (engine::SceneObject* o = scene::child(source.reference, p.index)) o->set_local_position(p.at);
+      if (engine::SceneObject* o = scene::child(source.reference, p.index)) {
+        defaults.remember(o);
+        o->set_local_position(p.at);
+      }
 }
 
 }  // namespace game

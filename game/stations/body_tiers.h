@@ -12,6 +12,8 @@ class SceneObject;
 
 namespace game {
 
+class BodyDefaults;
+
 // The twelve body tier updates, one per body part on each station screen.
 enum class BodyUpdate {
   biking_legs,
@@ -37,15 +39,18 @@ struct TierPictures {
   Lists hand_lists{};  // the biking screen's grip-turned forearms
 };
 
-// The tier of a stored level: 0 below tier 1, else 1 to 7. Tier 7 ends at
-// 500 unless `unbounded`.
-int body_tier_of(int level, bool unbounded);
+// The tier of a stored level: 0 (the scene's own pictures) up to 5, else 1
+// to 7; tier 7 holds from 51 upward, however high the level goes.
+int body_tier_of(int level);
 
 // Shows the tier pictures that the level of the update's family picks on
 // `images` (the update's body images, in slot order). Slots come from the
 // names of the family's slot objects, read every time. Content that lacks a
 // list or reference object changes nothing; an image whose slot cannot be
-// read or lies past its list keeps its picture.
-void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer_list<engine::SceneObject*> images);
+// read or lies past its list keeps its picture. Below tier 1 every image
+// (and every object the update places) gets back the look `defaults` kept
+// before its first change.
+void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer_list<engine::SceneObject*> images,
+                     BodyDefaults& defaults);
 
 }  // namespace game

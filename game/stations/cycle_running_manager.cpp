@@ -54,17 +54,17 @@ void CycleRunningManager::describe(engine::TypeBuilder<CycleRunningManager>& t) 
 void CycleRunningManager::walkingUpdate() {
   apply_body_tier(engine(), BodyUpdate::walking_legs,
                   {CharacterCyclebig.get(), CharacterCyclebig1.get(), CharacterCyclebig2.get(), CharacterCyclebig3.get(),
-                   CharacterCyclebig4.get(), CharacterCyclebig5.get()});
+                   CharacterCyclebig4.get(), CharacterCyclebig5.get()}, body_defaults());
 }
 
 void CycleRunningManager::dumbbellUpdate() {
   apply_body_tier(engine(), BodyUpdate::walking_arms,
                   {CharacterCycleHand.get(), CharacterCycleHand1.get(), CharacterCycleHand2.get(),
-                   CharacterCycleHand3.get()});
+                   CharacterCycleHand3.get()}, body_defaults());
 }
 
 void CycleRunningManager::pulldownUpdate() {
-  apply_body_tier(engine(), BodyUpdate::walking_torso, {CharacterCycleBody.get(), CharacterCycleTShirt.get()});
+  apply_body_tier(engine(), BodyUpdate::walking_torso, {CharacterCycleBody.get(), CharacterCycleTShirt.get()}, body_defaults());
 }
 
 void CycleRunningManager::awake() {
@@ -89,6 +89,7 @@ void CycleRunningManager::start() {
   if (CycleHendel && CycleHendel->image() != nullptr)
     if (auto size = engine().content().picture_size(CycleHendel->image()->picture)) CycleHendel->set_size(*size);
   scene::show_picture(engine(), BgCyclePlayer.get(), BgspritesCyclePlayer, p.get_int(keys::currentItem), false);
+  show_body_for_levels();
 }
 
 void CycleRunningManager::update() { hold_station_step(); }

@@ -49,17 +49,17 @@ void PlayerManager::describe(engine::TypeBuilder<PlayerManager>& t) {
 
 void PlayerManager::dumbbellUpdate() {
   apply_body_tier(engine(), BodyUpdate::dumbbell_arms,
-                  {Playerbig.get(), Playerbig1.get(), Playerbig2.get(), Playerbig3.get()});
+                  {Playerbig.get(), Playerbig1.get(), Playerbig2.get(), Playerbig3.get()}, body_defaults());
 }
 
 void PlayerManager::cycleUpdate() {
   apply_body_tier(engine(), BodyUpdate::dumbbell_legs,
                   {PlayerOnLeg.get(), PlayerOnLeg1.get(), PlayerOnLeg2.get(), PlayerOnLeg3.get(), PlayerOnLeg4.get(),
-                   PlayerOnLeg5.get()});
+                   PlayerOnLeg5.get()}, body_defaults());
 }
 
 void PlayerManager::pullDwnUpdate() {
-  apply_body_tier(engine(), BodyUpdate::dumbbell_torso, {PlayerBody.get(), PlayerTshirt.get()});
+  apply_body_tier(engine(), BodyUpdate::dumbbell_torso, {PlayerBody.get(), PlayerTshirt.get()}, body_defaults());
 }
 
 void PlayerManager::awake() { invoke_repeating("Sponer", 3, 3); }
@@ -70,6 +70,7 @@ void PlayerManager::start() {
   scene::show_picture(engine(), BgPlayer.get(), BgspritesPlayer, prefs().get_int(keys::currentItem), false);
   scene::set_active(FingerPlayer, prefs().get_string(keys::playerfinger).empty());
   changeCharacter();
+  show_body_for_levels();
 }
 
 void PlayerManager::update() {

@@ -54,19 +54,19 @@ void PullDownMachineManager::describe(engine::TypeBuilder<PullDownMachineManager
 }
 
 void PullDownMachineManager::pullDownManage() {
-  apply_body_tier(engine(), BodyUpdate::pulldown_torso, {CharacterPullDownbig.get(), CharacterPullDownbig1.get()});
+  apply_body_tier(engine(), BodyUpdate::pulldown_torso, {CharacterPullDownbig.get(), CharacterPullDownbig1.get()}, body_defaults());
 }
 
 void PullDownMachineManager::dumbbellManage() {
   apply_body_tier(engine(), BodyUpdate::pulldown_arms,
                   {CharacterPullDownHand.get(), CharacterPullDownHand1.get(), CharacterPullDownHand2.get(),
-                   CharacterPullDownHand3.get()});
+                   CharacterPullDownHand3.get()}, body_defaults());
 }
 
 void PullDownMachineManager::cyclManage() {
   apply_body_tier(engine(), BodyUpdate::pulldown_legs,
                   {CharacterPullDownLeg.get(), CharacterPullDownLeg1.get(), CharacterPullDownLeg2.get(),
-                   CharacterPullDownLeg3.get(), CharacterPullDownLeg4.get(), CharacterPullDownLeg5.get()});
+                   CharacterPullDownLeg3.get(), CharacterPullDownLeg4.get(), CharacterPullDownLeg5.get()}, body_defaults());
 }
 
 void PullDownMachineManager::awake() {
@@ -92,6 +92,7 @@ void PullDownMachineManager::start() {
     if (*part && (*part)->image() != nullptr)
       if (auto size = engine().content().picture_size((*part)->image()->picture)) (*part)->set_size(*size);
   scene::show_picture(engine(), BgPullDownPlayer.get(), BgspritesPullDownPlayer, p.get_int(keys::currentItem), false);
+  show_body_for_levels();
 }
 
 void PullDownMachineManager::update() { hold_station_step(); }

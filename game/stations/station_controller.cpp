@@ -59,6 +59,11 @@ void StationController::watch_levels() {
   }
 }
 
+void StationController::show_body_for_levels() {
+  for (const LevelWatch& watch : watches())
+    if (watch.tier_update != nullptr) watch.tier_update(*this);
+}
+
 // A level below 1 is one no play leaves; it counts as the first level, as a station never levelled does.
 void StationController::hold_level_at_one() {
   if (prefs().get_string(constants_.marker_key).empty() || prefs().get_int(constants_.level_key) < 1)

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/behaviour_type.h"
 #include "engine/core/object_handle.h"
+#include "game/stations/body_defaults.h"
 #include "game/stations/body_tiers.h"
 #include "game/stations/gym_view.h"
 #include "game/stations/station.h"
@@ -72,6 +73,11 @@ class StationController : public engine::Behaviour {
   virtual bool resting_pose() const { return true; }
   virtual void before_exercise() {}  // pull-down: give the machine its controllers
 
+  // Shows the body tiers of the current levels: a screen set up after a
+  // scene load or a character change must not wait for a level to change.
+  void show_body_for_levels();
+  BodyDefaults& body_defaults() { return body_defaults_; }
+
   // Phases of the frame step.
   void show_money();
   void watch_levels();
@@ -107,6 +113,7 @@ class StationController : public engine::Behaviour {
   void create_emoji(int first, int last);
 
   const StationConstants& constants_;
+  BodyDefaults body_defaults_;
   engine::ObjectHandle no_stamina_popup_;  // the last no-stamina pop-up made
   bool no_stamina_gate_ = false;           // a pop-up was raised less than 1.2 s ago
   bool score_gate_ = false;                // a score pop-up was raised less than 0.3 s ago

@@ -1,10 +1,31 @@
 """Small effect clips, plus the rig clips from rigs.py."""
 from common import *
+import math
 import rigs, gym
 
 
 def ctrl(name, clip, length, loop, tracks):
     return {"name": name, "clips": [{"name": clip, "length": length, "loop": loop, "tracks": tracks}]}
+
+
+def confetti_tracks():
+    """Each bit falls from above the screen to below it, swaying and turning,
+    starting at its own delay in the loop; at the end of its fall it jumps
+    back to the top between two keys a millisecond apart."""
+    L = gym.CONFETTI_LOOP
+    out = []
+    for k, (_, x, delay) in enumerate(gym.CONFETTI):
+        wrap = round(delay % L, 3)
+        times = sorted(set([round(i * L / 8, 3) for i in range(9)] + [max(0.0, round(wrap - 0.001, 3)), wrap]))
+        pos, rot = [], []
+        for time in times:
+            phase = ((time - delay) % L) / L          # 0..1 along this bit's fall
+            if time == round(wrap - 0.001, 3): phase = 1.0
+            pos.append([time, round(x + 30 * math.sin(phase * 4 * math.pi + k), 1), round(700 - 1400 * phase, 1)])
+            rot.append([time, round(phase * 720 + 40 * k, 1)])
+        out.append(rigs.track("Bit%d" % k, "position", pos))
+        out.append(rigs.track("Bit%d" % k, "rotation", rot))
+    return out
 
 
 def effects():
@@ -13,8 +34,11 @@ def effects():
         ctrl("EmojiPop", "pop", 1.2, False, [
             t("", "scale", [[0, 0.3, 0.3], [0.15, 1.15, 1.15], [0.3, 1, 1], [1.0, 1, 1], [1.2, 0.6, 0.6]]),
             t("", "position", [[0, 0, 0], [1.2, 0, 40]])]),
+        # Pops in, rises (Text: in the pop-up area's units, gym.POPUP_AREA_SCALE of the canvas) and fades out.
         ctrl("ScorePop", "pop", 1.0, False, [
-            t("", "scale", [[0, 0.5, 0.5], [0.12, 1.12, 1.12], [0.25, 1, 1], [0.8, 1, 1], [1.0, 0.7, 0.7]])]),
+            t("", "scale", [[0, 0.5, 0.5], [0.12, 1.12, 1.12], [0.25, 1, 1]]),
+            t("Text", "position", [[0, 0, 0], [1.0, 0, 260]]),
+            t("Text", "alpha", [[0, 1], [0.55, 1], [1.0, 0]])]),
         ctrl("NoticePop", "pop", 0.3, False, [
             t("", "scale", [[0, 0.6, 0.6], [0.15, 1.08, 1.08], [0.3, 1, 1]])]),
         ctrl("StarDustBurst", "burst", 1.0, False, [
@@ -27,6 +51,9 @@ def effects():
             t("Hand", "position", [[0, 0, 0], [0.35, -6, -18], [0.6, -6, -18], [1.0, 0, 0]]),
             t("Ring", "scale", [[0, 0.5, 0.5], [0.35, 0.9, 0.9], [0.6, 1.0, 1.0], [1.0, 0.5, 0.5]])]),
         ctrl("Spin", "spin", 8.0, True, [t("", "rotation", [[0, 0], [8.0, 360]])]),
+        ctrl("BadgePop", "pop", 0.45, False, [
+            t("", "scale", [[0, 0, 0], [0.25, 1.25, 1.25], [0.45, 1, 1]])]),
+        ctrl("ConfettiFall", "fall", gym.CONFETTI_LOOP, True, confetti_tracks()),
         ctrl("Bounce", "bounce", 1.6, True, [
             t("", "scale", [[0, 1, 1], [0.8, 1.05, 1.05], [1.6, 1, 1]])]),
         ctrl("Float", "float", 3.0, True, [

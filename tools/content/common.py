@@ -82,11 +82,18 @@ GREY = "#c9c9e0ff"
 
 
 def text(name, txt, pos=(0, 0), box=(300, 60), *, font=34, color=WHITE, bold=True, align=None,
-         active=None, children=None, comment=None, rot=None):
+         active=None, children=None, comment=None, rot=None, wrap=None, longest=None, plate=False):
+    """A label in a box. One line that shrinks to fit the box, unless it wraps
+    (paragraphs: `wrap`, or a text with a line break); `longest` is the longest
+    text the game puts there, for the content check; `plate` puts a dim plate
+    behind it (the label's box), so it reads on the lightest backdrop too."""
     lab = {"text": txt, "size": font, "color": color}
     if not bold: lab["bold"] = False
     if align: lab["align"] = align
-    return obj(name, pos, size=box, label=lab, active=active, children=children, comment=comment, rot=rot)
+    if not (wrap if wrap is not None else "\n" in txt): lab["fit"] = True
+    if longest: lab["longest"] = longest
+    return obj(name, pos, size=box, label=lab, image=image("text_plate") if plate else None, active=active,
+               children=children, comment=comment, rot=rot)
 
 
 def button(name, picture, pos, *, calls=(), scale=None, size=None, caption=None, caption_font=26,
@@ -97,7 +104,8 @@ def button(name, picture, pos, *, calls=(), scale=None, size=None, caption=None,
     kids = list(children or [])
     if caption is not None:
         at = caption_at if caption_at is not None else (0, 4)
-        kids.append(text("Label", caption, at, (w - 20, h * 0.6), font=caption_font, color=caption_color))
+        # A margin all round: a caption never runs edge to edge of its button.
+        kids.append(text("Label", caption, at, (r(w * 0.78), r(h * 0.55)), font=caption_font, color=caption_color))
     b = {"on_click": list(calls)}
     if interactable is not None: b["interactable"] = interactable
     return obj(name, pos, size=(w, h), scale=scale, active=active, comment=comment,

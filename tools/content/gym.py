@@ -23,7 +23,7 @@ def station_hud(money, level, level_bar, stamina_bar, level_caption, tag):
         pill("LevelHud", "hud_level", (222, HUD_Y), level, "1", caption="LEVEL"),
         *bar("Level", LEVEL_Y, "bar_h_fill_orange", 0, "icon_star", level_caption),
         *bar("Stamina", STAMINA_Y, "bar_h_fill_lime", 1.0, "icon_stamina", "STAMINA"),
-    ][:8] + [text("StationName", tag, (0, 378), (300, 40), font=24, color="#ffffffaa")]
+    ][:8] + [text("StationName", tag, (0, 378), (220, 40), font=24, color="#ffffffdd", plate=True)]
 
 
 def bottom_buttons(back_field_name="BackBtn"):
@@ -36,10 +36,12 @@ def bottom_buttons(back_field_name="BackBtn"):
 
 
 def finger(name, pos, hint):
+    # The hint's plate (250 wide) stays on the 720-wide canvas wherever the finger is.
+    dx = max(-235 - pos[0], min(235 - pos[0], -10))
     return obj(name, pos, animator={"controller": "FingerTap"}, comment="First-use hint", children=[
         img("Ring", "finger_tap", (-12, 71), scale=0.8),
         img("Hand", "finger"),
-        text("Hint", hint, (-10, 118), (220, 40), font=24, color=YELLOW)])
+        text("Hint", hint, (dx, 118), (250, 40), font=22, color=YELLOW, plate=True)])
 
 
 def screen(name, bg_name, children, active):
@@ -97,10 +99,10 @@ def pulldown_screen():
 def double_coin_canvas():
     offer = button("Offer", "btn_double_money", (0, 0), calls=["UiManager.OnTimeAdBtn"], scale=0.78,
                    comment="Double money for a video (UiManager.AdBtn)",
-                   children=[text("Caption", "2X $", (0, -82), (160, 36), font=26, color=YELLOW)])
+                   children=[text("Caption", "2X $", (0, -82), (120, 38), font=26, color=YELLOW, plate=True)])
     indicator = img("Indicator", "hud_timer", (-40, 0), scale=0.85, active=False, children=[
         text("Text", "0 Sec", (25, 2), (150, 56), font=32),
-        text("Caption", "2X MONEY", (10, -66), (200, 34), font=22, color=YELLOW)])
+        text("Caption", "2X MONEY", (10, -66), (150, 34), font=22, color=YELLOW, plate=True)])
     return obj("DoubleCoinCanvas", comment="Always shown over the station screens; the offer and the "
                "indicator swap while double money runs", children=[
         obj("SafeArea", children=[obj("Panel", (282, 338), children=[offer, indicator])])])
@@ -110,7 +112,7 @@ def time_canvas():
     return obj("TimeCanvas", active=False, comment="Shown while a power item runs; the item sits 120 above Text",
                behaviours=[{"class": "TimerScript", "fields": {"uiText": "TimeCanvas/Text"}}],
                children=[img("Panel", "hud_timer", (-252, 232), scale=0.85, children=[
-                             text("Caption", "POWER", (10, -64), (200, 34), font=22, color=YELLOW)]),
+                             text("Caption", "POWER", (10, -64), (120, 34), font=22, color=YELLOW, plate=True)]),
                          text("Text", "30", (-235, 234), (128, 48), font=31,
                               comment="The countdown; the running power item's copy goes under it")])
 
@@ -229,6 +231,16 @@ CATS = [
 ]
 
 
+def page_marks(k, n):
+    """Page k of n: a row of dots with page k's filled (under the page's title),
+    and the swipe hint only towards the side where there are more pages (the
+    marks move with their page)."""
+    dots = " ".join("\u25cf" if i == k else "\u25cb" for i in range(n))
+    hint = ("< " if k > 0 else "") + ("SWIPE FOR MORE" if k < n - 1 else "SWIPE BACK") + (" >" if k < n - 1 else "")
+    return [text("Page", dots, (0, 205), (200, 30), font=22, color="#ffffffcc"),
+            text("SwipeHint", hint, (0, -402), (400, 30), font=22, color="#ffffffaa")]
+
+
 def grid(k, n):
     """Places of item k of n on a page: three above, the rest below."""
     if k < 3:
@@ -268,13 +280,12 @@ def store_item(name, picture, stat, price, pos, tap, always_owned):
 def store_canvas():
     pages = []
     for k, (title, stat_name, items) in enumerate(CATS):
-        kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW),
-                text("Page", "%d / %d" % (k + 1, len(CATS)), (0, 205), (200, 30), font=22, color="#ffffffaa")]
+        kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW)]
         for i, (name, pic, stat, price) in enumerate(items):
             # The first dumbbells are the one item always owned; the first machines are free to buy back.
             always_owned = price == 0 and title == "DUMBBELLS"
             kids.append(store_item(name, pic, stat, price, grid(i, len(items)), STORE_TAPS[k], always_owned))
-        pages.append(obj("Page%d" % k, (720 * k, 0), children=kids))
+        pages.append(obj("Page%d" % k, (720 * k, 0), children=kids + page_marks(k, len(CATS))))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": r(STORE_START - 720 * 4, 2), "max": STORE_START}
     return obj("StoreCanvas", active=False, children=[
         dim(),
@@ -286,7 +297,8 @@ def store_canvas():
                 comment="Swipe between the categories; the code moves Container to 6535.4 when the store opens",
                 children=[obj("Container", (STORE_START, 0), children=[
                     obj("Items", (-STORE_START, 0), children=pages)])]),
-            text("SwipeHint", "< SWIPE FOR MORE >", (0, -392), (400, 30), font=22, color="#ffffffaa"),
+            text("SwipeHint", "< SWIPE FOR MORE >", (0, -392), (400, 30), font=22, color="#ffffffaa", active=False,
+                 comment="Kept hidden, so the screen's children keep their places: each page has its own hint"),
             close_button("CloseBtn", (285, 470), ["UiManager.OffStore"]),
             button("StatusBtn", "btn_wide_blue", (-150, -470), calls=["UiManager.StoreOnStatus"], scale=0.72,
                    caption="STATUS", caption_font=40),
@@ -299,8 +311,7 @@ def store_canvas():
 def equipment_canvas():
     pages = []
     for k, (title, stat_name, items) in enumerate(CATS):
-        kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW),
-                text("Page", "%d / %d" % (k + 1, len(CATS)), (0, 205), (200, 30), font=22, color="#ffffffaa")]
+        kids = [text("Title", title, (0, 245), (500, 50), font=36, color=YELLOW)]
         for i, (name, pic, stat, price) in enumerate(items):
             x, y = grid(i, len(items))
             s = icon_scale(pic)
@@ -314,7 +325,7 @@ def equipment_canvas():
                     behaviours=[{"class": "EquipmentManager"}],
                     comment="Slot: its picture shows once the item is owned"),
                 text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY)]))
-        pages.append(obj("Page%d" % k, (720 * k, 0), children=kids))
+        pages.append(obj("Page%d" % k, (720 * k, 0), children=kids + page_marks(k, len(CATS))))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": EQUIP_START - 720 * 4, "max": EQUIP_START}
     return obj("EquipmentCanvas", active=False, children=[
         dim(),
@@ -326,7 +337,8 @@ def equipment_canvas():
                 comment="The code moves Container to 6264 when the screen opens",
                 children=[obj("Container", (EQUIP_START, 0), children=[
                     obj("Items", (-EQUIP_START, 0), children=pages)])]),
-            text("SwipeHint", "< SWIPE FOR MORE >", (0, -392), (400, 30), font=22, color="#ffffffaa"),
+            text("SwipeHint", "< SWIPE FOR MORE >", (0, -392), (400, 30), font=22, color="#ffffffaa", active=False,
+                 comment="Kept hidden, so the screen's children keep their places: each page has its own hint"),
             close_button("CloseBtn", (285, 470), ["UiManager.OffEquipment"]),
             button("StatusBtn", "btn_wide_blue", (-150, -470), calls=["UiManager.EquipmentOnStatus"], scale=0.72,
                    caption="STATUS", caption_font=40),
@@ -341,6 +353,26 @@ BADGE_TEXT = ["Dumbbells level 50 passed!", "Biking level 50 passed!", "Pull-dow
               "Treadmill level 50 passed!"]
 
 
+# Confetti of the done screens: (colour, start x, fall delay in the loop).
+CONFETTI = [(c, x, d) for c, x, d in zip(
+    ["#ffd23f", "#ff4f9a", "#2f8cff", "#9be22d", "#ff8a1f", "#8f5bff"] * 3,
+    [-320, -250, -180, -110, -40, 30, 100, 170, 240, 310, -285, -145, -5, 135, 275, -215, 65, 205],
+    [0.0, 1.1, 0.4, 1.7, 0.8, 2.2, 0.2, 1.4, 0.6, 1.9, 2.6, 0.9, 2.4, 0.3, 1.6, 2.9, 1.2, 0.5])]
+CONFETTI_LOOP = 3.2
+
+
+def confetti():
+    """Bits that fall and tumble over the done screens, looping (ConfettiFall)."""
+    return obj("Confetti", animator={"controller": "ConfettiFall"}, children=[
+        img("Bit%d" % k, "pixel_white", (x, 700), size=(14, 24) if k % 2 else (20, 12), tint=c)
+        for k, (c, x, _) in enumerate(CONFETTI)])
+
+
+def station_badge_row():
+    """The four station badges a complete character has earned, in a row."""
+    return [img("Earned%d" % s, b, (-150 + 100 * s, -72), scale=0.42) for s, b in enumerate(BADGES)]
+
+
 def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
     return obj(name, active=False, children=[
         img("Dim", "pixel_white", size=(720, 1280), tint="#120f2ef0", blocks=True,
@@ -352,13 +384,19 @@ def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
                 panel("Panel", "panel_medium", (0, 20), size=(600, 640)),
                 obj("Panels", children=panels),
                 button("ContinueBtn", "btn_wide_lime", (0, -240), calls=[button_call], caption=button_text,
-                       caption_font=40)])])])
+                       caption_font=40)])]),
+        confetti()])  # last: the code reaches the panels through the children before it
+
+
+# The pop-ups' random places (x -371..370, y -200..459) scaled into the play
+# area right of the character's face and below the bars: x 50..272, y -60..138.
+POPUP_AREA_AT, POPUP_AREA_SCALE = (161, 0), 0.3
 
 
 def workout_done_canvas():
     panels = []
     for who in WHO:
-        badges = [img("Badge%d" % s, b, (0, 55), active=False, children=[
+        badges = [img("Badge%d" % s, b, (0, 55), active=False, animator={"controller": "BadgePop"}, children=[
             text("Text", BADGE_TEXT[s], (0, -130), (520, 40), font=28, color=YELLOW)]) for s, b in enumerate(BADGES)]
         panels.append(obj(who, active=False, comment="Child s is the badge of station s", children=[
             *badges,
@@ -376,10 +414,11 @@ def character_done_canvas():
     panels = []
     for who in WHO:
         panels.append(obj(who, active=False, children=[
-            img("Badge", "badge_character", (150, 40), scale=0.9),
+            img("Badge", "badge_character", (150, 40), scale=0.9, animator={"controller": "BadgePop"}),
             img("Portrait", "portrait_" + who.lower(), (-90, 60), scale=1.0),
-            text("Name", who.upper() + " IS A CHAMPION!", (0, 225), (540, 50), font=34, color=YELLOW),
-            text("Message", nxt[who], (0, -130), (520, 80), font=28)]))
+            text("Name", who.upper() + " IS A CHAMPION!", (0, 225), (480, 50), font=34, color=YELLOW),
+            *station_badge_row(),
+            text("Message", nxt[who], (0, -152), (520, 60), font=28, wrap=True)]))
     return done_canvas("CharacterDoneCanvas", "ALL DONE!", "ribbon_purple", panels,
                        "UiManager.continueAfterCharacterComplete", "NEXT")
 
@@ -444,6 +483,7 @@ def ui_manager_fields():
         "PullDownMachineManager": "PullDownMachineManager",
         "leveltextUi": C + "LevelHud/leveltextUi",
         "CycleOnStatus": S + "BikeUpgrade/CycleOnStatus", "CycleOnStatus1": S + "BikeUpgrade/CycleOnStatus1",
+        "CycleUpgradeBtn": S + "BikeUpgrade/UpgradeBtn", "RunningCycleUpgradeBtn": S + "WalkUpgrade/UpgradeBtn",
         "RunningCycleOnStatus": S + "WalkUpgrade/RunningCycleOnStatus",
         "RunningCycleOnStatus1": S + "WalkUpgrade/RunningCycleOnStatus1",
         "Finger": C + "Finger", "StaminaPoint": S + "StaminaHud/StaminaPoint",
@@ -547,7 +587,9 @@ def gym_scene():
     return {"name": "Gym", "objects": [
         biking_screen(), dumbbell_screen(), walking_screen(), pulldown_screen(),
         double_coin_canvas(), time_canvas(),
-        obj("DoubleTimerCanvas", comment="Score pop-ups land here, over the station screens"),
+        obj("DoubleTimerCanvas", POPUP_AREA_AT, scale=POPUP_AREA_SCALE,
+            comment="Score pop-ups land here, over the station screens: placed and scaled so that their random "
+                    "places fall beside the character, below the heads-up display"),
         selection_canvas(), status_canvas(), store_canvas(), equipment_canvas(),
         workout_done_canvas(), character_done_canvas(),
         img("buttonFrontImg", "blank", size=(720, 1280), blocks=True, active=False,

@@ -1,11 +1,22 @@
 """Templates the code copies by name."""
 from common import *
-import rigs
+import rigs, gym
 
 
 def notice(name, picture, message, pos, *, comment=None):
     return img(name, picture, pos, size=(420, 149), animator={"controller": "NoticePop"}, comment=comment,
-               children=[text("Text", message, (38, 2), (300, 100), font=28)])
+               children=[text("Text", message, (38, 2), (300, 100), font=28, wrap=True)])
+
+
+def score_popup(name, plate, amount, font, doubled):
+    """A pop-up whose child 0 is its plate and amount in one, so that the
+    child can rise and fade while the code places the root; the child's scale
+    undoes the scale of the area the pop-ups land in (gym.POPUP_AREA_SCALE)."""
+    w, h = pic_size(plate)
+    lab = {"text": amount, "size": font, "color": INK, "fit": True}
+    return obj(name, animator={"controller": "ScorePop"},
+               comment="Child 0 is the amount; the double-money step writes %s there" % doubled,
+               children=[obj("Text", (0, 0), size=(w, h), scale=1 / gym.POPUP_AREA_SCALE, image=image(plate), label=lab)])
 
 
 def templates():
@@ -16,12 +27,8 @@ def templates():
     t += [img("Power%d" % n, "power_%d" % n, animator={"controller": "PowerPulse"},
               comment="Shown 120 above the time screen's Text while the power runs") for n in range(1, 5)]
     t += [img("Emoji-%d" % n, "emoji_%d" % n, animator={"controller": "EmojiPop"}) for n in range(1, 5)]
-    t.append(img("ScoreImage", "score_popup", animator={"controller": "ScorePop"},
-                 comment="Child 0 is the amount; the double-money step writes +$0.50 there",
-                 children=[text("Text", "+$0.25", (28, 2), (150, 60), font=34, color=INK)]))
-    t.append(img("ScoreImagePlayer", "score_popup_player", animator={"controller": "ScorePop"},
-                 comment="Child 0 is the amount; the double-money step writes +$0.16 there",
-                 children=[text("Text", "+$0.08", (26, 2), (140, 56), font=32, color=INK)]))
+    t.append(score_popup("ScoreImage", "score_plate", "+$0.25", 34, "+$0.50"))
+    t.append(score_popup("ScoreImagePlayer", "score_plate_player", "+$0.08", 32, "+$0.16"))
     t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", (0, 318)))
     t.append(notice("NoInternet", "notice_no_internet", "No internet connection", (0, 318),
                     comment="Child 0's colour is set by whoever shows it"))

@@ -27,6 +27,26 @@ void BannerOverlayView::draw(OverlayPainter& painter) {
   if (!rect) return;
   painter.fill(*rect, overlay_style::kScreenBlack);
   painter.picture("ad_banner", *rect);
+  // Where the stand-in picture leaves room: a title and a line beside its
+  // icon, the button's word on its button (fractions of the 720 x 112 art).
+  const float w = rect->width(), h = rect->height();
+  auto at = [&](float fx, float fy) { return Vec2{rect->x0 + w * fx, rect->y1 - h * fy}; };
+  TextStyle title;
+  title.size = 30;
+  title.bold = true;
+  title.align = TextAlign::left;
+  title.color = overlay_style::kText;
+  painter.text(kTitle, at(116.0f / 720, 38.0f / 112), title);
+  TextStyle line = title;
+  line.size = 22;
+  line.bold = false;
+  line.color = overlay_style::kFaint;
+  painter.text(kLine, at(116.0f / 720, 78.0f / 112), line);
+  TextStyle button = title;
+  button.size = 26;
+  button.align = TextAlign::center;
+  button.color = overlay_style::kInk;
+  painter.text(kButton, at(630.0f / 720, 56.0f / 112), button);
   overlay_style::ad_tag(painter, {rect->x1 - 40, rect->y1 - 10});
 }
 

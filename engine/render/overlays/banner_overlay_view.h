@@ -16,6 +16,11 @@ class SimulatedAds;
 // on the advert. Touches elsewhere, and the back key, go to the game.
 class BannerOverlayView final : public OverlayLayer {
  public:
+  // The stand-in advert's words: it should look like an advert, not a glitch.
+  static constexpr const char* kTitle = "Power Shake";
+  static constexpr const char* kLine = "Refuel after every workout";
+  static constexpr const char* kButton = "OPEN";
+
   explicit BannerOverlayView(SimulatedAds& ads, ScreenEdge edge = ScreenEdge::bottom) : ads_(ads), edge_(edge) {}
 
   void draw(OverlayPainter& painter) override;

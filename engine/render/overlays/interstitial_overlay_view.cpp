@@ -1,5 +1,8 @@
 #include "engine/render/overlays/interstitial_overlay_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ads/simulated_ads.h"
 #include "engine/render/overlays/overlay_painter.h"
 #include "engine/render/overlays/overlay_style.h"
@@ -19,7 +22,24 @@ void InterstitialOverlayView::draw(OverlayPainter& painter) {
   painter.fill(canvas, overlay_style::kScreenBlack);
   painter.picture("ad_fullscreen", canvas);
   overlay_style::ad_tag(painter, {canvas.x0 + 16, canvas.y1 - 16});
-  if (overlay.closable) painter.picture("btn_close", kCloseButton);
+  // Until the close button comes, a countdown in its place says how long:
+  // an advert with no way out looks like a glitch.
+  if (overlay.closable) {
+    painter.picture("btn_close", kCloseButton);
+  } else {
+    painter.picture("hud_plain", kCountdown);
+    TextStyle countdown;
+    countdown.size = 28;
+    countdown.bold = true;
+    countdown.color = overlay_style::kText;
+    painter.text(countdown_text(overlay.seconds_left), kCountdown.centre(), countdown);
+  }
+}
+
+std::string InterstitialOverlayView::countdown_text(double seconds_left) {
+  // Sums of frame steps are not exact: 2.0000001 s left still reads 2.
+  const int seconds = std::max(1, static_cast<int>(std::ceil(seconds_left - 1e-6)));
+  return "Close in " + std::to_string(seconds);
 }
 
 bool InterstitialOverlayView::press(Vec2 p) {

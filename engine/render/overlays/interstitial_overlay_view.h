@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/overlays/canvas_rect.h"
 #include "engine/render/overlays/overlay_layer.h"
 #include "engine/render/overlays/pressed_control.h"
@@ -14,6 +16,9 @@ class SimulatedAds;
 class InterstitialOverlayView final : public OverlayLayer {
  public:
   static constexpr CanvasRect kCloseButton = CanvasRect::centred({300, 580}, {88, 88});
+  static constexpr CanvasRect kCountdown = CanvasRect::centred({0, 580}, {240, 64});
+  // "Close in 3": whole seconds until the close button shows, never 0.
+  static std::string countdown_text(double seconds_left);
   static constexpr float kTouchMargin = 16;
 
   explicit InterstitialOverlayView(SimulatedAds& ads) : ads_(ads) {}

@@ -101,6 +101,30 @@ TEST_F(CoreTest, PlayingAnotherClipRestartsFromItsFirstKey) {
   EXPECT_NEAR(node("Spinner").local_position().y, 100, 1e-3);
 }
 
+// A fade sets the opacity of the target's image and label alike, kept
+// within 0 to 1 whatever the keys say.
+TEST_F(CoreTest, AlphaTrackFadesTheImageAndTheLabel) {
+  AnimationTrack fade;
+  fade.path = "Plate";
+  fade.property = AnimatedProperty::alpha;
+  fade.keys = {{0, {-1, 0, 0}, ""}, {0.5, {0, 0, 0}, ""}, {1.5, {2, 0, 0}, ""}};
+  content.add_animation(AnimationController{"Fade", {AnimationClip{"fade", 1.5, false, {fade}}}});
+  content.add_scene("Gym", {Node("Popup").animator("Fade").child(Node("Plate").image())});
+  start();
+  node("Popup/Plate").add_label().text = "+$0.25";
+  struct Step {
+    int frames;
+    float alpha;
+  };
+  for (const Step& step : {Step{1, 0.0f}, Step{44, 0.5f}, Step{45, 1.0f}}) {
+    frames(step.frames);
+    SCOPED_TRACE(step.frames);
+    const SceneObject& plate = node("Popup/Plate");
+    EXPECT_NEAR(plate.image()->tint.a, step.alpha, 0.05f);
+    EXPECT_NEAR(plate.label()->color.a, step.alpha, 0.05f);
+  }
+}
+
 TEST_F(CoreTest, UnknownControllerInContentFailsAtLoad) {
   content.add_scene("Gym", {Node("Spinner").animator("Spun")});
   make_engine();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_error.h"
+#include "engine/render/text_fit.h"
 #include "tests/engine/render/render_test_support.h"
 
 namespace engine::test_support {
@@ -85,6 +86,55 @@ TEST_F(LabelTest, LongTextWrapsInsideItsWidth) {
   EXPECT_GE(ink.min_x, 210);
   EXPECT_LE(ink.max_x, 510);
   EXPECT_GT(ink.max_y - ink.min_y, 80);  // more than one line
+}
+
+// A label that declares its box keeps one line and shrinks into the box,
+// whatever the text; a short text keeps its font size.
+TEST_F(LabelTest, FittedLabelShrinksOntoOneLineInsideItsBox) {
+  struct Case {
+    const char* text;
+    bool shrinks;
+  };
+  // The box spans x 260..460 and y 610..670 in output pixels.
+  SceneObject& o = label("", {0, 0}, {200, 60}, {1, 1, 1, 1}, 40);
+  o.label()->fit = true;
+  for (const Case& c : {Case{"$ 12", false}, Case{"$ 2147483647", true}, Case{"one two three four five six", true}}) {
+    SCOPED_TRACE(c.text);
+    o.label()->text = c.text;
+    const Ink ink = find_ink(draw(), kWhite);
+    ASSERT_GT(ink.count, 50);
+    EXPECT_GE(ink.min_x, 260);
+    EXPECT_LE(ink.max_x, 460);
+    EXPECT_GE(ink.min_y, 610);
+    EXPECT_LE(ink.max_y, 670);
+    // One line: never taller than the capitals of the declared size; shrunk
+    // text is visibly shorter, a short one keeps its size.
+    const int tall = ink.max_y - ink.min_y;
+    if (c.shrinks) EXPECT_LT(tall, 0.73 * 40 - 6);
+    else EXPECT_NEAR(tall, 0.73 * 40, 6);
+  }
+}
+
+TEST(TextFitTest, LargestSizeWhoseLineFitsTheBox) {
+  // A line 0.6 em wide per letter, 1.2 em tall.
+  auto measure_of = [](int letters) {
+    return [letters](int px) { return LineSize{static_cast<int>(letters * px * 0.6), static_cast<int>(px * 1.2)}; };
+  };
+  struct Case {
+    const char* name;
+    int letters, wanted, box_w, box_h, want;
+  } cases[] = {
+      {"fits at its size", 4, 30, 200, 60, 30},
+      {"too wide", 10, 40, 120, 100, 20},
+      {"too tall", 2, 50, 500, 36, 30},
+      {"fits nothing", 100, 40, 3, 3, 1},
+      {"a size of 1 stays", 5, 1, 2, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int got = fit_font_pixels(c.wanted, c.box_w, c.box_h, measure_of(c.letters));
+    EXPECT_EQ(got, c.want);
+  }
 }
 
 TEST_F(LabelTest, ColourChangeReusesTheTextureButNewTextOrSizeRendersAgain) {

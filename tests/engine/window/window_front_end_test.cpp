@@ -3,7 +3,11 @@
 // when there is no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <utility>
 #include <functional>
 #include <vector>
 
@@ -174,6 +178,79 @@ TEST_F(WindowFrontEndTest, BackKeyReachesTheGame) {
   };
   EXPECT_EQ(window.run(host_), 0);
   EXPECT_TRUE(back_seen);
+}
+
+// Under a real X server (CTest runs this one under Xvfb): F11 goes to full
+// screen and back, and each time the canvas fills the window's letterbox.
+TEST_F(WindowFrontEndTest, F11TogglesFullScreenAndTheCanvasFillsTheWindow) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver == nullptr || std::string(driver) != "x11") GTEST_SKIP() << "needs an X server (SDL_VIDEODRIVER=x11)";
+  image("Canvas", "white", {0, 0}, {720, 1280}, {1, 0, 0, 1});
+  WindowOptions o = window_options();
+  o.hidden = false;
+  o.width = 540;
+  o.height = 960;
+  WindowFrontEnd window(log_, o);
+  ASSERT_EQ(window.open(), 0);
+  SDL_Window* w = window.window();
+  auto press_f11 = [&] {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(w);
+    e.key.keysym.scancode = SDL_SCANCODE_F11;
+    SDL_PushEvent(&e);
+  };
+  struct Seen {
+    bool full = false;
+    int width = 0, height = 0;
+    SDL_Rect red{};  // where the canvas was drawn, in output pixels
+    SDL_Point at{};  // the window's place on the screen
+    SDL_Rect screen{};
+  };
+  std::vector<Seen> seen;
+  auto look = [&] {
+    Seen now;
+    now.full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_GetWindowPosition(w, &now.at.x, &now.at.y);
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &now.screen);
+    SDL_Renderer* r = SDL_GetRenderer(w);
+    SDL_GetRendererOutputSize(r, &now.width, &now.height);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, now.width, now.height, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    int x0 = now.width, y0 = now.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < now.height; ++y)
+      for (int x = 0; x < now.width; ++x)
+        if (near(pixel_at(*shot, x, y), {255, 0, 0, 255}, 30)) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    now.red = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    seen.push_back(now);
+  };
+  // Window managers answer when they like: give each switch half a second.
+  host_.on_step = [&](int step) {
+    if (step % 30 == 0) look();
+    if (step == 30 || step == 60 || step == 90 || step == 120) press_f11();
+    if (step >= 150) host_.quit = true;
+  };
+  host_.limit = 200;
+  ASSERT_EQ(window.run(host_), 0);
+  ASSERT_EQ(seen.size(), 5u);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE("look " + std::to_string(i));
+    const Seen& s = seen[i];
+    EXPECT_EQ(s.full, i % 2 == 1);
+    if (i % 2 == 0) {
+      EXPECT_EQ((std::pair{s.width, s.height}), (std::pair{540, 960}));
+    } else {
+      EXPECT_EQ((std::pair{s.at.x, s.at.y}), (std::pair{s.screen.x, s.screen.y}));
+      EXPECT_EQ((std::pair{s.width, s.height}), (std::pair{s.screen.w, s.screen.h}));
+    }
+    const Letterbox box = Letterbox::fit(static_cast<float>(s.width), static_cast<float>(s.height));
+    EXPECT_NEAR(s.red.x, box.left, 2);
+    EXPECT_NEAR(s.red.y, box.top, 2);
+    EXPECT_NEAR(s.red.w, box.width, 2);
+    EXPECT_NEAR(s.red.h, box.height, 2);
+  }
 }
 
 TEST_F(WindowFrontEndTest, NoDisplaySaysSoInOneLineAndFails) {

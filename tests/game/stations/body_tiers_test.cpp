@@ -1,9 +1,12 @@
 // [Stations][BodyTiers] The station levels pick the pictures of the legs, arms
 // and torso on every station screen.
+#include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/state/roster.h"
 #include "game/stations/station.h"
 #include "game/state/pref_keys.h"
 #include "tests/game/stations/gym_fixture.h"
@@ -63,70 +66,69 @@ class BodyTierTest : public GymTest {
 
 struct Update {
   const char* name;
-  bool unbounded;
   std::function<Images(BodyTierTest&)> images;
   Pictures (*pictures)(int tier);
 };
 
 std::vector<Update> all_updates() {
   return {
-      {"UiManager.cycleUpdate", false,
+      {"UiManager.cycleUpdate",
        [](BodyTierTest& f) {
          auto& c = f.u();
          return Images{c.Characterbig.get(), c.Characterbig1.get(), c.Characterbig2.get(), c.Characterbig3.get(),
                        c.Characterbig4.get(), c.Characterbig5.get()};
        },
        legs},
-      {"UiManager.dumbbellUpdate", true,
+      {"UiManager.dumbbellUpdate",
        [](BodyTierTest& f) {
          auto& c = f.u();
          return Images{c.CharacterHand.get(), c.CharacterHand1.get(), c.CharacterHand2.get(), c.CharacterHand3.get()};
        },
        bike_arms},
-      {"UiManager.pulldownUpdate", false,
+      {"UiManager.pulldownUpdate",
        [](BodyTierTest& f) { return Images{f.u().CharacterBody.get(), f.u().CharacterTshirt.get()}; }, torso},
-      {"PlayerManager.dumbbellUpdate", true,
+      {"PlayerManager.dumbbellUpdate",
        [](BodyTierTest& f) {
          auto& c = f.d();
          return Images{c.Playerbig.get(), c.Playerbig1.get(), c.Playerbig2.get(), c.Playerbig3.get()};
        },
        arms},
-      {"PlayerManager.cycleUpdate", false,
+      {"PlayerManager.cycleUpdate",
        [](BodyTierTest& f) {
          auto& c = f.d();
          return Images{c.PlayerOnLeg.get(), c.PlayerOnLeg1.get(), c.PlayerOnLeg2.get(), c.PlayerOnLeg3.get(),
                        c.PlayerOnLeg4.get(), c.PlayerOnLeg5.get()};
        },
        legs},
-      {"PlayerManager.pullDwnUpdate", false,
+      {"PlayerManager.pullDwnUpdate",
        [](BodyTierTest& f) { return Images{f.d().PlayerBody.get(), f.d().PlayerTshirt.get()}; }, torso},
-      {"CycleRunningManager.walkingUpdate", true,
+      {"CycleRunningManager.walkingUpdate",
        [](BodyTierTest& f) {
          auto& c = f.w();
          return Images{c.CharacterCyclebig.get(), c.CharacterCyclebig1.get(), c.CharacterCyclebig2.get(),
                        c.CharacterCyclebig3.get(), c.CharacterCyclebig4.get(), c.CharacterCyclebig5.get()};
        },
        walk},
-      {"CycleRunningManager.dumbbellUpdate", false,
+      {"CycleRunningManager.dumbbellUpdate",
        [](BodyTierTest& f) {
          auto& c = f.w();
          return Images{c.CharacterCycleHand.get(), c.CharacterCycleHand1.get(), c.CharacterCycleHand2.get(),
                        c.CharacterCycleHand3.get()};
        },
        arms},
-      {"CycleRunningManager.pulldownUpdate", false,
+      {"CycleRunningManager.pulldownUpdate",
        [](BodyTierTest& f) { return Images{f.w().CharacterCycleBody.get(), f.w().CharacterCycleTShirt.get()}; }, torso},
-      {"PullDownMachineManager.pullDownManage", true,
+      {"PullDownMachineManager.pullDownManage",
        [](BodyTierTest& f) { return Images{f.p().CharacterPullDownbig.get(), f.p().CharacterPullDownbig1.get()}; },
        torso},
-      {"PullDownMachineManager.dumbbellManage", false,
+      {"PullDownMachineManager.dumbbellManage",
        [](BodyTierTest& f) {
          auto& c = f.p();
          return Images{c.CharacterPullDownHand.get(), c.CharacterPullDownHand1.get(), c.CharacterPullDownHand2.get(),
                        c.CharacterPullDownHand3.get()};
        },
        arms},
-      {"PullDownMachineManager.cyclManage", false,
+      {"PullDownMachineManager.cyclManage",
        [](BodyTierTest& f) {
          auto& c = f.p();
          return Images{c.CharacterPullDownLeg.get(), c.CharacterPullDownLeg1.get(), c.CharacterPullDownLeg2.get(),
@@ -136,19 +138,41 @@ std::vector<Update> all_updates() {
   };
 }
 
-// A level step on all four stations; tier 0 means the images keep what the
-// first level gave them, untouched.
+// What an image shows: its picture, size and place.
+struct Look {
+  std::string picture;
+  engine::Vec2 size;
+  engine::Vec3 at;
+  bool operator==(const Look&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Look& l) {
+  return out << l.picture << " " << l.size.x << "x" << l.size.y << " at " << l.at.x << "," << l.at.y;
+}
+Look look_of(const engine::SceneObject* o) { return {o->image()->picture, o->size(), o->local_position()}; }
+
+// Every update's images, as they look now.
+std::vector<std::vector<Look>> looks_of(BodyTierTest& f) {
+  std::vector<std::vector<Look>> out;
+  for (const Update& update : all_updates()) {
+    out.emplace_back();
+    for (engine::SceneObject* image : update.images(f)) out.back().push_back(look_of(image));
+  }
+  return out;
+}
+
+// A level step on all four stations; tier 0 means the scene's own pictures,
+// sizes and places, as the fixture's first (level 1) start showed them.
 struct Step {
   const char* name;
   int from, to;
-  int from_tier;
-  int bounded_tier, unbounded_tier;
+  int tier;
 };
 
 class BodyTierStepTest : public BodyTierTest, public ::testing::WithParamInterface<Step> {};
 
 TEST_P(BodyTierStepTest, EveryUpdateShowsTheTierOfItsLevel) {
   const Step& step = GetParam();
+  const auto scene_looks = looks_of(*this);
   set_levels(step.from);
   const auto updates = all_updates();
   for (const Update& update : updates)
@@ -157,33 +181,77 @@ TEST_P(BodyTierStepTest, EveryUpdateShowsTheTierOfItsLevel) {
       image->set_size({1, 1});  // so a resize shows, and so does its absence
     }
   set_levels(step.to);
-  for (const Update& update : updates) {
+  for (std::size_t u = 0; u < updates.size(); ++u) {
+    const Update& update = updates[u];
     SCOPED_TRACE(update.name);
-    const int tier = update.unbounded ? step.unbounded_tier : step.bounded_tier;
-    const Pictures want = update.pictures(tier == 0 ? step.from_tier : tier);
     const Images images = update.images(*this);
+    const Pictures want = update.pictures(step.tier == 0 ? 1 : step.tier);
     ASSERT_EQ(images.size(), want.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
       SCOPED_TRACE("image " + std::to_string(i));
-      EXPECT_EQ(picture(images[i]), want[i]);
-      const engine::Vec2 size = tier == 0 ? engine::Vec2{1, 1} : *engine().content().picture_size(want[i]);
-      EXPECT_EQ(images[i]->size(), size);
+      if (step.tier == 0) {
+        EXPECT_EQ(look_of(images[i]), scene_looks[u][i]);
+      } else {
+        EXPECT_EQ(picture(images[i]), want[i]);
+        EXPECT_EQ(images[i]->size(), *engine().content().picture_size(want[i]));
+      }
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, BodyTierStepTest,
-                         ::testing::Values(Step{"Level5ChangesNothing", 25, 5, 4, 0, 0},
-                                           Step{"Level6IsTier1", 25, 6, 4, 1, 1},
-                                           Step{"From10To11", 10, 11, 1, 2, 2},
-                                           Step{"From15To16", 15, 16, 2, 3, 3},
-                                           Step{"From20To21", 20, 21, 3, 4, 4},
-                                           Step{"From30To31", 30, 31, 4, 5, 5},
-                                           Step{"From40To41", 40, 41, 5, 6, 6},
-                                           Step{"From50To51", 50, 51, 6, 7, 7},
-                                           Step{"Level500IsTier7Everywhere", 40, 500, 5, 7, 7},
-                                           Step{"Level501OnlyUnboundedUpdates", 40, 501, 5, 0, 7}),
+                         ::testing::Values(Step{"Level5ShowsTheScenePictures", 25, 5, 0},
+                                           Step{"BackToLevel1AfterTier7", 51, 1, 0},
+                                           Step{"Level6IsTier1", 25, 6, 1},
+                                           Step{"From10To11", 10, 11, 2},
+                                           Step{"From15To16", 15, 16, 3},
+                                           Step{"From20To21", 20, 21, 4},
+                                           Step{"From30To31", 30, 31, 5},
+                                           Step{"From40To41", 40, 41, 6},
+                                           Step{"From50To51", 50, 51, 7},
+                                           Step{"Level500IsTier7Everywhere", 40, 500, 7},
+                                           Step{"Level501StaysTier7Everywhere", 40, 501, 7},
+                                           Step{"TheHighestLevelStaysTier7", 40, INT32_MAX, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The level watches are process-wide: after going home and back they have
+// seen the levels already, so only the screens' own set-up can show the tiers.
+TEST_F(BodyTierTest, EveryScreenShowsItsTiersWhenItSetsUpAfterASceneLoad) {
+  set_levels(25);
+  engine().load_scene(0);
+  frames(1);
+  engine().load_scene(1);
+  frames(1);
+  ui().UiOnCycleCharacter();
+  frames(1);
+  ui().OnGamingBack();
+  ui().ONPull();
+  frames(1);
+  ui().OnGamingBack();
+  frames(1);
+  for (const Update& update : all_updates()) {
+    SCOPED_TRACE(update.name);
+    const Pictures want = update.pictures(4);
+    const Images images = update.images(*this);
+    for (std::size_t i = 0; i < images.size(); ++i) EXPECT_EQ(picture(images[i]), want[i]) << "image " << i;
+  }
+}
+
+// The levels go back to 1 when a character is complete; the next one starts
+// with the scene's own body, not the last one's tier 7.
+TEST_F(BodyTierTest, TheNextCharacterStartsWithTheScenesBody) {
+  const auto scene_looks = looks_of(*this);
+  const auto dumbbell_lower_legs = std::pair{d().Player->child(0)->local_position(), d().Player->child(1)->local_position()};
+  set_levels(51);
+  for (Station s : kAllStations)
+    prefs().set_string(completion_key(kAndrew, constants_of(s).station_word, 50), "isCleared");
+  ui().checkForFin();
+  EXPECT_EQ(prefs().get_string(keys::ThePlayerIs), kCharlie);
+  frames(1);
+  EXPECT_EQ(looks_of(*this), scene_looks);
+  EXPECT_EQ(d().Player->child(0)->local_position(), dumbbell_lower_legs.first);
+  EXPECT_EQ(d().Player->child(1)->local_position(), dumbbell_lower_legs.second);
+}
 
 TEST_F(BodyTierTest, DumbbellLegsArePlacedInTier1AndKeptLater) {
   PlayerManager& c = d();

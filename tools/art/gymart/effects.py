@@ -9,12 +9,15 @@ from .ui_panels import plate
 from . import icons
 
 
-def score_popup(w, h, colors):
-    """Coin on a bright pill; the '+$0.25' label goes to the right of the coin."""
+def score_popup(w, h, colors, with_coin=True):
+    """Coin on a bright pill; the '+$0.25' label goes to the right of the coin
+    (or, without the coin, in the middle)."""
     d = rrect_d(6, 6, w - 12, h - 20, (h - 20) / 2)
     out = shadow(d, dy=8) + shape(d, colors[0], 6)
-    out += path(rrect_d(h * 0.6, 12, w - h * 0.6 - 20, (h - 20) * 0.3, 8), fill=colors[2],
-                opacity=0.6)
+    left = h * 0.6 if with_coin else h * 0.35
+    out += path(rrect_d(left, 12, w - left - 20, (h - 20) * 0.3, 8), fill=colors[2], opacity=0.6)
+    if not with_coin:
+        return out
     return out + coin((h - 14) / 2 + 4, (h - 14) / 2, (h - 14) * 0.42, drop=False)
 
 
@@ -118,6 +121,10 @@ def build(reg):
     reg.add("score_popup", 220, 90, "score pop-up (`ScoreImage`)", score_popup(220, 90, LIME))
     reg.add("score_popup_player", 200, 84, "dumbbell score pop-up (`ScoreImagePlayer`)",
             score_popup(200, 84, ORANGE))
+    reg.add("score_plate", 170, 76, "score pop-up plate that carries its label (`ScoreImage`'s child 0)",
+            score_popup(170, 76, LIME, with_coin=False))
+    reg.add("score_plate_player", 160, 72, "dumbbell score pop-up plate (`ScoreImagePlayer`'s child 0)",
+            score_popup(160, 72, ORANGE, with_coin=False))
     reg.add("notice_no_stamina", 480, 170, "no-stamina pop-up (`NoStamina`)",
             notice(480, 170, "battery_empty", RED))
     reg.add("notice_no_internet", 480, 170, "no-internet pop-up (`NoInternet`)",
@@ -126,6 +133,8 @@ def build(reg):
             notice(480, 170, "clock", ORANGE))
     reg.add("notice_no_coin", 480, 170, "not enough money (`NoEnoughCoin`)",
             notice(480, 170, "exclaim", YELLOW))
+    reg.add("text_plate", 200, 48, "a dim plate behind a caption or read-out, readable on any backdrop",
+            path(rrect_d(0, 0, 200, 48, 24), fill=NAVY_DEEP, opacity=0.6))
     reg.add("caption_plate", 600, 110, "caption alert (`ScoreCaptionImage`)", plate(600, 110))
     reg.add("stardust", 480, 480, "level-up burst (`StarDust`)", stardust())
     reg.add("sparkle", 48, 48, "one sparkle", sparkle(24, 24, 18))

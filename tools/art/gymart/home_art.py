@@ -50,9 +50,8 @@ def ad_banner(w=720, h=112):
     out = path(rrect_d(0, 0, w, h, 0), fill=NAVY_DEEP)
     out += path(rrect_d(0, 0, w, 8, 0), fill=YELLOW[0])
     out += shape(rrect_d(16, 18, 76, 76, 18), PINK[0], 5) + icons.draw("video", 54, 56, 52)
-    for i, col in enumerate((ORANGE, BLUE, LIME)):
-        out += path(rrect_d(116, 30 + i * 20, 300 - i * 70, 12, 6), fill=col[0], opacity=0.9)
-    out += shape(rrect_d(560, 28, 140, 56, 28), LIME[0], 5) + icons.draw("play", 630, 56, 40)
+    # The advert's title, its line and the button's word are drawn over it as text.
+    out += shape(rrect_d(560, 28, 140, 56, 28), LIME[0], 5)
     return out
 
 

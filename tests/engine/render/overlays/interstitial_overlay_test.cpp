@@ -65,4 +65,14 @@ TEST_F(InterstitialOverlayTest, TheBackKeyClosesItOnceClosable) {
 }
 
 }  // namespace
+// Until the close button shows, the countdown in its corner says how long, in
+// whole seconds rounded up, and never says 0.
+TEST(InterstitialCountdownTest, WholeSecondsUntilItMayBeClosed) {
+  struct Case {
+    double seconds_left;
+    const char* text;
+  } cases[] = {{3.0, "Close in 3"}, {2.5, "Close in 3"}, {2.0000001, "Close in 2"}, {0.01, "Close in 1"}, {0.0, "Close in 1"}};
+  for (const Case& c : cases) EXPECT_EQ(InterstitialOverlayView::countdown_text(c.seconds_left), c.text) << c.seconds_left;
+}
+
 }  // namespace engine::test_support
