@@ -17,6 +17,7 @@
 #include "game/shop/self_manager.h"
 #include "game/shop/store_manager.h"
 #include "game/shop/timer_script.h"
+#include "game/state/template_names.h"
 #include "game/stations/cycle_running_manager.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
@@ -44,6 +45,7 @@ void register_game_behaviours(engine::BehaviourRegistry& registry) {
   registry.add<TimerScript>("TimerScript");
   registry.add<ADDoubeScoreTimer>("ADDoubeScoreTimer");
   registry.add<BgSelected>("BgSelected");
+  templates::require_named_templates(registry);
 }
 
 }  // namespace game

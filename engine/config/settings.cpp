@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/config/json_fields.h"
+#include "engine/core/json_nesting.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -129,6 +130,13 @@ std::optional<Settings> parse_settings(const json& root, const std::string& file
   return settings;
 }
 
+// The text of one of nlohmann's errors without its "[json.exception.kind.N] " prefix.
+std::string json_reason(const json::exception& e) {
+  const std::string what = e.what();
+  const auto end = what.find("] ");
+  return end == std::string::npos ? what : what.substr(end + 2);
+}
+
 // The text of nlohmann's parse error without its "[json.exception...] parse error at ..." prefix.
 std::string parse_reason(const json::parse_error& e) {
   std::string what = e.what();
@@ -137,7 +145,7 @@ std::string parse_reason(const json::parse_error& e) {
   return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-std::optional<json> read_json(const std::filesystem::path& file, std::vector<std::string>& errors) {
+std::optional<std::string> read_text(const std::filesystem::path& file, std::vector<std::string>& errors) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     errors.push_back(file.string() + ": cannot be read");
@@ -145,7 +153,14 @@ std::optional<json> read_json(const std::filesystem::path& file, std::vector<std
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  return buffer.str();
+}
+
+std::optional<json> parse_json(const std::string& file, const std::string& text, std::vector<std::string>& errors) {
+  if (auto too_deep = find_excess_nesting(text)) {
+    errors.push_back(file + ": " + too_deep->path + ": " + too_deep->reason);
+    return std::nullopt;
+  }
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
@@ -160,8 +175,12 @@ std::optional<json> read_json(const std::filesystem::path& file, std::vector<std
         ++column;
       }
     }
-    errors.push_back(file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
-                     ": " + parse_reason(e));
+    errors.push_back(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                     parse_reason(e));
+    return std::nullopt;
+  } catch (const json::exception& e) {
+    // A number beyond a double ("1e400") is refused as out of range, not as a syntax error.
+    errors.push_back(file + ": " + json_reason(e));
     return std::nullopt;
   }
 }
@@ -183,26 +202,43 @@ void merge_into(json& base, const json& override_value) {
 
 SettingsLoad load_settings(const std::filesystem::path& builtin_file, const std::filesystem::path& override_file,
                            Log& log) {
-  SettingsLoad result;
-  std::optional<json> builtin = read_json(builtin_file, result.errors);
-  if (builtin) result.settings = parse_settings(*builtin, builtin_file.string(), result.errors);
-
+  SettingsLoad unread;
+  const std::optional<std::string> builtin = read_text(builtin_file, unread.errors);
+  std::optional<std::string> override_text;
   std::error_code ec;
-  if (result.settings && !override_file.empty() && std::filesystem::exists(override_file, ec)) {
+  if (builtin && !override_file.empty() && std::filesystem::exists(override_file, ec)) {
+    override_text = read_text(override_file, unread.errors);
+    if (!override_text) unread.errors.push_back(override_file.string() + ": ignored; using the built-in settings " +
+                                                builtin_file.string());
+  }
+  SettingsLoad result;
+  if (builtin) result = load_settings_texts(builtin_file.string(), *builtin, override_file.string(), override_text, log);
+  for (const auto& error : unread.errors) log.error("settings: " + error);
+  result.errors.insert(result.errors.begin(), unread.errors.begin(), unread.errors.end());
+  return result;
+}
+
+SettingsLoad load_settings_texts(const std::string& builtin_name, const std::string& builtin_text,
+                                 const std::string& override_name, const std::optional<std::string>& override_text,
+                                 Log& log) {
+  SettingsLoad result;
+  std::optional<json> builtin = parse_json(builtin_name, builtin_text, result.errors);
+  if (builtin) result.settings = parse_settings(*builtin, builtin_name, result.errors);
+
+  if (result.settings && override_text) {
     std::vector<std::string> override_errors;
-    if (std::optional<json> override_json = read_json(override_file, override_errors)) {
+    if (std::optional<json> override_json = parse_json(override_name, *override_text, override_errors)) {
       // Types are checked on the merged document, so every error found there
       // comes from the override: the built-in file alone was valid.
       json merged = *builtin;
       merge_into(merged, *override_json);
-      if (auto settings = parse_settings(merged, override_file.string(), override_errors)) {
+      if (auto settings = parse_settings(merged, override_name, override_errors)) {
         result.settings = std::move(settings);
         result.used_override = true;
       }
     }
     if (!override_errors.empty()) {
-      override_errors.push_back(override_file.string() + ": ignored; using the built-in settings " +
-                                builtin_file.string());
+      override_errors.push_back(override_name + ": ignored; using the built-in settings " + builtin_name);
       result.errors.insert(result.errors.end(), override_errors.begin(), override_errors.end());
     }
   }

@@ -58,5 +58,9 @@ inline constexpr const char* kSettingsFileName = "settings.json";
 // whole, so the game runs on the built-in settings.
 SettingsLoad load_settings(const std::filesystem::path& builtin_file,
                            const std::filesystem::path& override_file, Log& log);
+// The same from texts already read; `override_text` is empty when there is no override.
+SettingsLoad load_settings_texts(const std::string& builtin_name, const std::string& builtin_text,
+                                 const std::string& override_name, const std::optional<std::string>& override_text,
+                                 Log& log);
 
 }  // namespace engine

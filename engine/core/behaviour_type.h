@@ -101,8 +101,16 @@ class TypeBuilder final {
   BehaviourType& type_;
 };
 
-// Every behaviour class the content may name. A class T provides
-// `static void describe(TypeBuilder<T>&)`.
+// A template the code makes copies of by a name written in the code, and the
+// file of assets/templates/ that holds it.
+struct RequiredTemplate {
+  std::string name;
+  std::string file;
+};
+
+// What the code expects of the content: every behaviour class the content may
+// name (a class T provides `static void describe(TypeBuilder<T>&)`), and the
+// templates the code names, checked at load instead of when first copied.
 class BehaviourRegistry final {
  public:
   template <class T>
@@ -116,8 +124,14 @@ class BehaviourRegistry final {
   }
   const BehaviourType* find(std::string_view name) const;
 
+  void require_template(std::string name, std::string file) {
+    required_templates_.push_back(RequiredTemplate{std::move(name), std::move(file)});
+  }
+  const std::vector<RequiredTemplate>& required_templates() const { return required_templates_; }
+
  private:
   std::unordered_map<std::string, std::unique_ptr<BehaviourType>> types_;
+  std::vector<RequiredTemplate> required_templates_;
 };
 
 }  // namespace engine

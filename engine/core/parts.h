@@ -27,7 +27,7 @@ class Image final {
   bool blocks_touch = false;  // pop-up backdrops and input blockers
 
   float fill_amount() const { return fill_; }
-  void set_fill_amount(float value);  // kept within 0..1
+  void set_fill_amount(float value);  // kept within 0..1; a NaN is empty
 
  private:
   float fill_ = 1.0f;

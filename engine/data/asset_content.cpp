@@ -21,24 +21,72 @@ std::vector<std::filesystem::path> json_files(const std::filesystem::path& folde
   return files;
 }
 
+// Reads every JSON file the folder holds; the scene list names the scenes' files.
+ContentTexts read_content_texts(const std::filesystem::path& assets_dir, ContentErrors& errors) {
+  ContentTexts texts;
+  auto read_all = [&](const std::filesystem::path& folder, std::vector<ContentFile>& into) {
+    for (const auto& file : json_files(folder))
+      if (auto text = read_text_file(file.string(), errors)) into.push_back(ContentFile{file.string(), std::move(*text)});
+  };
+  read_all(assets_dir / "animations", texts.animations);
+  read_all(assets_dir / "templates", texts.templates);
+
+  const auto list_file = (assets_dir / "scenes" / "scenes.json").string();
+  auto list = read_json_file(list_file, errors);
+  if (!list) return texts;
+  JsonReader list_reader(list_file, errors);
+  if (!list->is_object() || !list->contains("scenes") || !(*list)["scenes"].is_array()) {
+    list_reader.error("scenes", "expected {\"scenes\": [\"first.json\", ...]}");
+    return texts;
+  }
+  for (std::size_t i = 0; i < (*list)["scenes"].size(); ++i) {
+    auto file_name = list_reader.text((*list)["scenes"][i], index_path("scenes", i));
+    if (!file_name) continue;
+    if (file_name->find('/') != std::string::npos || file_name->find("..") != std::string::npos) {
+      list_reader.error(index_path("scenes", i), "a scene file must sit beside scenes.json");
+      continue;
+    }
+    const auto file = (assets_dir / "scenes" / *file_name).string();
+    // An unreadable scene is reported; the load fails, so later indexes need not hold.
+    if (auto text = read_text_file(file, errors)) texts.scenes.push_back(ContentFile{file, std::move(*text)});
+  }
+  return texts;
+}
+
+// A template holding a template holding a template...: each copy is made at
+// load, so both the chain and the objects one tree expands to are bounded.
+constexpr std::size_t kMaxTemplateChain = 16;
+
 }  // namespace
 
 AssetContent::AssetContent(std::filesystem::path assets_dir, const BehaviourRegistry& registry)
     : assets_dir_(std::move(assets_dir)), registry_(registry) {
   ContentErrors errors;
   pictures_.load(assets_dir_ / "pictures", errors);
-  load_animations(errors);
-  collect_templates(errors);
+  load(read_content_texts(assets_dir_, errors), errors);
+}
+
+AssetContent::AssetContent(const ContentTexts& texts, PictureCatalog pictures, const BehaviourRegistry& registry,
+                           std::filesystem::path assets_dir)
+    : assets_dir_(std::move(assets_dir)), registry_(registry), pictures_(std::move(pictures)) {
+  ContentErrors errors;
+  load(texts, errors);
+}
+
+void AssetContent::load(const ContentTexts& texts, ContentErrors& errors) {
+  load_animations(texts.animations, errors);
+  collect_templates(texts.templates, errors);
   for (const auto& [name, raw] : raw_templates_) load_template(name, errors);
-  load_scenes(errors);
+  check_required_templates(errors);
+  for (const auto& scene : texts.scenes) load_scene(scene, errors);
   if (!errors.empty()) throw ContentLoadError(errors);
 }
 
-void AssetContent::load_animations(ContentErrors& errors) {
-  for (const auto& file : json_files(assets_dir_ / "animations")) {
-    auto json = read_json_file(file.string(), errors);
+void AssetContent::load_animations(const std::vector<ContentFile>& files, ContentErrors& errors) {
+  for (const auto& file : files) {
+    auto json = parse_json_text(file.name, file.text, errors);
     if (!json) continue;
-    JsonReader reader(file.string(), errors);
+    JsonReader reader(file.name, errors);
     for (auto& controller : load_animation_file(*json, reader, pictures_)) {
       if (animations_.count(controller->name) != 0) {
         reader.error("controllers", "animation controller \"" + controller->name + "\" is defined twice");
@@ -49,11 +97,11 @@ void AssetContent::load_animations(ContentErrors& errors) {
   }
 }
 
-void AssetContent::collect_templates(ContentErrors& errors) {
-  for (const auto& file : json_files(assets_dir_ / "templates")) {
-    auto json = read_json_file(file.string(), errors);
+void AssetContent::collect_templates(const std::vector<ContentFile>& files, ContentErrors& errors) {
+  for (const auto& file : files) {
+    auto json = parse_json_text(file.name, file.text, errors);
     if (!json) continue;
-    JsonReader reader(file.string(), errors);
+    JsonReader reader(file.name, errors);
     auto add = [&](const nlohmann::json& item, const std::string& path) {
       const std::string name = declared_name(item);
       if (name.empty()) {
@@ -61,7 +109,7 @@ void AssetContent::collect_templates(ContentErrors& errors) {
       } else if (raw_templates_.count(name) != 0) {
         reader.error(path, "template \"" + name + "\" is defined twice (also in " + raw_templates_[name].file + ")");
       } else {
-        raw_templates_[name] = RawTemplate{file.string(), path, item};
+        raw_templates_[name] = RawTemplate{file.name, path, item};
       }
     };
     if (json->is_object() && json->contains("templates")) {
@@ -89,6 +137,11 @@ const ObjectPlan* AssetContent::load_template(const std::string& name, ContentEr
                             where.error(path, "template \"" + other + "\" contains itself");
                             return nullptr;
                           }
+                          if (loading_.size() >= kMaxTemplateChain) {
+                            where.error(path, "templates nested more than " + std::to_string(kMaxTemplateChain) +
+                                                  " deep (through \"" + other + "\")");
+                            return nullptr;
+                          }
                           const ObjectPlan* plan = load_template(other, errors);
                           if (plan == nullptr && raw_templates_.count(other) == 0)
                             where.error(path, "unknown template \"" + other + "\"");
@@ -106,52 +159,43 @@ const ObjectPlan* AssetContent::load_template(const std::string& name, ContentEr
   return slot.get();
 }
 
-void AssetContent::load_scenes(ContentErrors& errors) {
-  const auto list_file = (assets_dir_ / "scenes" / "scenes.json").string();
-  auto list = read_json_file(list_file, errors);
-  if (!list) return;
-  JsonReader list_reader(list_file, errors);
-  if (!list->is_object() || !list->contains("scenes") || !(*list)["scenes"].is_array()) {
-    list_reader.error("scenes", "expected {\"scenes\": [\"first.json\", ...]}");
-    return;
+void AssetContent::check_required_templates(ContentErrors& errors) const {
+  for (const auto& required : registry_.required_templates()) {
+    if (raw_templates_.count(required.name) != 0) continue;
+    const std::string file = (assets_dir_ / "templates" / required.file).string();
+    errors.add(file, "", "has no template \"" + required.name + "\", which the game makes copies of by name");
   }
-  for (std::size_t i = 0; i < (*list)["scenes"].size(); ++i) {
-    auto file_name = list_reader.text((*list)["scenes"][i], index_path("scenes", i));
-    if (!file_name) continue;
-    if (file_name->find('/') != std::string::npos || file_name->find("..") != std::string::npos) {
-      list_reader.error(index_path("scenes", i), "a scene file must sit beside scenes.json");
-      continue;
+}
+
+void AssetContent::load_scene(const ContentFile& file, ContentErrors& errors) {
+  ScenePlan scene;
+  auto json = parse_json_text(file.name, file.text, errors);
+  if (json) {
+    JsonReader reader(file.name, errors);
+    ObjectReferences refs{registry_, pictures_,
+                          [&](const std::string& name, const JsonReader& where, const std::string& path) -> const ObjectPlan* {
+                            auto it = templates_.find(name);
+                            if (it != templates_.end()) return it->second.get();
+                            if (raw_templates_.count(name) == 0) where.error(path, "unknown template \"" + name + "\"");
+                            return nullptr;
+                          },
+                          [this](const std::string& a) { return animations_.count(a) != 0; },
+                          [this](const std::string& t) { return raw_templates_.count(t) != 0; }};
+    ObjectLoader loader(reader, refs);
+    if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array()) {
+      reader.error("objects", "expected {\"name\": ..., \"objects\": [...]}");
+    } else {
+      reader.check_keys(*json, "", {"name", "objects", "comment"});
+      if (json->contains("name"))
+        if (auto n = reader.text((*json)["name"], "name")) scene.name = *n;
+      const auto& objects = (*json)["objects"];
+      for (std::size_t k = 0; k < objects.size(); ++k)
+        if (auto root = loader.load(objects[k], index_path("objects", k), declared_name(objects[k])))
+          scene.roots.push_back(std::move(*root));
     }
-    const auto file = (assets_dir_ / "scenes" / *file_name).string();
-    ScenePlan scene;
-    auto json = read_json_file(file, errors);
-    if (json) {
-      JsonReader reader(file, errors);
-      ObjectReferences refs{registry_, pictures_,
-                            [&](const std::string& name, const JsonReader& where, const std::string& path) -> const ObjectPlan* {
-                              auto it = templates_.find(name);
-                              if (it != templates_.end()) return it->second.get();
-                              if (raw_templates_.count(name) == 0) where.error(path, "unknown template \"" + name + "\"");
-                              return nullptr;
-                            },
-                            [this](const std::string& a) { return animations_.count(a) != 0; },
-                            [this](const std::string& t) { return raw_templates_.count(t) != 0; }};
-      ObjectLoader loader(reader, refs);
-      if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array()) {
-        reader.error("objects", "expected {\"name\": ..., \"objects\": [...]}");
-      } else {
-        reader.check_keys(*json, "", {"name", "objects", "comment"});
-        if (json->contains("name"))
-          if (auto n = reader.text((*json)["name"], "name")) scene.name = *n;
-        const auto& objects = (*json)["objects"];
-        for (std::size_t k = 0; k < objects.size(); ++k)
-          if (auto root = loader.load(objects[k], index_path("objects", k), declared_name(objects[k])))
-            scene.roots.push_back(std::move(*root));
-      }
-    }
-    check_scene_paths(scene, file, errors);
-    scenes_.push_back(std::move(scene));
   }
+  check_scene_paths(scene, file.name, errors);
+  scenes_.push_back(std::move(scene));
 }
 
 const ScenePlan* AssetContent::scene(int index) const {

@@ -11,6 +11,7 @@
 #include "engine/core/behaviour_type.h"
 #include "engine/core/content.h"
 #include "engine/data/content_errors.h"
+#include "engine/data/content_texts.h"
 #include "engine/data/picture_catalog.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ namespace engine {
 class AssetContent final : public Content {
  public:
   AssetContent(std::filesystem::path assets_dir, const BehaviourRegistry& registry);
+  // The same from files already read; `assets_dir` only names the folder in messages.
+  AssetContent(const ContentTexts& texts, PictureCatalog pictures, const BehaviourRegistry& registry,
+               std::filesystem::path assets_dir = "assets");
 
   int scene_count() const override { return static_cast<int>(scenes_.size()); }
   const ScenePlan* scene(int index) const override;
@@ -42,10 +46,12 @@ class AssetContent final : public Content {
     std::string json_path;
     nlohmann::json json;
   };
-  void load_animations(ContentErrors& errors);
-  void collect_templates(ContentErrors& errors);
+  void load(const ContentTexts& texts, ContentErrors& errors);
+  void load_animations(const std::vector<ContentFile>& files, ContentErrors& errors);
+  void collect_templates(const std::vector<ContentFile>& files, ContentErrors& errors);
   const ObjectPlan* load_template(const std::string& name, ContentErrors& errors);
-  void load_scenes(ContentErrors& errors);
+  void check_required_templates(ContentErrors& errors) const;
+  void load_scene(const ContentFile& file, ContentErrors& errors);
 
   std::filesystem::path assets_dir_;
   const BehaviourRegistry& registry_;

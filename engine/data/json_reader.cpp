@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/core/json_nesting.h"
+
 namespace engine {
 
 std::string member_path(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
@@ -135,7 +137,21 @@ void JsonReader::check_keys(const nlohmann::json& object, const std::string& pat
   }
 }
 
-std::optional<nlohmann::json> read_json_file(const std::string& file, ContentErrors& errors) {
+std::optional<nlohmann::json> parse_json_text(const std::string& file, const std::string& text, ContentErrors& errors) {
+  if (auto too_deep = find_excess_nesting(text)) {
+    errors.add(file, too_deep->path, too_deep->reason);
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors, and numbers beyond a double ("1e400"), which nlohmann reports as out of range.
+    errors.add(file, "", std::string("not valid JSON: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> read_text_file(const std::string& file, ContentErrors& errors) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     errors.add(file, "", "cannot open the file");
@@ -143,12 +159,13 @@ std::optional<nlohmann::json> read_json_file(const std::string& file, ContentErr
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  try {
-    return nlohmann::json::parse(buffer.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    errors.add(file, "", std::string("not valid JSON: ") + e.what());
-    return std::nullopt;
-  }
+  return buffer.str();
+}
+
+std::optional<nlohmann::json> read_json_file(const std::string& file, ContentErrors& errors) {
+  auto text = read_text_file(file, errors);
+  if (!text) return std::nullopt;
+  return parse_json_text(file, *text, errors);
 }
 
 }  // namespace engine

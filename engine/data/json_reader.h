@@ -41,6 +41,11 @@ class JsonReader final {
 std::string member_path(const std::string& path, const std::string& key);
 std::string index_path(const std::string& path, std::size_t index);
 
+// Parses the text of a JSON file; reports a syntax error or nesting too deep
+// for our readers (checked before any tree is built).
+std::optional<nlohmann::json> parse_json_text(const std::string& file, const std::string& text, ContentErrors& errors);
+// Reads a whole file; reports one that cannot be opened.
+std::optional<std::string> read_text_file(const std::string& file, ContentErrors& errors);
 // Reads and parses a JSON file; reports a missing file or a syntax error.
 std::optional<nlohmann::json> read_json_file(const std::string& file, ContentErrors& errors);
 

@@ -14,6 +14,12 @@ std::string child_path(const std::string& tree_path, const std::string& name) {
   return tree_path.empty() ? name : tree_path + "/" + name;
 }
 
+std::size_t objects_in(const ObjectPlan& plan) {
+  std::size_t count = 1;
+  for (const auto& child : plan.children) count += objects_in(child);
+  return count;
+}
+
 }  // namespace
 
 std::string declared_name(const nlohmann::json& json) {
@@ -36,8 +42,17 @@ void rebase_paths(ObjectPlan& plan, const std::string& prefix) {
   for (auto& child : plan.children) rebase_paths(child, prefix);
 }
 
+bool ObjectLoader::count_objects(std::size_t added, const std::string& json_path) {
+  const bool was_over = objects_ > kMaxObjectsPerFile;
+  objects_ += added;
+  if (objects_ <= kMaxObjectsPerFile) return true;
+  if (!was_over) reader_.error(json_path, "more than " + std::to_string(kMaxObjectsPerFile) + " objects in one file");
+  return false;
+}
+
 std::optional<ObjectPlan> ObjectLoader::load(const nlohmann::json& json, const std::string& json_path,
                                              const std::string& tree_path) {
+  if (!count_objects(1, json_path)) return std::nullopt;
   if (!json.is_object()) {
     reader_.error(json_path, "expected an object description");
     return std::nullopt;
@@ -51,7 +66,7 @@ std::optional<ObjectPlan> ObjectLoader::load(const nlohmann::json& json, const s
     auto name = reader_.text(json["template"], member_path(json_path, "template"));
     if (!name) return std::nullopt;
     const ObjectPlan* base = refs_.find_template(*name, reader_, member_path(json_path, "template"));
-    if (base == nullptr) return std::nullopt;
+    if (base == nullptr || !count_objects(objects_in(*base), json_path)) return std::nullopt;
     plan = *base;
     plan.name = *name;
   }
@@ -70,8 +85,7 @@ std::optional<ObjectPlan> ObjectLoader::load(const nlohmann::json& json, const s
   if (json.contains("scale")) {
     const auto& s = json["scale"];
     if (s.is_number()) {
-      const float k = s.get<float>();
-      plan.scale = {k, k, 1};
+      if (auto k = reader_.number(s, member_path(json_path, "scale"))) plan.scale = {*k, *k, 1};
     } else if (auto v = reader_.vec3(s, member_path(json_path, "scale"), 1)) {
       plan.scale = *v;
     }

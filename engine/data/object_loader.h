@@ -40,9 +40,16 @@ class ObjectLoader final {
   void load_behaviour(const nlohmann::json& json, const std::string& path, ObjectPlan& plan);
   std::optional<FieldValue> field_value(const FieldInfo& field, const nlohmann::json& json, const std::string& path);
 
+  bool count_objects(std::size_t added, const std::string& json_path);
+
   const JsonReader& reader_;
   const ObjectReferences& refs_;
+  std::size_t objects_ = 0;  // in the trees this loader built, template copies included
 };
+
+// Copies of templates inside templates multiply; a file may expand to this
+// many objects at most (the gym scene has about 800).
+inline constexpr std::size_t kMaxObjectsPerFile = 50000;
 
 // The name an object description gives its object (its own, or its template's).
 std::string declared_name(const nlohmann::json& json);

@@ -7,6 +7,7 @@
 #include "game/state/money.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void CoinManager::OnStoreAdBtn() {
     return;
   }
   if (engine().find(kNotice) != nullptr) return;  // one notice at a time
-  engine::SceneObject* notice = engine().instantiate("NoInternet", engine().require(kNoticeParent));
+  engine::SceneObject* notice = engine().instantiate(templates::NoInternet, engine().require(kNoticeParent));
   if (notice == nullptr) return;
   if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
     text->label()->color = kRed;

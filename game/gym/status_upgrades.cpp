@@ -5,6 +5,7 @@
 #include "game/gym/ui_manager.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/saturating.h"
 #include "game/stations/cycle_running_manager.h"
 
 namespace game {
@@ -60,7 +61,7 @@ bool press_upgrade(engine::Engine& engine, UpgradeLine which) {
     if (level < step.first_level || level > step.last_level) continue;
     prefs.set_int(line.level_key, level + 1);
     const int points = cost > step.points - 1 ? step.points : step.cheaper;
-    prefs.set_int(keys::StaminaPoint, prefs.get_int(keys::StaminaPoint) - points);
+    prefs.set_int(keys::StaminaPoint, saturating_add(prefs.get_int(keys::StaminaPoint), -points));
     if (step.next_cost != 0) prefs.set_int(line.cost_key, step.next_cost);
     prefs.set_float(line.speed_key, step.speed);
     apply_speed(engine, which, prefs.get_float(line.speed_key));

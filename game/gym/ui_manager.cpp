@@ -10,6 +10,8 @@
 #include "game/state/power_items.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/template_names.h"
+#include "game/state/saved_values.h"
 #include "game/state/roster.h"
 #include "game/stations/machine_placement.h"
 #include "game/stations/player_manager.h"
@@ -21,6 +23,7 @@ using namespace scene;
 
 void UiManager::awake() {
   engine::PreferenceStore& p = prefs();
+  repair_saved_values(p, engine().log());
   if (p.get_string(keys::ThePlayerIs).empty()) p.set_string(keys::ThePlayerIs, kAndrew);
   invoke_repeating("Sponer", 3, 3);
   PlayerInstance = engine().find_behaviour<class PlayerManager>();
@@ -32,8 +35,8 @@ void UiManager::awake() {
 void UiManager::place_bike() {
   engine::PreferenceStore& p = prefs();
   const bool none_bought = p.get_string(keys::abcd).empty();
-  place_machine(engine(), none_bought ? std::string("Cycle-1") : p.get_string(keys::CycleNo), kBikeSlot);
-  if (none_bought) p.set_string(keys::CycleNo, "Cycle-1");
+  place_machine(engine(), none_bought ? std::string(templates::FirstBike) : p.get_string(keys::CycleNo), kBikeSlot);
+  if (none_bought) p.set_string(keys::CycleNo, templates::FirstBike);
   else p.set_string(keys::currentPlayer, p.get_string(keys::CycleNo));
 }
 

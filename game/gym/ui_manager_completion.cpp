@@ -6,6 +6,7 @@
 #include "game/gym/ui_manager.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/saturating.h"
 #include "game/state/roster.h"
 #include "game/stations/cycle_running_manager.h"
 #include "game/stations/player_manager.h"
@@ -45,7 +46,7 @@ void UiManager::checkForWorkoutDone() {
   for (Station station : kAllStations) {
     if (!screen_shown(station)) continue;
     const StationConstants& c = constants_of(station);
-    p.set_string(completion_key(character, c.station_word, p.get_int(c.level_key) - 1), "isCleared");
+    p.set_string(completion_key(character, c.station_word, saturating_add(p.get_int(c.level_key), -1)), "isCleared");
   }
   invoke("checkForFin", 0.02);
 }

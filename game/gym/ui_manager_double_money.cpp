@@ -8,6 +8,7 @@
 #include "game/state/boost_timers.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void UiManager::OnTimeAdBtn() {
   for (const auto& [station, path] : screens) {
     if (!screen_shown(station)) continue;
     if (engine().find(std::string(path) + "/NoInternet(Clone)") != nullptr) continue;
-    engine::SceneObject* notice = engine().instantiate("NoInternet", engine().require(path));
+    engine::SceneObject* notice = engine().instantiate(templates::NoInternet, engine().require(path));
     if (notice == nullptr) continue;
     if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
       text->label()->color = kRed;

@@ -1,4 +1,6 @@
 // UiManager's screen moves: every button that switches gym screens.
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/gym/status_upgrades.h"
@@ -114,9 +116,12 @@ void UiManager::OnBack() {
 }
 
 // Every second counted closing asks for an interstitial; the count is saved.
+// A count no play leaves (below zero, or at the limit) starts over, so the
+// every-second rhythm goes on.
 void UiManager::count_interstitial() {
   engine::PreferenceStore& p = prefs();
-  const int count = p.get_int(keys::Inres_adsshow) + 1;
+  const int saved = p.get_int(keys::Inres_adsshow);
+  const int count = saved >= 0 && saved < std::numeric_limits<int>::max() ? saved + 1 : 1;
   p.set_int(keys::Inres_adsshow, count);
   if (count % 2 == 0) {
     engine().log().info("ads");

@@ -84,6 +84,11 @@ void DailyRewardController::open_popup() {
 void DailyRewardController::update() {
   repair_stored_time();
   if (!can_reward_now() || !home_screen_free()) return;
+  // A period that came due while the pop-up was still up (its payout
+  // counting, the clock moved on past the next period) was counted as
+  // opened; once the pop-up has closed it waits afresh, or it would open no
+  // pop-up until the next launch.
+  if (i > 0 && !scene::visible(RewardPopup)) i = 0;
   // Counts the frames the reward has waited; only the first opens anything.
   const bool first = i == 0;
   if (i < std::numeric_limits<int>::max()) ++i;

@@ -14,6 +14,8 @@
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
+#include "game/state/template_names.h"
+#include "game/state/saved_values.h"
 
 namespace game {
 
@@ -43,7 +45,10 @@ void HomeManager::describe(engine::TypeBuilder<HomeManager>& t) {
     t.method(name, method);
 }
 
-void HomeManager::awake() { engine().platform().target_frame_rate = 60; }
+void HomeManager::awake() {
+  engine().platform().target_frame_rate = 60;
+  repair_saved_values(engine().prefs(), engine().log());
+}
 
 void HomeManager::start() {
   engine::PreferenceStore& p = engine().prefs();
@@ -184,7 +189,7 @@ void HomeManager::OnAchivement() {
 
 void HomeManager::giveAleret(const std::string& caption) {
   if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
-  engine::SceneObject* copy = engine().instantiate("ScoreCaptionImage", child(bgStore.get(), 1));
+  engine::SceneObject* copy = engine().instantiate(templates::ScoreCaptionImage, child(bgStore.get(), 1));
   if (copy == nullptr) return;
   copy->set_local_scale({1, 1, 1});
   copy->set_local_position({0, 140, 0});

@@ -9,6 +9,7 @@
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ engine::SceneObject* HomeManager::reward_popup() {
 
 void HomeManager::show_no_internet_notice() {
   if (engine().find(std::string(kPopupPath) + "/NoInternet(Clone)") != nullptr) return;
-  engine::SceneObject* copy = engine().instantiate("NoInternet", engine().find(kPopupPath));
+  engine::SceneObject* copy = engine().instantiate(templates::NoInternet, engine().find(kPopupPath));
   if (copy == nullptr) return;
   if (engine::SceneObject* text = copy->child(0); text != nullptr && text->label() != nullptr)
     text->label()->color = engine::Color{1, 1, 1, 1};

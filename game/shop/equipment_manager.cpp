@@ -9,6 +9,7 @@
 #include "game/shop/store_category.h"
 #include "game/state/pref_keys.h"
 #include "game/state/object_helpers.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -80,7 +81,7 @@ void EquipmentManager::OnClickItemPower() {
   if (visible(ui->TimeCanvas)) {
     // One power at a time: a notice (one, however fast the taps) and the item stays owned.
     if (engine().find(kNotice) != nullptr) return;
-    if (engine::SceneObject* notice = engine().instantiate("NotPower", engine().require(kNoticeParent))) {
+    if (engine::SceneObject* notice = engine().instantiate(templates::NotPower, engine().require(kNoticeParent))) {
       notice->set_local_scale({1, 1, 1});
       engine().destroy_after(notice->handle(), 1.0);
     }

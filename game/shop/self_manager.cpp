@@ -6,6 +6,7 @@
 #include "game/gym/ui_manager.h"
 #include "game/state/pref_keys.h"
 #include "game/state/object_helpers.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ engine::SceneObject* SelfManager::open_popup(const char* stat_label) {
   }
   UiManager& ui = *UiInstance;
   engine().destroy(ui.dumblles2.get());
-  engine::SceneObject* popup = engine().instantiate("BuyPopup", ui.StoreCanvas.get());
+  engine::SceneObject* popup = engine().instantiate(templates::BuyPopup, ui.StoreCanvas.get());
   if (popup == nullptr) return nullptr;
   popup->set_local_scale({1, 1, 0});
   ui.dumblles2 = popup->handle();

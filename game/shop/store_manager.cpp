@@ -11,6 +11,7 @@
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 #include "game/state/object_helpers.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void StoreManager::describe(engine::TypeBuilder<StoreManager>& t) {
 
 void StoreManager::not_enough_money(UiManager& ui, bool bike) {
   engine().destroy(ui.dumblles2.get());
-  engine::SceneObject* popup = engine().instantiate("NoEnoughCoin", ui.StoreCanvas.get());
+  engine::SceneObject* popup = engine().instantiate(templates::NoEnoughCoin, ui.StoreCanvas.get());
   if (popup != nullptr) {
     popup->set_local_scale({1, 1, 0});
     ui.NoCoin = popup->handle();

@@ -7,7 +7,9 @@
 #include "game/state/money_text.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/saturating.h"
 #include "game/state/stamina_points.h"
+#include "game/state/template_names.h"
 
 namespace game {
 
@@ -57,8 +59,10 @@ void StationController::watch_levels() {
   }
 }
 
+// A level below 1 is one no play leaves; it counts as the first level, as a station never levelled does.
 void StationController::hold_level_at_one() {
-  if (prefs().get_string(constants_.marker_key).empty()) prefs().set_int(constants_.level_key, 1);
+  if (prefs().get_string(constants_.marker_key).empty() || prefs().get_int(constants_.level_key) < 1)
+    prefs().set_int(constants_.level_key, 1);
 }
 
 void StationController::show_level_and_bar() {
@@ -142,7 +146,7 @@ float StationController::fill_increment() {
 }
 
 void StationController::raise_no_stamina() {
-  engine::SceneObject* popup = engine().instantiate("NoStamina", engine().require(constants_.no_stamina_parent));
+  engine::SceneObject* popup = engine().instantiate(templates::NoStamina, engine().require(constants_.no_stamina_parent));
   if (popup == nullptr) return;
   no_stamina_popup_ = popup->handle();
   if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
@@ -182,7 +186,7 @@ void StationController::level_up_if_full() {
   if (constants_.level_up_needs_no_selection && engine().input().selected() != nullptr) return;
   engine::SceneObject* bar = parts().level_bar;
   if (fill_of(bar) != 1.0f) return;
-  const int level = prefs().get_int(constants_.level_key) + 1;
+  const int level = saturating_add(prefs().get_int(constants_.level_key), 1);
   prefs().set_int(constants_.level_key, level);
   set_fill(bar, 0);
   if (constants_.speed_key != nullptr) {
@@ -190,8 +194,9 @@ void StationController::level_up_if_full() {
     apply_speed(prefs().get_float(*constants_.speed_key));
   }
   if (SoundManager* sound = sound_player(engine())) sound->OnClear();
-  if (engine::SceneObject* dust = engine().instantiate("StarDust")) engine().destroy_after(dust->handle(), 1.0);
-  prefs().set_int(keys::StaminaPoint, prefs().get_int(keys::StaminaPoint) + stamina_points_for_level(level));
+  if (engine::SceneObject* dust = engine().instantiate(templates::StarDust)) engine().destroy_after(dust->handle(), 1.0);
+  prefs().set_int(keys::StaminaPoint,
+                  saturating_add(prefs().get_int(keys::StaminaPoint), stamina_points_for_level(level)));
   prefs().set_string(constants_.marker_key, constants_.marker_value);
   prefs().delete_key(constants_.fill_key);
 }
@@ -226,7 +231,7 @@ void StationController::create_emoji(int first, int last) {
   GymView* u = ui();
   if (u == nullptr || !u->screen_shown(constants_.station)) return;
   const int n = engine().random().range(first, last);
-  engine::SceneObject* emoji = engine().instantiate("Emoji-" + std::to_string(n), engine().require(constants_.emoji_parent));
+  engine::SceneObject* emoji = engine().instantiate(templates::EmojiPrefix + std::to_string(n), engine().require(constants_.emoji_parent));
   if (emoji == nullptr) return;
   emoji1 = emoji->handle();
   emoji->set_local_scale({1, 1, 1});

@@ -8,7 +8,7 @@
 // Sheet of pictures, each fitted into a square cell, labelled with its name:
 //   contact_sheet sheet OUT.png CELL COLS [--font FILE.ttf] FILE.svg...
 // One character rig assembled from the layout the art generator writes:
-//   contact_sheet rig OUT.png docs/art/rigs.json RIG [TIER] [--font FILE.ttf]
+//   contact_sheet rig OUT.png tools/content/rigs.json RIG [TIER] [--font FILE.ttf]
 // The rig mode places every part by centre and rotation exactly as the engine
 // would (canvas units, y up, counter-clockwise degrees), which shows whether
 // the body parts line up.

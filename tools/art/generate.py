@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes every picture of GymTap into assets/pictures/ and the catalogue beside them.
 
-Run from anywhere: python3 tools/art/generate.py
-The output depends on nothing but this code, so reruns change nothing.
+Run from anywhere: python3 tools/art/generate.py [--out DIR]
+The output depends on nothing but this code, so reruns change nothing. With
+--out the files go under DIR at the same places as in the source tree.
 """
+import argparse
 import os
 import sys
 
@@ -28,16 +30,19 @@ labels carry every word.
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Writes GymTap's pictures.")
+    parser.add_argument("--out", default=ROOT, help="root folder to write into (default: the source tree)")
+    out_root = os.path.abspath(parser.parse_args().out)
     reg = Registry()
     for module in (ui_buttons, ui_marks, ui_panels, body, faces, machines_bike, machines_gym,
                    effects, backgrounds, home_art):
         module.build(reg)
-    out = os.path.join(ROOT, "assets", "pictures")
+    out = os.path.join(out_root, "assets", "pictures")
     reg.write(out)
     with open(os.path.join(out, "CATALOGUE.md"), "w", newline="\n") as f:
         f.write(reg.catalogue(INTRO, catalogue_notes.appendix()))
-    rig_docs.write(ROOT)
-    print(f"{len(reg.pictures)} pictures written to {os.path.relpath(out, ROOT)}")
+    rig_docs.write(out_root)
+    print(f"{len(reg.pictures)} pictures written to {out}")
 
 
 if __name__ == "__main__":

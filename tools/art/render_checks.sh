@@ -25,7 +25,7 @@ done
 for rig in "dumbbell_effort 7" "pulldown_rest 4" "biking_pedal_2 1" "walking_walk_2 5"; do
     set -- $rig
     # shellcheck disable=SC2086
-    "$SHEET" rig "$BUILD/rig_$1_t$2.png" docs/art/rigs.json "$1" "$2" $FONT_ARG
+    "$SHEET" rig "$BUILD/rig_$1_t$2.png" tools/content/rigs.json "$1" "$2" $FONT_ARG
 done
 
 # shellcheck disable=SC2086

@@ -3,13 +3,21 @@ import json, math, os, re
 
 # The project root, two folders up from this file.
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-PICS = os.path.join(ROOT, "assets/pictures")
+# Where the output goes, at the same places as in the source tree. The art
+# generator's output (pictures, tools/content/rigs.json) is read from there too,
+# so a run into an empty folder after the art generator checks the whole chain.
+OUT = ROOT
 _sizes = {}
+
+
+def set_out(folder):
+    global OUT
+    OUT = os.path.abspath(folder)
 
 
 def pic_size(name):
     if name not in _sizes:
-        text = open(os.path.join(PICS, name + ".svg")).read(600)
+        text = open(os.path.join(OUT, "assets/pictures", name + ".svg")).read(600)
         w = float(re.search(r'width="([0-9.]+)', text).group(1))
         h = float(re.search(r'height="([0-9.]+)', text).group(1))
         _sizes[name] = (w, h)
@@ -122,7 +130,7 @@ def dump(v, indent=0, width=118):
 
 
 def write(path, data):
-    full = os.path.join(ROOT, path)
+    full = os.path.join(OUT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
         f.write(dump(data) + "\n")

@@ -1,11 +1,12 @@
-"""The four station characters, built from docs/art/rigs.json, and their animation clips.
+"""The four station characters, built from rigs.json (written by tools/art), and their animation clips.
 
 Rig parts turn about joints: each moving limb is a pivot object at its joint
 holding its picture offset along the limb, so a clip keys only the pivot."""
 import json, math
 from common import *
 
-RIGS = json.load(open(ROOT + "/docs/art/rigs.json"))["rigs"]
+import common
+RIGS = json.load(open(common.OUT + "/tools/content/rigs.json"))["rigs"]
 FAR = tint_of([0.78, 0.78, 0.86])
 SHOULDER = (135, 215)
 UPPER_LEN, UPPER_OFF = 135, 63     # shoulder to elbow; shoulder to the picture centre

@@ -98,6 +98,7 @@ TEST_F(SettingsTest, ABadOverrideIsReportedAndTheBuiltinFileUsed) {
   const Case cases[] = {
       {"{ \"ads\": {\n  \"latency_seconds\": 0.5,,\n} }", "line 2, column 26: syntax error"},
       {"", "line 1, column 1: syntax error"},
+      {R"({"ads": {"latency_seconds": 8E3333}})", "number overflow parsing '8E3333'"},
       {R"({"ads": {"latency_seconds": "fast"}})", "ads.latency_seconds: expected a number, found a string"},
       {R"({"ads": {"latency_seconds": -1}})", "ads.latency_seconds: expected a number from 0 to 60, found -1"},
       {R"({"ads": {"auto_viewer": 1}})", "ads.auto_viewer: expected true or false, found a number"},
@@ -131,6 +132,24 @@ TEST_F(SettingsTest, ABadOverrideIsReportedAndTheBuiltinFileUsed) {
     EXPECT_NE(load.errors.back().find("using the built-in settings"), std::string::npos);
     EXPECT_TRUE(log_.contains(c.expected));
   }
+}
+
+TEST_F(SettingsTest, AnOverrideNestedTooDeepIsRefusedBeforeItCanOverflowTheStack) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "{\"ads\": ";
+  deep += "1" + std::string(100000, '}');
+  const engine::SettingsLoad load = load_with_override(deep);
+  ASSERT_TRUE(load.settings);
+  EXPECT_FALSE(load.used_override);
+  ASSERT_EQ(load.errors.size(), 2u);
+  EXPECT_EQ(load.errors[0], (dir_ / "settings.json").string() + ": ads.ads.ads.ads ... ads.ads.ads.ads: nested deeper than 64 levels");
+  EXPECT_NE(load.errors[1].find("using the built-in settings"), std::string::npos);
+
+  const engine::SettingsLoad deep_builtin = engine::load_settings(write("builtin.json", std::string(100000, '[') +
+                                                                                         std::string(100000, ']')), {}, log_);
+  EXPECT_FALSE(deep_builtin.settings);
+  ASSERT_EQ(deep_builtin.errors.size(), 1u);
+  EXPECT_NE(deep_builtin.errors[0].find("nested deeper than 64 levels"), std::string::npos);
 }
 
 TEST_F(SettingsTest, EveryMistakeOfAFileIsListedInOnePass) {

@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
     Content, ContentErrorsTest,
     ::testing::Values(
         BadContent{"SyntaxError", "scenes/main.json", R"({"objects": [)", "main.json: (top): not valid JSON"},
+        BadContent{"ScaleBeyondAFloat", "scenes/main.json", R"({"objects": [{"name": "A", "scale": 1e300}]})",
+                   "main.json: objects[0].scale: number out of range"},
+        BadContent{"NumberBeyondADouble", "scenes/main.json", R"({"objects": [{"name": "A", "rotation": 1e400}]})",
+                   "main.json: (top): not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
         BadContent{"MisspeltMember", "scenes/main.json", R"({"objects": [{"name": "A", "postion": [0, 0]}]})",
                    "main.json: objects[0].postion: unknown member"},
         BadContent{"WrongType", "scenes/main.json", R"({"objects": [{"name": "A", "position": "left"}]})",
@@ -171,6 +175,112 @@ TEST_F(ContentFolder, ABrokenPathInATemplateIsReportedAtLoad) {
   const auto errors = load_errors();
   ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
   EXPECT_NE(errors[0].find("rig.json: template Rig: Pointer.Target: no object at \"Gone\""), std::string::npos) << errors[0];
+}
+
+}  // namespace
+
+namespace {
+
+std::string repeated(std::size_t times, const std::string& text) {
+  std::string all;
+  for (std::size_t i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+// An object nested `depth` deep through its children.
+std::string deep_object(std::size_t depth) {
+  return repeated(depth, R"({"name": "N", "children": [)") + R"({"name": "Leaf"})" + repeated(depth, "]}");
+}
+
+// Templates T0 ... T<count - 1>, each holding `copies` copies of the next.
+std::string template_chain(int count, int copies) {
+  std::string text = R"({"templates": [)";
+  for (int i = 0; i < count; ++i) {
+    text += std::string(i ? "," : "") + R"({"name": "T)" + std::to_string(i) + R"(", "children": [)";
+    for (int k = 0; k < copies && i + 1 < count; ++k)
+      text += std::string(k ? "," : "") + R"({"template": "T)" + std::to_string(i + 1) + R"(", "name": "C)" +
+              std::to_string(k) + "\"}";
+    text += "]}";
+  }
+  return text + "]}";
+}
+
+TEST_F(ContentFolder, ContentThatWouldExhaustTheStackOrMemoryIsRefusedWithItsPlace) {
+  const struct {
+    const char* name;
+    const char* file;
+    std::string text;
+    const char* expected;
+  } cases[] = {
+      {"a scene nested 7,000 deep", "scenes/main.json", R"({"objects": [)" + deep_object(7000) + "]}",
+       "main.json: objects[0].children[0] ... children[0].children[0]: nested deeper than 64 levels"},
+      {"a template nested 7,000 deep", "templates/rig.json", deep_object(7000),
+       "rig.json: children[0].children[0] ... children[0].children[0]: nested deeper than 64 levels"},
+      {"animation keys nested deep", "animations/moves.json",
+       R"({"controllers": [{"name": "Wave", "clips": [{"name": "w", "length": 1, "tracks": [{"path": "Arm",
+           "property": "rotation", "keys": [)" + std::string(7000, '[') + std::string(7000, ']') + "]}]}]}]}",
+       "moves.json: controllers[0].clips[0] ... [0][0][0][0]: nested deeper than 64 levels"},
+      {"templates holding templates twenty deep", "templates/chain.json", template_chain(20, 1),
+       "chain.json: templates[15].children[0].template: templates nested more than 16 deep"},
+      {"copies that multiply", "templates/chain.json", template_chain(8, 6), "objects in one file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(c.file, c.text);
+    const auto errors = load_errors();
+    bool found = false;
+    for (const auto& e : errors) found = found || e.find(c.expected) != std::string::npos;
+    EXPECT_TRUE(found) << "errors were:\n" << ::testing::PrintToString(errors);
+    fs::remove(root_ / c.file);
+    if (std::string(c.file) == "scenes/main.json") write(c.file, R"({"objects": [{"name": "A"}]})");
+    if (std::string(c.file) == "templates/rig.json") write(c.file, R"({"name": "Rig"})");
+    if (std::string(c.file) == "animations/moves.json") write(c.file, R"({"controllers": []})");
+  }
+}
+
+TEST_F(ContentFolder, ATemplateTheCodeNamesIsCheckedAtLoadAndItsFileNamed) {
+  registry_.require_template("Rig", "rig.json");
+  EXPECT_TRUE(load_errors().empty());
+  registry_.require_template("Popup", "popups.json");
+  registry_.require_template("Coin", "popups.json");
+  const auto errors = load_errors();
+  ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+  const std::string file = (root_ / "templates" / "popups.json").string();
+  EXPECT_EQ(errors[0], file + ": (top): has no template \"Popup\", which the game makes copies of by name");
+  EXPECT_EQ(errors[1], file + ": (top): has no template \"Coin\", which the game makes copies of by name");
+}
+
+TEST_F(ContentFolder, ContentFromMemoryLoadsAsFromTheFolder) {
+  engine::PictureCatalog pictures;
+  pictures.add("dot", {40, 30});
+  engine::ContentTexts texts;
+  texts.templates.push_back({"rig.json", R"({"name": "Rig", "children": [{"name": "Arm", "image": {"picture": "dot"}}]})"});
+  texts.scenes.push_back({"main.json", R"({"objects": [{"template": "Rig", "name": "Player"}]})"});
+  engine::AssetContent content(texts, pictures, registry_);
+  engine::Log log;
+  engine::Engine engine(log, content);
+  engine.load_scene_now(0);
+  ASSERT_NE(engine.find("Player/Arm"), nullptr);
+  EXPECT_FLOAT_EQ(engine.find("Player/Arm")->size().x, 40);
+
+  texts.scenes[0].text = R"({"objects": [{"template": "Nothing"}]})";
+  try {
+    engine::AssetContent broken(texts, pictures, registry_);
+    ADD_FAILURE() << "an unknown template loaded";
+  } catch (const engine::ContentLoadError& e) {
+    ASSERT_EQ(e.errors().size(), 1u);
+    EXPECT_EQ(e.errors()[0], "main.json: objects[0].template: unknown template \"Nothing\"");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentFolder, ANoteBesideTheContentIsNotContent) {
+  for (const char* folder : {"scenes", "templates", "animations"})
+    write(std::string(folder) + "/README.md", "Generated by `python3 tools/content/build.py`; edit the generator.\n");
+  EXPECT_TRUE(load_errors().empty()) << ::testing::PrintToString(load_errors());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-"""Writes the rig layouts: docs/art/rigs.json for tools, docs/art/RIGS.md for people."""
+"""Writes the rig layouts: tools/content/rigs.json for the content generator and the
+contact sheet, docs/art/RIGS.md for people."""
 import json
 import os
 
@@ -19,7 +20,7 @@ The whole rig may be scaled as one (about 0.8 fits a station screen).
 
 Tiered pictures are named with `_t1_`: replace the 1 by the tier. The far
 limbs of the side views carry a tint (a multiply colour) so they read as
-behind. Every pose of every rig, with all positions, is in `rigs.json`;
+behind. Every pose of every rig, with all positions, is in `tools/content/rigs.json`;
 `tools/art/contact_sheet rig` draws any of them through SDL2_image.
 
 Fixed points, hip frame:
@@ -92,13 +93,15 @@ def write(root):
     layouts = rigs.all_layouts()
     folder = os.path.join(root, "docs", "art")
     os.makedirs(folder, exist_ok=True)
+    data_folder = os.path.join(root, "tools", "content")
+    os.makedirs(data_folder, exist_ok=True)
     doc = {"pictures": "assets/pictures", "hip_in_view": [0, -40], "view": [900, 1300],
            "rigs": {}}
     for name, poses in layouts.items():
         for pose, parts in poses.items():
             doc["rigs"][f"{name}_{pose}"] = {"view": [900, 1300], "hip_in_view": [0, -40],
                                              "parts": parts}
-    with open(os.path.join(folder, "rigs.json"), "w", newline="\n") as f:
+    with open(os.path.join(data_folder, "rigs.json"), "w", newline="\n") as f:
         json.dump(doc, f, indent=1, sort_keys=True)
         f.write("\n")
     cr = (rigs.BIKE_AT[0] + rigs.CRANK[0] - rigs.BIKE_AT[0], rigs.CRANK[1])

@@ -1,0 +1,14 @@
+// A headless script: parsed whole, as before a run.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/headless/script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  engine::Script script;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const auto error = engine::parse_script(text, script);
+  if (error && error->line < 0) __builtin_trap();  // every refusal points at a line
+  return 0;
+}

@@ -1,0 +1,13 @@
+// A templates file, loaded with the real pictures and the real animations' names.
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/fuzz/real_content.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  engine::ContentTexts texts;
+  texts.animations = {fuzz::real_content().animation_names};
+  texts.templates = {{"templates/fuzz.json", fuzz::as_text(data, size)}};
+  fuzz::load_content(texts);
+  return 0;
+}

@@ -1,0 +1,145 @@
+#include "tests/layout/include_rules.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string_view>
+
+namespace layout {
+
+namespace {
+
+// Includes no file under `from` may make.
+struct Forbidden {
+  const char* from;
+  const char* never;
+  const char* rule;
+};
+constexpr Forbidden kForbidden[] = {
+    {"engine/", "game/", "the engine never includes the game"},
+    {"game/", "engine/window/", "the game never includes the window front end"},
+    {"game/", "engine/render/", "the game never includes the drawing"},
+    {"game/", "engine/audio/", "the game never includes the audio outputs"},
+    {"game/", "engine/headless/", "the game never includes the script runner"},
+};
+
+// The game's one-way stack: each folder of game/ and the game folders it may
+// include besides its own. Files directly in game/ sit on top of everything.
+struct GameLayer {
+  const char* folder;
+  const char* may_include;  // space-separated
+};
+constexpr GameLayer kGameStack[] = {
+    {"state", ""},
+    {"audio", "state"},
+    {"stations", "state audio"},
+    {"gym", "state audio stations"},
+    {"shop", "state audio stations gym"},
+    {"home", "state audio stations gym"},
+    {"ads", "state audio stations gym"},
+    {"services", "state audio stations gym"},
+};
+
+constexpr const char* kSourceFolders[] = {"engine", "game"};
+constexpr const char* kSourceExtensions[] = {".h", ".hpp", ".cpp", ".cc"};
+
+bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// "game/stations/station.h" -> "stations"; "" for a file directly in game/.
+std::string game_folder(const std::string& path) {
+  const std::string rest = path.substr(std::string_view("game/").size());
+  const auto slash = rest.find('/');
+  return slash == std::string::npos ? "" : rest.substr(0, slash);
+}
+
+const GameLayer* layer_of(const std::string& folder) {
+  for (const GameLayer& layer : kGameStack)
+    if (folder == layer.folder) return &layer;
+  return nullptr;
+}
+
+std::vector<std::string> allowed(const GameLayer& layer) {
+  std::istringstream words(layer.may_include);
+  std::vector<std::string> folders;
+  for (std::string word; words >> word;) folders.push_back(word);
+  return folders;
+}
+
+std::string describe_allowed(const GameLayer& layer) {
+  const auto folders = allowed(layer);
+  if (folders.empty()) return "nothing else of the game";
+  std::string text = "only";
+  for (std::size_t i = 0; i < folders.size(); ++i)
+    text += std::string(i == 0 ? " " : i + 1 == folders.size() ? " and " : ", ") + "game/" + folders[i] + "/";
+  return text;
+}
+
+// The rule `file` breaks by including `target` (both from the source root); "" when none.
+std::string broken_rule(const std::string& file, const std::string& target) {
+  for (const Forbidden& f : kForbidden)
+    if (starts_with(file, f.from) && starts_with(target, f.never)) return f.rule;
+  if (!starts_with(file, "game/") || !starts_with(target, "game/")) return "";
+  const std::string from = game_folder(file);
+  const std::string to = game_folder(target);
+  if (from.empty() || from == to) return "";
+  const GameLayer* layer = layer_of(from);
+  if (layer == nullptr) return "game/" + from + "/ has no place in the game's stack (add it to the table)";
+  if (to.empty()) return "the files directly in game/ sit on top: nothing in game/ includes them";
+  const auto folders = allowed(*layer);
+  if (std::find(folders.begin(), folders.end(), to) == folders.end())
+    return "game/" + from + "/ may include " + describe_allowed(*layer);
+  return "";
+}
+
+}  // namespace
+
+std::vector<IncludeViolation> check_includes(const std::string& file, const std::string& text) {
+  static const std::regex include_line(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<IncludeViolation> found;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::smatch match;
+    if (!std::regex_search(line, match, include_line)) continue;
+    const std::string written = match[2];
+    if (written.find("..") != std::string::npos) {
+      found.push_back({file, number, written, "includes are relative to the source root, never \"..\""});
+      continue;
+    }
+    std::string target = written;
+    // A quoted include outside the two trees would be found beside the file first.
+    if (match[1] == "\"" && !starts_with(written, "engine/") && !starts_with(written, "game/") &&
+        written.find('/') == std::string::npos) {
+      const auto slash = file.rfind('/');
+      target = slash == std::string::npos ? written : file.substr(0, slash + 1) + written;
+    }
+    if (std::string rule = broken_rule(file, target); !rule.empty()) found.push_back({file, number, written, rule});
+  }
+  return found;
+}
+
+std::vector<IncludeViolation> check_tree(const std::filesystem::path& root) {
+  std::vector<std::filesystem::path> files;
+  for (const char* folder : kSourceFolders) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, ec)) {
+      const std::string extension = entry.path().extension().string();
+      if (entry.is_regular_file() && std::find(std::begin(kSourceExtensions), std::end(kSourceExtensions),
+                                               extension) != std::end(kSourceExtensions))
+        files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<IncludeViolation> found;
+  for (const auto& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto more = check_includes(path.lexically_relative(root).generic_string(), text.str());
+    found.insert(found.end(), more.begin(), more.end());
+  }
+  return found;
+}
+
+}  // namespace layout

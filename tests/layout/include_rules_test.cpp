@@ -1,0 +1,85 @@
+#include "tests/layout/include_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+struct IncludeCase {
+  const char* file;
+  const char* line;
+  const char* rule;  // "" when the include is allowed
+};
+
+TEST(IncludeRules, EachIncludeIsJudgedByTheLayerOfItsFile) {
+  const IncludeCase cases[] = {
+      {"engine/core/engine.cpp", "#include \"engine/core/log.h\"", ""},
+      {"engine/data/loader.cpp", "#include \"game/state/pref_keys.h\"", "the engine never includes the game"},
+      {"engine/data/loader.cpp", "#  include <game/state/pref_keys.h>", "the engine never includes the game"},
+      {"game/gym/ui_manager.cpp", "#include \"engine/render/renderer.h\"", "the game never includes the drawing"},
+      {"game/home/home.cpp", "#include \"engine/window/window_loop.h\"", "the game never includes the window front end"},
+      {"game/audio/sound.cpp", "#include \"engine/audio/mixer.h\"", "the game never includes the audio outputs"},
+      {"game/state/keys.cpp", "#include \"engine/headless/script.h\"", "the game never includes the script runner"},
+      {"game/stations/station.cpp", "#include \"engine/prefs/preference_store.h\"", ""},
+      // The one-way stack.
+      {"game/stations/station.cpp", "#include \"game/state/pref_keys.h\"", ""},
+      {"game/stations/station.cpp", "#include \"game/audio/sound_manager.h\"", ""},
+      {"game/stations/station.cpp", "#include \"game/stations/station.h\"", ""},
+      {"game/stations/station.cpp", "#include \"game/gym/ui_manager.h\"",
+       "game/stations/ may include only game/state/ and game/audio/"},
+      {"game/gym/ui_manager.cpp", "#include \"game/shop/boost_timers.h\"",
+       "game/gym/ may include only game/state/, game/audio/ and game/stations/"},
+      {"game/shop/bg_selected.cpp", "#include \"game/gym/ui_manager.h\"", ""},
+      {"game/shop/bg_selected.cpp", "#include \"game/home/home_manager.h\"",
+       "game/shop/ may include only game/state/, game/audio/, game/stations/ and game/gym/"},
+      {"game/state/money.cpp", "#include \"game/audio/sound_manager.h\"", "game/state/ may include nothing else of the game"},
+      {"game/audio/sound.cpp", "#include \"game/state/pref_keys.h\"", ""},
+      {"game/game_behaviours.cpp", "#include \"game/home/home_manager.h\"", ""},
+      {"game/home/home.cpp", "#include \"game/game_behaviours.h\"",
+       "the files directly in game/ sit on top: nothing in game/ includes them"},
+      {"game/economy/wallet.cpp", "#include \"game/state/pref_keys.h\"",
+       "game/economy/ has no place in the game's stack (add it to the table)"},
+      // A bare quoted name is the file's own folder.
+      {"game/stations/station.cpp", "#include \"station.h\"", ""},
+      {"game/state/keys.cpp", "#include \"../gym/ui_manager.h\"", "includes are relative to the source root, never \"..\""},
+      // Not includes.
+      {"engine/core/a.cpp", "// #include \"game/x.h\" was here", ""},
+      {"engine/core/a.cpp", "const char* s = \"game/state/x.h\";", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.line);
+    const auto found = layout::check_includes(c.file, std::string("#pragma once\n") + c.line + "\n");
+    if (*c.rule == '\0') {
+      EXPECT_TRUE(found.empty()) << found[0].rule;
+    } else {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0].rule, c.rule);
+      EXPECT_EQ(found[0].line, 2);
+      EXPECT_EQ(found[0].file, c.file);
+    }
+  }
+}
+
+TEST(IncludeRules, TheTreeCheckNamesEveryOffendingFileAndLine) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("gymtap-layout-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  auto write = [&](const char* file, const char* text) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << text;
+  };
+  write("engine/core/good.h", "#pragma once\n#include <vector>\n");
+  write("engine/core/bad.cpp", "#include \"engine/core/good.h\"\n\n#include \"game/state/keys.h\"\n");
+  write("game/state/keys.h", "#pragma once\n#include \"game/gym/ui.h\"\n");
+  write("game/state/notes.txt", "#include \"game/gym/ui.h\"\n");  // not a source file
+  const auto found = layout::check_tree(root);
+  fs::remove_all(root);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].file + ":" + std::to_string(found[0].line), "engine/core/bad.cpp:3");
+  EXPECT_EQ(found[1].file + ":" + std::to_string(found[1].line), "game/state/keys.h:2");
+}
+
+}  // namespace
