@@ -34,6 +34,10 @@ void Engine::step_frame() {
 }
 
 void Engine::start_pending() {
+  // Whether a behaviour is due to start changes only with the scene's
+  // structure (made, enabled, shown): an unchanged scene has none waiting.
+  if (structure_revision_ == start_checked_at_) return;
+  start_checked_at_ = structure_revision_;
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b->destroyed_ || b->started_ || !b->created_ || !b->enabled_ || !b->shown()) continue;

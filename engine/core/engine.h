@@ -91,6 +91,9 @@ class Engine final {
   SceneObject* find(std::string_view path) const;
   // The same, but logs "not found: PATH" when nothing matches.
   SceneObject* require(std::string_view path) const;
+  // Moves on whenever what `find` or `shown` could answer may have changed:
+  // an object made, destroyed, renamed, moved, switched on or off.
+  std::uint64_t structure_revision() const { return structure_revision_; }
   // Every shown object in drawing (tree) order.
   void for_each_shown(const std::function<void(SceneObject&)>& visit) const;
   // The topmost shown object under a canvas point that takes touches.
@@ -164,6 +167,8 @@ class Engine final {
   ObjectArena arena_;
   std::vector<SceneObject*> roots_;
   NameIndex by_name_;
+  std::uint64_t structure_revision_ = 0;
+  std::uint64_t start_checked_at_ = UINT64_MAX;
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<SceneObject*> animated_;
   std::vector<SceneObject*> animation_targets_;

@@ -17,17 +17,20 @@ SceneObject& Engine::create_object(std::string name, SceneObject* parent) {
 }
 
 void Engine::attach(SceneObject& object, SceneObject* parent) {
+  ++structure_revision_;
   object.parent_ = parent;
   (parent != nullptr ? parent->children_ : roots_).push_back(&object);
 }
 
 void Engine::detach(SceneObject& object) {
+  ++structure_revision_;
   auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
   object.parent_ = nullptr;
 }
 
 void Engine::on_renamed(SceneObject& object, const std::string& old_name) {
+  ++structure_revision_;
   if (auto it = by_name_.find(old_name); it != by_name_.end()) {
     std::erase(it->second, &object);
     if (it->second.empty()) by_name_.erase(it);
@@ -39,6 +42,7 @@ void Engine::register_behaviour(Behaviour& b, SceneObject& owner, const Behaviou
   b.object_ = &owner;
   b.type_ = type;
   behaviours_.push_back(&b);
+  ++structure_revision_;
 }
 
 SceneObject* Engine::instantiate(std::string_view template_name, SceneObject* parent) {
@@ -66,6 +70,7 @@ SceneObject& Engine::build(const ObjectPlan& plan, SceneObject* parent, std::str
                            std::vector<std::pair<const ObjectPlan*, SceneObject*>>& built) {
   SceneObject& o = create_object(std::move(name), parent);
   o.active_ = plan.active;
+  ++structure_revision_;
   o.position_ = plan.position;
   o.scale_ = plan.scale;
   o.rotation_ = plan.rotation;
@@ -181,14 +186,17 @@ void Engine::create_and_enable(Behaviour& b) {
   if (b.destroyed_) return;
   if (!b.created_) {
     b.created_ = true;
+    ++structure_revision_;
     b.awake();
   }
   if (b.destroyed_ || !b.object_->shown() || b.enabled_) return;
   b.enabled_ = true;
+  ++structure_revision_;
   b.on_enable();
 }
 
 void Engine::on_active_changed(SceneObject& object, bool was_shown) {
+  ++structure_revision_;
   const bool now = object.shown();
   if (now != was_shown) set_shown(object, now);
 }
@@ -223,6 +231,7 @@ void Engine::destroy(SceneObject* object) {
 }
 
 void Engine::destroy_tree(SceneObject& o, bool was_shown) {
+  ++structure_revision_;
   for (auto& b : o.behaviours_) {
     if (was_shown && b->enabled_) {
       b->enabled_ = false;

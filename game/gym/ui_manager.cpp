@@ -207,13 +207,23 @@ bool UiManager::screen_shown(Station station) const {
   return screen != nullptr && screen->shown();
 }
 
+bool UiManager::gate_closed_by_overlay() const {
+  return visible(StatusCanvas) || visible(StoreCanvas) || visible(EquipmentCanvas) || visible(SelectionCanvas) ||
+         visible(workoutDoneCanvas) || visible(characterDoneCanvas);
+}
+
 bool UiManager::exercise_gate_open(Station station) const {
-  if (visible(StatusCanvas) || visible(StoreCanvas) || visible(EquipmentCanvas) || visible(SelectionCanvas) ||
-      visible(workoutDoneCanvas) || visible(characterDoneCanvas))
-    return false;
-  for (Station other : kAllStations)
-    if (other != station && screen_shown(other)) return false;
-  return true;
+  if (const std::uint64_t now = engine().structure_revision(); now != gate_revision_) {
+    const bool overlay = gate_closed_by_overlay();
+    for (Station own : kAllStations) {
+      bool open = !overlay;
+      for (Station other : kAllStations)
+        if (open && other != own && screen_shown(other)) open = false;
+      gate_open_[static_cast<std::size_t>(own)] = open;
+    }
+    gate_revision_ = now;
+  }
+  return gate_open_[static_cast<std::size_t>(station)];
 }
 
 bool UiManager::double_money_indicator_shown() const {

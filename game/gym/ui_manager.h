@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,10 @@ class UiManager final : public BikingStation, public GymView {
   class PullDownMachineManager* PullDownInstance = nullptr;
   engine::ObjectHandle objToEnable, ChrToEnable;
   int requiredInt = 50;
+  // Every station asks each frame; the answers hold until the scene changes.
+  bool gate_closed_by_overlay() const;
+  mutable std::uint64_t gate_revision_ = UINT64_MAX;
+  mutable std::array<bool, 4> gate_open_{};
 };
 
 }  // namespace game

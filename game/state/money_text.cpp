@@ -1,6 +1,8 @@
 #include "game/state/money_text.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 
@@ -21,7 +23,20 @@ std::string rounded_whole(double value) {
   return buffer;
 }
 
-std::string money_text(float money) { return "$ " + rounded_whole(money); }
+std::string money_text(float money) {
+  // Every station and the heads-up display show the same amount each frame:
+  // the last text is kept (by the float's bits, so -0 and NaN stay distinct).
+  thread_local bool known = false;
+  thread_local std::uint32_t last_bits = 0;
+  thread_local std::string last_text;
+  const auto bits = std::bit_cast<std::uint32_t>(money);
+  if (!known || bits != last_bits) {
+    last_text = "$ " + rounded_whole(money);
+    last_bits = bits;
+    known = true;
+  }
+  return last_text;
+}
 
 std::string money_text_truncated(float money) {
   if (!std::isfinite(money)) return "$ 0";

@@ -47,8 +47,9 @@ std::array<LevelWatch, 3> BikingStation::watches() {
 
 engine::SceneObject* BikingStation::bike() const {
   engine::PreferenceStore& p = engine().prefs();
-  if (p.get_string(keys::abcd).empty()) return engine().find(kDefaultBike);
-  return engine().find(p.get_string(keys::CycleNo) + "(Clone)");
+  if (p.get_string(keys::abcd).empty()) return bike_found_.find(engine(), kDefaultBike);
+  bike_path_.assign(p.get_string(keys::CycleNo)).append("(Clone)");
+  return bike_found_.find(engine(), bike_path_);
 }
 
 void BikingStation::animate(Moment moment) {

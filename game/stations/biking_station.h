@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/cached_find.h"
 #include "engine/core/object_handle.h"
 #include "game/stations/station_controller.h"
 
@@ -50,6 +51,11 @@ class BikingStation : public StationController {
   void animate(Moment moment) override;
   void switch_buttons(bool interactable) override;
   void apply_speed(float speed) override;
+
+ private:
+  // Asked every frame while exercising: kept until the scene changes.
+  mutable engine::CachedFind bike_found_;
+  mutable std::string bike_path_;
 };
 
 }  // namespace game
