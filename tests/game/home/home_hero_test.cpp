@@ -1,44 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
 
-#include "engine/core/engine.h"
-#include "engine/data/asset_content.h"
-#include "engine/prefs/preference_store.h"
-#include "engine/runtime/session.h"
-#include "game/game_behaviours.h"
 #include "game/state/pref_keys.h"
+#include "tests/game/home/home_fixture.h"
 
 namespace game {
 namespace {
 
 // The real game content on a fresh data folder, on the home screen.
-class HomeHeroTest : public ::testing::Test {
+class HomeHeroTest : public testing::HomeTest {
  protected:
   void SetUp() override {
-    log_.set_stderr_level(engine::LogLevel::error);
-    register_game_behaviours(registry_);
-    content_ = std::make_unique<engine::AssetContent>(GYMTAP_TEST_ASSETS, registry_);
-    data_ = std::filesystem::temp_directory_path() /
-            ("gymtap-home-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
-    engine::Session::Options options;
-    options.data_dir = data_;
-    session_ = std::make_unique<engine::Session>(log_, *content_, std::move(options));
-    session_->start();
+    HomeTest::SetUp();
     frames(1);
-  }
-  void TearDown() override {
-    session_.reset();
-    std::filesystem::remove_all(data_);
-  }
-
-  engine::Engine& engine() { return session_->engine(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) session_->step_frame();
   }
   void come_home() {
     engine().load_scene(0);
@@ -61,12 +38,6 @@ class HomeHeroTest : public ::testing::Test {
       }
     return {low, high};
   }
-
-  engine::Log log_;
-  engine::BehaviourRegistry registry_;
-  std::unique_ptr<engine::AssetContent> content_;
-  std::filesystem::path data_;
-  std::unique_ptr<engine::Session> session_;
 };
 
 TEST_F(HomeHeroTest, TheHeroIsTheCharacterInPlay) {
