@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game/gym_bench_fixture.h"
+#include "bench/game/gym_scenarios.h"
 #include "bench/game/reference_frame.h"
 
 namespace {
@@ -17,66 +18,36 @@ void BM_ReferenceFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceFrame);
 
-// The three other stations part way up, as a player who levels them in turn.
-void seed_levelled(engine::PreferenceStore& p) {
-  p.set_string("abcPlayer", "xyPlayer");
-  p.set_int("DumbellsLevel", 12);
-  p.set_string("abcCycle", "xyy");
-  p.set_int("WalkingLevel", 25);
-  p.set_string("abcPullDownMachine", "xyy1");
-  p.set_int("PullDownLevel", 37);
-}
-
-// Every station below level 50, the bike levelling while the touch is held,
-// saving on: the frame a player plays most. `saving` off leaves the changes
-// in memory, to tell the game's own work from the commits'.
+// The frame a player plays most, saving on or off.
 void levelling(benchmark::State& state, bool saving) {
-  Gym gym(seed_levelled);
-  if (!saving) gym.session->database().set_commit_interval(1e12);
-  gym.open_every_station();
-  gym.ui().OnCycleCharacter();
-  gym.session->step_frame();
-  gym.hold();
+  const auto gym = bench::levelling_gym(saving);
   int frame = 0;
   for (auto _ : state) {
-    if (++frame % 500 == 0) gym.refill_stamina();
-    if (frame % 4096 == 0 && gym.prefs().get_int("CycleLevel") > 40) {
+    bench::keep_stamina(*gym, ++frame);
+    if (bench::starts_over(*gym, frame)) {
       state.PauseTiming();
-      gym.prefs().set_int("CycleLevel", 1);  // the next player starts over
+      bench::start_over(*gym);
       state.ResumeTiming();
     }
-    gym.session->step_frame();
+    gym->session->step_frame();
   }
-  state.counters["level"] = gym.prefs().get_int("CycleLevel");
+  state.counters["level"] = gym->prefs().get_int("CycleLevel");
 }
 void BM_LevellingFrame(benchmark::State& state) { levelling(state, true); }
 BENCHMARK(BM_LevellingFrame);
 void BM_LevellingFrameNoCommits(benchmark::State& state) { levelling(state, false); }
 BENCHMARK(BM_LevellingFrameNoCommits);
 
-// The bike past level 50 and its workout-done screen up, the touch still
-// held: nothing changes and nothing is saved.
 void BM_FinishedStationFrame(benchmark::State& state) {
-  Gym gym([](engine::PreferenceStore& p) {
-    seed_levelled(p);
-    p.set_string("abc", "xy");
-    p.set_int("CycleLevel", 50);
-    p.set_float("FillLevelUi", 0.9995f);
-  });
-  gym.open_every_station();
-  gym.ui().OnCycleCharacter();
-  gym.session->step_frame();
-  gym.hold();
-  for (int i = 0; i < 120; ++i) gym.session->step_frame();  // level 51, then the done screen
-  const bool done = gym.ui().workoutDoneCanvas && gym.ui().workoutDoneCanvas->shown();
-  if (!done || gym.prefs().get_int("CycleLevel") <= 50) {
+  const auto gym = bench::finished_gym();
+  if (!gym) {
     state.SkipWithError("the bike did not finish");
     return;
   }
   int frame = 0;
   for (auto _ : state) {
-    if (++frame % 500 == 0) gym.refill_stamina();
-    gym.session->step_frame();
+    bench::keep_stamina(*gym, ++frame);
+    gym->session->step_frame();
   }
 }
 BENCHMARK(BM_FinishedStationFrame);
@@ -88,7 +59,7 @@ void BM_GymFrameBiking(benchmark::State& state) {
   gym.hold();
   int frame = 0;
   for (auto _ : state) {
-    if (++frame % 500 == 0) gym.refill_stamina();
+    bench::keep_stamina(gym, ++frame);
     gym.session->step_frame();
   }
 }
@@ -103,7 +74,7 @@ void BM_GymFrameAllStations(benchmark::State& state) {
   gym.hold();
   int frame = 0;
   for (auto _ : state) {
-    if (++frame % 500 == 0) gym.refill_stamina();
+    bench::keep_stamina(gym, ++frame);
     gym.session->step_frame();
   }
 }

@@ -15,18 +15,54 @@ const AnimationClip* AnimationController::clip(const std::string& clip_name) con
   return nullptr;
 }
 
+double clip_time(const AnimationClip& clip, double time, double& laps) {
+  if (!(clip.length > 0)) return time;
+  if (!clip.loop) return std::min(time, clip.length);
+  const double length = clip.length;
+  if (!(time >= 0) || std::isinf(time) || std::isinf(length)) return std::fmod(time, length);
+  // The remainder time - laps * length is a double whenever laps is the
+  // right count, and fma computes it with one rounding, so it is exactly
+  // what fmod returns; a wrong count lands outside [0, length). Most frames
+  // the count of the last frame is still right.
+  double rest = std::fma(-laps, length, time);
+  if (rest >= 0 && rest < length) return rest;
+  laps = std::floor(time / length);
+  rest = std::fma(-laps, length, time);
+  if (rest < 0) rest = std::fma(-(laps -= 1), length, time);
+  else if (rest >= length) rest = std::fma(-(laps += 1), length, time);
+  return rest >= 0 && rest < length ? rest : std::fmod(time, length);
+}
+
 namespace {
 
+using Keys = std::vector<AnimationTrack::Key>;
+
 // Index of the last key at or before `time` (0 when time is before the first key).
-std::size_t key_before(const std::vector<AnimationTrack::Key>& keys, double time) {
+std::size_t key_before(const Keys& keys, double time) {
   auto it = std::upper_bound(keys.begin(), keys.end(), time,
                              [](double t, const AnimationTrack::Key& k) { return t < k.time; });
   return it == keys.begin() ? 0 : static_cast<std::size_t>(it - keys.begin() - 1);
 }
 
-void apply_track(const AnimationTrack& track, double time, SceneObject& target) {
+// The same index, looked for first at the key of the last frame and the one
+// after it, where a frame a little later nearly always finds it.
+std::size_t key_from(const Keys& keys, double time, std::uint32_t& cursor) {
+  const std::size_t last = cursor;
+  if (last < keys.size() && keys[last].time <= time) {
+    if (last + 1 == keys.size() || time < keys[last + 1].time) return last;
+    if (keys[last + 1].time <= time && (last + 2 == keys.size() || time < keys[last + 2].time)) {
+      cursor = static_cast<std::uint32_t>(last + 1);
+      return last + 1;
+    }
+  }
+  const std::size_t found = key_before(keys, time);
+  cursor = static_cast<std::uint32_t>(found);
+  return found;
+}
+
+void apply_track(const AnimationTrack& track, double time, SceneObject& target, std::uint32_t& cursor) {
   if (track.keys.empty()) return;
-  const std::size_t i = key_before(track.keys, time);
+  const std::size_t i = key_from(track.keys, time, cursor);
   const auto& a = track.keys[i];
   if (track.property == AnimatedProperty::picture) {
     // Most frames the key's picture is already the one shown.
@@ -56,14 +92,10 @@ void apply_track(const AnimationTrack& track, double time, SceneObject& target) 
 
 }  // namespace
 
-void apply_clip(const AnimationClip& clip, double time, const std::vector<SceneObject*>& targets) {
-  double t = time;
-  if (clip.length > 0) {
-    // A clip that does not loop holds its last pose.
-    t = clip.loop ? std::fmod(time, clip.length) : std::min(time, clip.length);
-  }
-  for (std::size_t i = 0; i < clip.tracks.size() && i < targets.size(); ++i)
-    if (targets[i] != nullptr) apply_track(clip.tracks[i], t, *targets[i]);
+void apply_clip(const AnimationClip& clip, double time, std::span<TrackPose> tracks, double& laps) {
+  const double t = clip_time(clip, time, laps);
+  for (std::size_t i = 0; i < clip.tracks.size() && i < tracks.size(); ++i)
+    if (tracks[i].target != nullptr) apply_track(clip.tracks[i], t, *tracks[i].target, tracks[i].key);
 }
 
 }  // namespace engine

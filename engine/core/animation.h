@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,8 +39,20 @@ struct AnimationController {
   const AnimationClip* clip(const std::string& clip_name) const;
 };
 
-// Applies a clip at a time (seconds) to its targets: one object per track,
-// null where a track's path found nothing.
-void apply_clip(const AnimationClip& clip, double time, const std::vector<SceneObject*>& targets);
+// One track's target (null where the track's path found nothing) and the key
+// it stood at the last time the clip was applied: the next frame, a little
+// later, looks there first. Any key, even 0, gives the same pose.
+struct TrackPose {
+  SceneObject* target = nullptr;
+  std::uint32_t key = 0;
+};
+
+// Applies a clip at a time (seconds) to its tracks' targets, one per track.
+// `laps`, the loops completed the last time, likewise only saves work.
+void apply_clip(const AnimationClip& clip, double time, std::span<TrackPose> tracks, double& laps);
+
+// The time within a clip: a looping clip starts over after its length, one
+// that does not loop holds its last pose. Exactly std::fmod for a loop.
+double clip_time(const AnimationClip& clip, double time, double& laps);
 
 }  // namespace engine

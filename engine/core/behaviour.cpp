@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Engine& Behaviour::engine() const { return object_->engine(); }
-
-bool Behaviour::shown() const { return !destroyed_ && object_ != nullptr && object_->shown(); }
-
 void Behaviour::start_task(std::string name, double seconds, std::function<void()> resume) {
   Engine& e = engine();
   // A task started while hidden or being destroyed (in on_disable, on_destroy)

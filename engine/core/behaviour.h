@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/object_handle.h"
+#include "engine/core/scene_object.h"
 
 namespace engine {
 
@@ -27,10 +28,11 @@ class Behaviour {
   virtual void on_disable() {}
   virtual void on_destroy() {}
 
+  // Inline: controllers reach their engine and ask whether they are shown many times a frame.
   SceneObject& object() const { return *object_; }
-  Engine& engine() const;
+  Engine& engine() const { return object_->engine(); }
   const BehaviourType& type() const { return *type_; }
-  bool shown() const;
+  bool shown() const { return !destroyed_ && object_ != nullptr && object_->shown(); }
 
   // Timed task: runs `resume` once, `seconds` of game time from now. Cancelled
   // by stop_all_tasks, by hiding or destroying the object, and by a scene load.

@@ -47,27 +47,18 @@ void Engine::start_pending() {
 }
 
 void Engine::advance_animations() {
-  std::vector<SceneObject*>& targets = animation_targets_;  // kept, so a frame allocates nothing
   for (std::size_t i = 0; i < animated_.size(); ++i) {
     SceneObject* object = animated_[i];
     Animator* animator = object->animator();
     if (object->destroyed_ || animator == nullptr || !animator->enabled || !animator->has_controller() ||
         !object->shown())
       continue;
-    const AnimationClip* clip = animator->controller()->clip(animator->clip());
-    if (clip == nullptr) continue;
+    ClipPlayback& playback = animator->playback_;
+    if (!playback.current(animator->revision()))
+      playback.start(animator->revision(), animator->controller()->clip(animator->clip()), *object);
+    if (playback.clip() == nullptr) continue;
     animator->advance(kFrameSeconds * animator->speed);
-    if (animator->targets_revision_ != animator->revision()) {
-      animator->targets_.clear();
-      for (const auto& track : clip->tracks) {
-        SceneObject* target = track.path.empty() ? object : object->find_descendant(track.path);
-        animator->targets_.push_back(target != nullptr ? target->handle() : ObjectHandle());
-      }
-      animator->targets_revision_ = animator->revision();
-    }
-    targets.clear();
-    for (const auto& h : animator->targets_) targets.push_back(h.get());
-    apply_clip(*clip, animator->time(), targets);
+    playback.pose(animator->time(), structure_revision_);
   }
 }
 

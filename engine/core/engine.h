@@ -171,7 +171,6 @@ class Engine final {
   std::uint64_t start_checked_at_ = UINT64_MAX;
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<SceneObject*> animated_;
-  std::vector<SceneObject*> animation_targets_;
   std::vector<SceneObject*> doomed_;  // destroyed, freed at the next sweep
   Scheduler scheduler_;
   Input input_;

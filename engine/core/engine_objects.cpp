@@ -16,17 +16,19 @@ SceneObject& Engine::create_object(std::string name, SceneObject* parent) {
   return object;
 }
 
+// The revision moves on after each change, so nothing asked between the
+// change and the count keeps an answer from before it.
 void Engine::attach(SceneObject& object, SceneObject* parent) {
-  ++structure_revision_;
   object.parent_ = parent;
   (parent != nullptr ? parent->children_ : roots_).push_back(&object);
+  ++structure_revision_;
 }
 
 void Engine::detach(SceneObject& object) {
-  ++structure_revision_;
   auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
   object.parent_ = nullptr;
+  ++structure_revision_;
 }
 
 void Engine::on_renamed(SceneObject& object, const std::string& old_name) {
@@ -247,6 +249,7 @@ void Engine::destroy_tree(SceneObject& o, bool was_shown) {
     b->destroyed_ = true;
   }
   o.destroyed_ = true;
+  ++structure_revision_;  // the behaviours above may have asked whether it is shown
   arena_.retire(o.slot_);
   if (auto it = by_name_.find(o.name_); it != by_name_.end()) {
     std::erase(it->second, &o);

@@ -57,11 +57,6 @@ SceneObject* Input::selected() const {
   return object;
 }
 
-void Input::forget(const SceneObject& object) {
-  if (selected_.get() == &object) selected_.reset();
-  if (pressed_.get() == &object) pressed_.reset();
-}
-
 void Input::forget_controls() {
   selected_.reset();
   pressed_.reset();

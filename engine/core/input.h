@@ -37,8 +37,11 @@ class Input final {
   // a quick tap spans two frames.
   void process_frame(Engine& engine);
   // The object was hidden, destroyed or its button switched off: it is
-  // neither selected nor pressed any more.
-  void forget(const SceneObject& object);
+  // neither selected nor pressed any more. Inline: every object hidden passes here.
+  void forget(const SceneObject& object) {
+    if (selected_.get() == &object) selected_.reset();
+    if (pressed_.get() == &object) pressed_.reset();
+  }
   // A scene load: no control of the old scene stays selected, pressed or dragged.
   void forget_controls();
 

@@ -1,16 +1,12 @@
 #include "engine/core/parts.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {
-
-// std::clamp lets a NaN through, and a NaN bar is never full: its station would never level again.
-void Image::set_fill_amount(float value) { fill_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
 void Button::change_interactable(bool value) {
   interactable_ = value;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clip_playback.h"
 #include "engine/core/math.h"
 #include "engine/core/object_handle.h"
 
@@ -27,7 +28,9 @@ class Image final {
   bool blocks_touch = false;  // pop-up backdrops and input blockers
 
   float fill_amount() const { return fill_; }
-  void set_fill_amount(float value);  // kept within 0..1; a NaN is empty
+  // Kept within 0..1. A NaN is empty: a NaN bar is never full, and its
+  // station would never level again. Inline: bars are set every frame.
+  void set_fill_amount(float value) { fill_ = value >= 0.0f ? (value <= 1.0f ? value : 1.0f) : 0.0f; }
 
  private:
   float fill_ = 1.0f;
@@ -97,14 +100,13 @@ class Animator final {
   double time() const { return time_; }
   void advance(double seconds) { time_ += seconds; }
 
-  // Bumped whenever the controller changes so cached targets are rebuilt.
+  // Bumped whenever the controller or the clip changes, so the clip and its
+  // targets are found again.
   unsigned revision() const { return revision_; }
 
  private:
   friend class Engine;
-  // Track targets, resolved once per controller and clip.
-  std::vector<ObjectHandle> targets_;
-  unsigned targets_revision_ = ~0u;
+  ClipPlayback playback_;
 
   std::string controller_name_;
   std::shared_ptr<const AnimationController> controller_;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(engine), structure_revision_(&engine.structure_revision_), name_(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
 void SceneObject::set_name(std::string name) {
@@ -15,15 +16,27 @@ void SceneObject::set_name(std::string name) {
   engine_.on_renamed(*this, old);
 }
 
-void SceneObject::set_active(bool active) {
-  if (active == active_ || destroyed_) return;
+void SceneObject::change_active(bool active) {
   const bool was_shown = shown();
   active_ = active;
   engine_.on_active_changed(*this, was_shown);
 }
 
-SceneObject* SceneObject::child(std::size_t index) const {
-  return index < children_.size() ? children_[index] : nullptr;
+void SceneObject::remember_shown() const {
+  const std::uint64_t now = *structure_revision_;
+  bool shown = true;
+  for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+    if (o != this && o->shown_at_ == now) {
+      shown = o->shown_;  // an ancestor already worked it out for the rest of the way up
+      break;
+    }
+    if (!o->active_ || o->destroyed_) {
+      shown = false;
+      break;
+    }
+  }
+  shown_ = shown;
+  shown_at_ = now;
 }
 
 void SceneObject::set_parent(SceneObject* parent) {

@@ -31,17 +31,23 @@ class SceneObject final {
 
   // Own flag; an object is shown when it and every ancestor are active.
   bool active_self() const { return active_; }
-  void set_active(bool active);
+  // Inline: controllers set their objects every frame, nearly always to what they already are.
+  void set_active(bool active) {
+    if (active != active_ && !destroyed_) change_active(active);
+  }
+  // Asked for every behaviour and animation each frame: the answer is kept
+  // until the scene's structure changes, which every change to an object's
+  // or an ancestor's flag, parent or destruction does.
   bool shown() const {
-    for (const SceneObject* o = this; o != nullptr; o = o->parent_)
-      if (!o->active_ || o->destroyed_) return false;
-    return true;
+    if (shown_at_ != *structure_revision_) remember_shown();
+    return shown_;
   }
   bool destroyed() const { return destroyed_; }
 
   SceneObject* parent() const { return parent_; }
   std::size_t child_count() const { return children_.size(); }
-  SceneObject* child(std::size_t index) const;  // null when out of range
+  // Null when out of range.
+  SceneObject* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
   // A copy, so a loop over it may destroy or add children safely.
   std::vector<SceneObject*> children() const { return children_; }
   // Moves this object under a new parent (null: a root), keeping local values.
@@ -89,8 +95,13 @@ class SceneObject final {
 
  private:
   friend class Engine;
+  void change_active(bool active);
+  void remember_shown() const;
 
   Engine& engine_;
+  const std::uint64_t* structure_revision_;  // the engine's
+  mutable std::uint64_t shown_at_ = UINT64_MAX;  // the revision shown_ was worked out at
+  mutable bool shown_ = false;
   ObjectHandle handle_;
   std::uint32_t slot_ = 0;
   std::string name_;

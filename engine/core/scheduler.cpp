@@ -14,33 +14,31 @@ void Scheduler::add(Behaviour* owner, Kind kind, std::string name, double due, d
                     std::function<void()> run) {
   if (kind == Kind::call) cancel(owner, kind, name);
   Entry entry{owner, kind, std::move(name), due, period, next_order_++, std::move(run)};
+  earliest_due_ = std::min(earliest_due_, due);
   (running_ ? added_while_running_ : entries_).push_back(std::move(entry));
 }
 
 void Scheduler::cancel(Behaviour* owner, Kind kind, std::string_view name) {
-  auto mark = [&](std::vector<Entry>& list) {
-    for (auto& e : list)
-      if (e.owner == owner && e.kind == kind && e.name == name) e.cancelled = true;
-  };
-  mark(entries_);
-  mark(added_while_running_);
+  for (auto* list : {&entries_, &added_while_running_})
+    for (auto& e : *list)
+      if (e.owner == owner && e.kind == kind && e.name == name) mark(e);
 }
 
 void Scheduler::cancel_kind(Behaviour* owner, Kind kind) {
   for (auto* list : {&entries_, &added_while_running_})
     for (auto& e : *list)
-      if (e.owner == owner && e.kind == kind) e.cancelled = true;
+      if (e.owner == owner && e.kind == kind) mark(e);
 }
 
 void Scheduler::cancel_owner(Behaviour* owner) {
   for (auto* list : {&entries_, &added_while_running_})
     for (auto& e : *list)
-      if (e.owner == owner) e.cancelled = true;
+      if (e.owner == owner) mark(e);
 }
 
 void Scheduler::clear() {
   for (auto* list : {&entries_, &added_while_running_})
-    for (auto& e : *list) e.cancelled = true;
+    for (auto& e : *list) mark(e);
 }
 
 bool Scheduler::has(const Behaviour* owner, Kind kind, std::string_view name) const {
@@ -57,17 +55,30 @@ std::size_t Scheduler::pending() const {
   return count;
 }
 
+void Scheduler::remove_cancelled() {
+  if (!has_cancelled_) return;
+  std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
+  has_cancelled_ = false;
+}
+
 void Scheduler::run_due(double now, const std::function<bool(const Behaviour*)>& runnable) {
-  std::vector<std::size_t> due;
+  // Most frames nothing is due yet.
+  if (earliest_due_ > now + kTimeEpsilon) {
+    remove_cancelled();
+    return;
+  }
+  due_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (!entries_[i].cancelled && entries_[i].due <= now + kTimeEpsilon) due.push_back(i);
-  std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
+    if (!entries_[i].cancelled && entries_[i].due <= now + kTimeEpsilon) due_.push_back(i);
+  std::sort(due_.begin(), due_.end(), [&](std::size_t a, std::size_t b) {
     const Entry &ea = entries_[a], &eb = entries_[b];
     return ea.due != eb.due ? ea.due < eb.due : ea.order < eb.order;
   });
 
+  // While entries run, the list neither grows nor shrinks (what they add
+  // waits aside, what they cancel is only marked), so each runs in place.
   running_ = true;
-  for (std::size_t index : due) {
+  for (std::size_t index : due_) {
     Entry& entry = entries_[index];
     if (entry.cancelled) continue;  // cancelled by an earlier entry of this run
     const bool repeats = entry.period > 0;
@@ -75,21 +86,18 @@ void Scheduler::run_due(double now, const std::function<bool(const Behaviour*)>&
     if (repeats) {
       entry.due += entry.period;
     } else {
-      entry.cancelled = true;
+      mark(entry);
     }
-    if (may_run) {
-      // Copy: the entry's list may not move during the call, but the callee
-      // may cancel this very entry, which must not destroy what is running.
-      auto run = entry.run;
-      run();
-    }
+    if (may_run) entry.run();
   }
   running_ = false;
 
-  std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
+  remove_cancelled();
   for (auto& e : added_while_running_)
     if (!e.cancelled) entries_.push_back(std::move(e));
   added_while_running_.clear();
+  earliest_due_ = std::numeric_limits<double>::infinity();
+  for (const Entry& e : entries_) earliest_due_ = std::min(earliest_due_, e.due);
 }
 
 }  // namespace engine

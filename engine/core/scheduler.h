@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,18 @@ class Scheduler final {
     std::function<void()> run;
     bool cancelled = false;
   };
+  void mark(Entry& entry) {
+    entry.cancelled = true;
+    has_cancelled_ = true;
+  }
+  void remove_cancelled();
+
   std::vector<Entry> entries_;
   std::vector<Entry> added_while_running_;
+  std::vector<std::size_t> due_;  // kept, so a run allocates nothing
+  // No entry is due before this (cancelled ones may hold it lower).
+  double earliest_due_ = std::numeric_limits<double>::infinity();
+  bool has_cancelled_ = false;
   bool running_ = false;
   std::uint64_t next_order_ = 0;
 };

@@ -54,8 +54,14 @@ class PrefsDatabase final {
   // Replaces the store's contents with what is saved; nothing is left pending.
   void load_into(PreferenceStore& store);
 
-  // Called after every frame with a clock in seconds.
+  // Called after every frame with a monotonic clock in seconds.
   void frame_boundary(PreferenceStore& store, double now_seconds);
+  // Whether this frame's boundary would use the clock at all: there are
+  // changes to time, or backups are not yet counted from a first boundary.
+  // A frame that changed nothing need not read the clock.
+  bool boundary_needs_clock(const PreferenceStore& store) const {
+    return !last_backup_time_ || store.has_unsaved_changes();
+  }
   // Writes pending changes now. True when nothing is left pending.
   bool flush(PreferenceStore& store);
   // A new backup, when anything was committed since the last one. True when one was made.

@@ -1,6 +1,6 @@
 #include "engine/runtime/session.h"
 
-#include <chrono>
+#include "engine/runtime/commit_clock.h"
 
 namespace engine {
 
@@ -38,8 +38,7 @@ void Session::step_frame() {
   }
   // Wall time, not game time: a run at thousands of times real speed saves
   // as often as a player's game, and a kill loses as much wall time.
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  database_.frame_boundary(store_, std::chrono::duration<double>(now).count());
+  if (database_.boundary_needs_clock(store_)) database_.frame_boundary(store_, commit_clock_seconds());
 }
 
 void Session::flush() { database_.flush(store_); }
