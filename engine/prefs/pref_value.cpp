@@ -1,7 +1,5 @@
 #include "engine/prefs/pref_value.h"
 
-#include <bit>
-
 namespace engine {
 
 PrefKind kind_of(const PrefValue& value) {
@@ -27,8 +25,6 @@ std::optional<PrefKind> parse_pref_kind(std::string_view name) {
   if (name == "text") return PrefKind::Text;
   return std::nullopt;
 }
-
-bool same_float(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 bool same_value(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;

@@ -144,6 +144,8 @@ class PreferenceStore final {
     } else if (T* held = std::get_if<T>(&*slot.value)) {
       if constexpr (std::is_same_v<T, float>) {
         if (same_float(*held, value)) return;
+      } else if constexpr (std::is_same_v<T, std::string>) {
+        if (same_text(*held, value)) return;
       } else {
         if (*held == value) return;
       }

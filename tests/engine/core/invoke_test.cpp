@@ -50,6 +50,19 @@ TEST_F(Invoke, SecondDelayedCallWithTheSameNameResetsTheFirst) {
   EXPECT_FALSE(clock().is_invoking("Ping"));
 }
 
+// A call pushed back every frame stays one call waiting and runs once, its
+// delay after the last push (frame 299).
+TEST_F(Invoke, CallResetEveryFrameRunsOnceAfterTheLastReset) {
+  for (int frame = 0; frame < 300; ++frame) {
+    clock().invoke("Ping", 1);
+    frames(1);
+    ASSERT_EQ(engine->scheduler().pending(), 1u);
+  }
+  run_to(500);
+  EXPECT_EQ(pings(), Lines{"Clock.Ping@359"});
+  EXPECT_EQ(engine->scheduler().pending(), 0u);
+}
+
 TEST_F(Invoke, CancelInvokeStopsOnlyThatName) {
   clock().invoke_repeating("Ping", 1, 1);
   clock().invoke("Pong", 2);

@@ -57,6 +57,24 @@ TEST_F(Tasks, TasksWithEqualDelaysRunInTheOrderStarted) {
   EXPECT_EQ(journal.events(), (std::vector<std::string>{"first", "second", "third"}));
 }
 
+// Frames before the earliest due entry skip the scheduler: a sooner entry,
+// whether started between frames or by a running one, must still move that
+// earliest time forward.
+TEST_F(Tasks, SoonerTaskStartedAfterLaterOnesRunsOnItsOwnFrame) {
+  Tracer& bar = behaviour("World/Rack/Bar");
+  auto mark = [this](const char* name) { return [this, name] { journal.add(name + ("@" + std::to_string(engine->frame_count()))); }; };
+  bar.start_task("late", 2, mark("late"));
+  frames(10);
+  bar.start_task("soon", 0.1, mark("soon"));
+  bar.start_task("chain", 0.5, [&bar, this, mark] {
+    mark("chain")();
+    bar.start_task("next", 0, mark("next"));  // due at once: the next frame
+  });
+  bar.start_task("later", 1.5, mark("later"));
+  frames(200);
+  EXPECT_EQ(journal.with("@"), (std::vector<std::string>{"soon@16", "chain@40", "next@41", "later@100", "late@120"}));
+}
+
 TEST_F(Tasks, TaskThatHidesAnotherObjectCancelsItsTaskDueTheSameFrame) {
   behaviour("World/Coach").start_task("whistle", 0.3, [this] {
     journal.add("whistle");

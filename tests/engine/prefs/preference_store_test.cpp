@@ -114,6 +114,33 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& s) { s.set("k", PrefValue(-0.0f)); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Short texts compare word by word: a change in any one byte, at any length,
+// is a change, and an equal copy from elsewhere in memory is not.
+TEST(PreferenceStore, TextWriteSeesAChangeInAnyByteAtAnyLength) {
+  const engine::PrefKey key("TextWriteSeesAChangeInAnyByte");
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+    PreferenceStore store;
+    store.set_string(key, text);
+    store.mark_saved();
+    const std::string copy = text;  // another buffer
+    store.set_string(key, copy);
+    EXPECT_FALSE(store.has_unsaved_changes()) << "the same " << length << " bytes";
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string changed = text;
+      changed[at] = '\0';
+      store.set_string(key, changed);
+      EXPECT_TRUE(store.has_unsaved_changes()) << "byte " << at << " of " << length;
+      EXPECT_EQ(store.get_string(key), changed);
+      store.set_string(key, text);
+      store.mark_saved();
+    }
+    store.set_string(key, text + "z");
+    EXPECT_TRUE(store.has_unsaved_changes()) << "one byte longer than " << length;
+  }
+}
+
 TEST(PreferenceStore, PendingListsEachChangedKeyOnceWithItsLatestValue) {
   PreferenceStore store;
   store.set_int("kept", 1);
