@@ -18,14 +18,16 @@ bool counting = false;
 long long allocations = 0;
 }  // namespace
 
-// Every allocation of the program passes here; only those of the counted frames are counted.
-void* operator new(std::size_t size) {
+// Every allocation of the program passes here; only those of the counted
+// frames are counted. Out of line, so the compiler never sees a free of what
+// it took for a new.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (counting) ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace bench {
 

@@ -74,7 +74,9 @@ void apply_track(const AnimationTrack& track, double time, SceneObject& target, 
     const auto& b = track.keys[i + 1];
     const double span = b.time - a.time;
     const float t = span > 0 ? static_cast<float>((time - a.time) / span) : 1.0f;
-    for (int k = 0; k < 3; ++k) v[k] = a.values[k] + (b.values[k] - a.values[k]) * t;
+    // An angle or an opacity is one value; a position or a scale three.
+    const bool three = track.property == AnimatedProperty::position || track.property == AnimatedProperty::scale;
+    for (int k = 0; k < (three ? 3 : 1); ++k) v[k] = a.values[k] + (b.values[k] - a.values[k]) * t;
   }
   switch (track.property) {
     case AnimatedProperty::position: target.set_local_position({v[0], v[1], v[2]}); break;

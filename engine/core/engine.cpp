@@ -15,13 +15,7 @@ void Engine::step_frame() {
   ++frame_count_;
   input_.process_frame(*this);
   start_pending();
-  // Behaviours made during the loop wait for the next frame.
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->destroyed_ || !b->started_ || !b->enabled_ || !b->shown()) continue;
-    b->update();
-  }
+  update_behaviours();
   scheduler_.run_due(time(), [](const Behaviour* b) { return b->shown(); });
   advance_animations();
   if (audio_device_ != nullptr) audio_device_->advance(kFrameSeconds);
@@ -46,13 +40,43 @@ void Engine::start_pending() {
   }
 }
 
+bool Engine::updates_now(const Behaviour& b) { return !b.destroyed_ && b.started_ && b.enabled_ && b.shown(); }
+
+void Engine::update_behaviours() {
+  // Behaviours made during the loop wait for the next frame.
+  const std::size_t count = behaviours_.size();
+  // Which behaviours update changes only with the scene's structure: while
+  // it stands, the list made at its last change holds, and the behaviours
+  // left out (most are on hidden screens) are not visited at all.
+  if (updating_at_ != structure_revision_) {
+    updating_.clear();
+    for (std::size_t i = 0; i < count; ++i)
+      if (updates_now(*behaviours_[i])) updating_.push_back(i);
+    updating_at_ = structure_revision_;
+  }
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < updating_.size() && updating_at_ == structure_revision_; ++k) {
+    next = updating_[k] + 1;
+    behaviours_[updating_[k]]->update();
+  }
+  // An update changed the structure: the rest of the frame asks each behaviour.
+  if (updating_at_ != structure_revision_)
+    for (std::size_t i = next; i < count; ++i)
+      if (updates_now(*behaviours_[i])) behaviours_[i]->update();
+}
+
 void Engine::advance_animations() {
-  for (std::size_t i = 0; i < animated_.size(); ++i) {
-    SceneObject* object = animated_[i];
+  // Likewise the animated objects that are shown: nothing a clip sets
+  // changes the structure, so the list holds for the whole loop.
+  if (animating_at_ != structure_revision_) {
+    animating_.clear();
+    for (SceneObject* object : animated_)
+      if (!object->destroyed_ && object->shown()) animating_.push_back(object);
+    animating_at_ = structure_revision_;
+  }
+  for (SceneObject* object : animating_) {
     Animator* animator = object->animator();
-    if (object->destroyed_ || animator == nullptr || !animator->enabled || !animator->has_controller() ||
-        !object->shown())
-      continue;
+    if (animator == nullptr || !animator->enabled || !animator->has_controller()) continue;
     ClipPlayback& playback = animator->playback_;
     if (!playback.current(animator->revision()))
       playback.start(animator->revision(), animator->controller()->clip(animator->clip()), *object);
@@ -80,6 +104,7 @@ void Engine::sweep() {
       if (!child->destroyed_) destroy_tree(*child, false);
   std::erase_if(behaviours_, [](const Behaviour* b) { return b->destroyed_; });
   std::erase_if(animated_, [](const SceneObject* o) { return o->destroyed_; });
+  updating_at_ = animating_at_ = kNever;  // the lists point into what was just erased
   std::vector<SceneObject*> doomed;
   doomed.swap(doomed_);
   for (SceneObject* o : doomed) arena_.release_slot(o->slot_);

@@ -133,7 +133,10 @@ class Engine final {
   void on_button_disabled(SceneObject& object);
   void on_active_changed(SceneObject& object, bool was_shown);
   void on_renamed(SceneObject& object, const std::string& old_name);
-  void on_animator_added(SceneObject& object) { animated_.push_back(&object); }
+  void on_animator_added(SceneObject& object) {
+    animated_.push_back(&object);
+    animating_at_ = kNever;
+  }
   const ObjectArena& arena() const { return arena_; }
 
  private:
@@ -155,6 +158,8 @@ class Engine final {
   void create_and_enable(Behaviour& b);
   void destroy_tree(SceneObject& object, bool was_shown);
   void start_pending();
+  static bool updates_now(const Behaviour& b);
+  void update_behaviours();
   void advance_animations();
   void sweep();
   void perform_scene_load(int index);
@@ -167,10 +172,15 @@ class Engine final {
   ObjectArena arena_;
   std::vector<SceneObject*> roots_;
   NameIndex by_name_;
+  static constexpr std::uint64_t kNever = UINT64_MAX;  // a revision no list was made at
   std::uint64_t structure_revision_ = 0;
-  std::uint64_t start_checked_at_ = UINT64_MAX;
+  std::uint64_t start_checked_at_ = kNever;
   std::vector<Behaviour*> behaviours_;  // creation order
+  std::vector<std::size_t> updating_;   // those due an update, by position, as of updating_at_
+  std::uint64_t updating_at_ = kNever;
   std::vector<SceneObject*> animated_;
+  std::vector<SceneObject*> animating_;  // those shown, as of animating_at_
+  std::uint64_t animating_at_ = kNever;
   std::vector<SceneObject*> doomed_;  // destroyed, freed at the next sweep
   Scheduler scheduler_;
   Input input_;

@@ -1,6 +1,7 @@
 // The scene tree side of the engine: making, placing, finding, showing and
 // destroying objects, and the behaviour life cycle that follows from it.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/engine.h"
 
@@ -275,8 +276,19 @@ void Engine::keep_across_loads(SceneObject& object) {
 
 void Engine::on_button_disabled(SceneObject& object) { input_.forget(object); }
 
+namespace {
+
+// The last '/' of a path, or npos: memrchr looks a word at a time where
+// rfind goes byte by byte.
+std::size_t last_slash_of(std::string_view path) {
+  const void* slash = path.empty() ? nullptr : memrchr(path.data(), '/', path.size());
+  return slash == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(slash) - path.data());
+}
+
+}  // namespace
+
 SceneObject* Engine::find(std::string_view path) const {
-  const std::size_t last_slash = path.rfind('/');
+  const std::size_t last_slash = last_slash_of(path);
   const std::string_view last = last_slash == std::string_view::npos ? path : path.substr(last_slash + 1);
   auto it = by_name_.find(last);
   if (it == by_name_.end()) return nullptr;
@@ -287,7 +299,7 @@ SceneObject* Engine::find(std::string_view path) const {
     const SceneObject* ancestor = candidate->parent_;
     bool matches = true;
     while (!rest.empty()) {
-      const std::size_t slash = rest.rfind('/');
+      const std::size_t slash = last_slash_of(rest);
       const std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
       if (ancestor == nullptr || ancestor->name_ != name) {
         matches = false;

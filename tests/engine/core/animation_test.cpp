@@ -84,6 +84,17 @@ TEST_F(CoreTest, ControllerCopyIsNamedClone) {
   EXPECT_EQ(animator.controller_name(), "Spin(Clone)") << "an unknown name leaves the controller alone";
 }
 
+TEST_F(CoreTest, AnimatorAddedToAShownObjectPlaysFromTheNextFrame) {
+  content.add_animation(spin_controller());
+  content.add_scene("Gym", {Node("Spinner").child(Node("Wheel"))});
+  start();
+  frames(5);
+  ASSERT_TRUE(engine->assign_controller_copy(node("Spinner").add_animator(), "Spin"));
+  frames(15);
+  EXPECT_NEAR(node("Spinner").rotation(), 90, 1e-3);
+  EXPECT_NEAR(node("Spinner/Wheel").rotation(), -90, 1e-3);
+}
+
 TEST_F(CoreTest, PlayingAnotherClipRestartsFromItsFirstKey) {
   AnimationController controller = spin_controller();
   AnimationTrack lift;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/core/core_fixture.h"
@@ -160,6 +163,74 @@ TEST_F(LifeCycle, ObjectMadeDuringAFrameStepsFromTheNextFrame) {
   frames(3);
   EXPECT_EQ(journal.with("Spawn(Clone)."),
             (Lines{"Spawn(Clone).awake", "Spawn(Clone).enable", "Spawn(Clone).start", "Spawn(Clone).update"}));
+}
+
+// What one behaviour's update does to the others shows within the same
+// frame: those after it in creation order update or not as the scene now
+// says; those before it have had their update.
+struct SameFrameCase {
+  friend void PrintTo(const SameFrameCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  const char* actor;  // whose update acts
+  std::function<void(Engine&, SceneObject& (*)(Engine&, std::string_view))> act;
+  Lines updates;  // that frame's, in order
+};
+
+SceneObject& in_world(Engine& engine, std::string_view name) {
+  return *engine.roots().front()->find_descendant(name);
+}
+
+class SameFrame : public LifeCycle, public ::testing::WithParamInterface<SameFrameCase> {};
+
+TEST_P(SameFrame, LaterBehavioursSeeTheChangeAtOnce) {
+  const SameFrameCase& c = GetParam();
+  start();
+  node("World/Door").set_active(true);  // Door and Knob start, then hide again
+  frames(2);
+  node("World/Door").set_active(false);
+  frames(1);
+  bool armed = true;
+  journal.on(std::string(c.actor) + ".update", [&](Behaviour& b) {
+    if (std::exchange(armed, false)) c.act(b.engine(), in_world);
+  });
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(journal.with(".update"), c.updates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SameFrame,
+    ::testing::Values(
+        SameFrameCase{"Nothing", "A", [](Engine&, auto) {}, {"A.update", "B.update", "C.update", "D.update"}},
+        SameFrameCase{"HidingALaterOne", "A", [](Engine& e, auto find) { find(e, "B").set_active(false); },
+                      {"A.update", "D.update"}},
+        SameFrameCase{"ShowingALaterOneAgain", "A", [](Engine& e, auto find) { find(e, "Door").set_active(true); },
+                      {"A.update", "Door.update", "Knob.update", "B.update", "C.update", "D.update"}},
+        SameFrameCase{"DestroyingALaterOne", "A", [](Engine& e, auto find) { e.destroy(&find(e, "B")); },
+                      {"A.update", "D.update"}},
+        SameFrameCase{"MovingALaterOneUnderAHiddenOne", "B",
+                      [](Engine& e, auto find) { find(e, "B/C").set_parent(&find(e, "Door")); },
+                      {"A.update", "B.update", "D.update"}},
+        SameFrameCase{"HidingAnEarlierOne", "D", [](Engine& e, auto find) { find(e, "A").set_active(false); },
+                      {"A.update", "B.update", "C.update", "D.update"}}),
+    [](const ::testing::TestParamInfo<SameFrameCase>& info) { return std::string(info.param.name); });
+
+// Behaviours destroyed between frames leave the others updating once a
+// frame, in order, before and after the destroyed ones are swept.
+TEST_F(LifeCycle, DestroyedBetweenFramesTheOthersUpdateOnceAFrame) {
+  start();
+  frames(1);
+  engine->destroy(&node("World/A"));
+  for (int frame = 0; frame < 3; ++frame) {
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal.with(".update"), (Lines{"B.update", "C.update", "D.update"})) << "frame " << frame;
+  }
+  engine->destroy(&node("World/B/C"));
+  frames(1);
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(journal.with(".update"), (Lines{"B.update", "D.update"}));
 }
 
 // One frame: input (the click), frame steps, due calls, then destruction
