@@ -15,23 +15,24 @@ ObjectHandle ObjectArena::add(std::unique_ptr<SceneObject> object) {
     slot = free_.back();
     free_.pop_back();
   } else {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
+    slot = static_cast<std::uint32_t>(live_.size());
+    live_.emplace_back();
+    owned_.emplace_back();
   }
-  slots_[slot].live = object.get();
-  slots_[slot].object = std::move(object);
-  return ObjectHandle(this, slot, slots_[slot].generation);
+  live_[slot].object = object.get();
+  owned_[slot] = std::move(object);
+  return ObjectHandle(this, slot, live_[slot].generation);
 }
 
 void ObjectArena::retire(std::uint32_t slot) {
-  if (slot < slots_.size()) slots_[slot].live = nullptr;
+  if (slot < live_.size()) live_[slot].object = nullptr;
 }
 
 void ObjectArena::release_slot(std::uint32_t slot) {
-  if (slot >= slots_.size() || !slots_[slot].object) return;
-  slots_[slot].object.reset();
-  slots_[slot].live = nullptr;
-  ++slots_[slot].generation;
+  if (slot >= owned_.size() || !owned_[slot]) return;
+  owned_[slot].reset();
+  live_[slot].object = nullptr;
+  ++live_[slot].generation;
   free_.push_back(slot);
 }
 

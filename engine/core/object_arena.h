@@ -22,23 +22,25 @@ class ObjectArena final {
   ObjectHandle add(std::unique_ptr<SceneObject> object);
   // Inline: handles resolve hundreds of times a frame.
   SceneObject* resolve(std::uint32_t slot, std::uint32_t generation) const {
-    if (slot >= slots_.size()) return nullptr;
-    const Slot& s = slots_[slot];
-    return s.generation == generation ? s.live : nullptr;
+    if (slot >= live_.size()) return nullptr;
+    const Live& s = live_[slot];
+    return s.generation == generation ? s.object : nullptr;
   }
   // The object was destroyed: its handles read as empty from now on.
   void retire(std::uint32_t slot);
   // Frees a destroyed object's memory; the slot's generation moves on.
   void release_slot(std::uint32_t slot);
-  std::size_t live_count() const { return slots_.size() - free_.size(); }
+  std::size_t live_count() const { return live_.size() - free_.size(); }
 
  private:
-  struct Slot {
-    std::unique_ptr<SceneObject> object;
-    SceneObject* live = nullptr;  // the object while it is not destroyed
+  // What a handle reads, apart from what owns the objects: 16 bytes a slot,
+  // so finding one is a shift, not a multiplication.
+  struct Live {
+    SceneObject* object = nullptr;  // while it is not destroyed
     std::uint32_t generation = 1;
   };
-  std::vector<Slot> slots_;
+  std::vector<Live> live_;
+  std::vector<std::unique_ptr<SceneObject>> owned_;  // by slot
   std::vector<std::uint32_t> free_;
 };
 
