@@ -15,20 +15,24 @@ inline std::uint32_t times(std::uint32_t x, std::uint32_t y) {
   return (t + (t >> 8)) >> 8;
 }
 
-// A sample: colour premultiplied by alpha, all in 0..255.
-struct Premultiplied {
-  std::uint32_t r = 0, g = 0, b = 0, a = 0;
-};
+// Pixels are handled packed as ARGB8888; a sample's colour is premultiplied
+// by its alpha, so a transparent texel lends no colour to its neighbours.
+inline std::uint32_t premultiply(std::uint32_t t) {
+  const std::uint32_t a = t >> 24;
+  if (a == 255 || a == 0) return a == 255 ? t : 0;
+  return (a << 24) | (times((t >> 16) & 0xff, a) << 16) | (times((t >> 8) & 0xff, a) << 8) | times(t & 0xff, a);
+}
 
-// Where the target keeps each channel.
-struct Layout {
-  int r, g, b, a;
-  bool has_alpha;
-  bool plain;           // the copy's colour and alpha change nothing
-  std::uint32_t opaque;  // the alpha bits of an opaque pixel
-};
+// From a to b by w / 256, two channels per multiply.
+inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  const std::uint32_t rb = ((((a & 0xff00ff) * (256 - w)) + ((b & 0xff00ff) * w)) >> 8) & 0xff00ff;
+  const std::uint32_t ag = ((((a >> 8) & 0xff00ff) * (256 - w)) + (((b >> 8) & 0xff00ff) * w)) & 0xff00ff00;
+  return rb | ag;
+}
 
-// The picture part being copied, read at 16.16 fixed-point texel positions.
+// The picture part being copied, read at 16.16 fixed-point texel positions
+// measured from its top-left corner. A sample returns false where it does not
+// reach into the part at all.
 class Sampler {
  public:
   static constexpr int kShift = 16;
@@ -36,10 +40,37 @@ class Sampler {
 
   Sampler(const SourcePixels& pixels, const SDL_Rect& part) : pixels_(pixels), part_(part) {}
 
-  // Whether the sample at (u, v) (from the part's top-left corner) reaches
-  // into the part; if so, sets `out` to it.
-  bool at(std::int64_t u, std::int64_t v, Premultiplied& out) const {
-    return pixels_.linear ? blended(u - kOne / 2, v - kOne / 2, out) : nearest(u, v, out);
+  bool nearest(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
+    const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
+    if (x < 0 || y < 0 || x >= part_.w || y >= part_.h) return false;
+    out = premultiply(row(y)[x]);
+    return true;
+  }
+
+  // Bilinear; (u, v) is a pixel centre, so the four texels around it start
+  // half a texel up and to the left.
+  bool blended(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
+    u -= kOne / 2;
+    v -= kOne / 2;
+    const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
+    if (x < -1 || y < -1 || x >= part_.w || y >= part_.h) return false;
+    std::uint32_t t0, t1, t2, t3;
+    if (x >= 0 && y >= 0 && x + 1 < part_.w && y + 1 < part_.h) {
+      const std::uint32_t* top = row(y) + x;
+      const std::uint32_t* bottom = row(y + 1) + x;
+      t0 = top[0], t1 = top[1], t2 = bottom[0], t3 = bottom[1];
+    } else {
+      t0 = texel(x, y), t1 = texel(x + 1, y), t2 = texel(x, y + 1), t3 = texel(x + 1, y + 1);
+    }
+    if ((t0 | t1 | t2 | t3) < 0x01000000u) {
+      out = 0;
+      return true;
+    }
+    if ((t0 & t1 & t2 & t3) < 0xff000000u) t0 = premultiply(t0), t1 = premultiply(t1), t2 = premultiply(t2), t3 = premultiply(t3);
+    const std::uint32_t wx = static_cast<std::uint32_t>(u >> (kShift - 8)) & 0xff;
+    const std::uint32_t wy = static_cast<std::uint32_t>(v >> (kShift - 8)) & 0xff;
+    out = lerp(lerp(t0, t1, wx), lerp(t2, t3, wx), wy);
+    return true;
   }
 
  private:
@@ -50,86 +81,60 @@ class Sampler {
   // Zero outside the part: an edge fades over half a texel instead of smearing.
   std::uint32_t texel(int x, int y) const {
     if (x < 0 || y < 0 || x >= part_.w || y >= part_.h) return 0;
-    std::uint32_t value;
-    std::memcpy(&value, row(y) + x, 4);
-    return value;
-  }
-
-  bool nearest(std::int64_t u, std::int64_t v, Premultiplied& out) const {
-    const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
-    if (x < 0 || y < 0 || x >= part_.w || y >= part_.h) return false;
-    const std::uint32_t t = texel(x, y), a = t >> 24;
-    out = a == 255 ? Premultiplied{(t >> 16) & 0xff, (t >> 8) & 0xff, t & 0xff, 255}
-                   : Premultiplied{times((t >> 16) & 0xff, a), times((t >> 8) & 0xff, a), times(t & 0xff, a), a};
-    return true;
-  }
-
-  // Bilinear from the texel at or left of and above (u, v), in premultiplied
-  // colour so a transparent texel lends no colour.
-  bool blended(std::int64_t u, std::int64_t v, Premultiplied& out) const {
-    const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
-    if (x < -1 || y < -1 || x >= part_.w || y >= part_.h) return false;
-    std::uint32_t t[4];
-    if (x >= 0 && y >= 0 && x + 1 < part_.w && y + 1 < part_.h) {
-      const std::uint32_t* top = row(y);
-      const std::uint32_t* bottom = row(y + 1);
-      t[0] = top[x], t[1] = top[x + 1], t[2] = bottom[x], t[3] = bottom[x + 1];
-    } else {
-      t[0] = texel(x, y), t[1] = texel(x + 1, y), t[2] = texel(x, y + 1), t[3] = texel(x + 1, y + 1);
-    }
-    const std::uint32_t wx = static_cast<std::uint32_t>(u >> (kShift - 8)) & 0xff;
-    const std::uint32_t wy = static_cast<std::uint32_t>(v >> (kShift - 8)) & 0xff;
-    const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-    if (((t[0] | t[1] | t[2] | t[3]) >> 24) == 0) {
-      out = {};
-      return true;
-    }
-    if (((t[0] & t[1] & t[2] & t[3]) >> 24) == 255) {
-      auto channel = [&](int shift) {
-        std::uint32_t sum = 1u << 15;
-        for (int i = 0; i < 4; ++i) sum += w[i] * ((t[i] >> shift) & 0xff);
-        return sum >> 16;
-      };
-      out = {channel(16), channel(8), channel(0), 255};
-      return true;
-    }
-    std::uint32_t r = 0, g = 0, b = 0, a = 0;
-    for (int i = 0; i < 4; ++i) {
-      const std::uint32_t wa = (w[i] * (t[i] >> 24)) >> 8;  // in 0..256 * 255: the sums stay in 32 bits
-      a += wa;
-      r += wa * ((t[i] >> 16) & 0xff);
-      g += wa * ((t[i] >> 8) & 0xff);
-      b += wa * (t[i] & 0xff);
-    }
-    // Colour sums reach 256 * 255 * 255, alpha 256 * 255.
-    constexpr std::uint32_t kColourOne = 256u * 255u;
-    out = {(r + kColourOne / 2) / kColourOne, (g + kColourOne / 2) / kColourOne, (b + kColourOne / 2) / kColourOne,
-           (a + 128) / 256};
-    return true;
+    return row(y)[x];
   }
 
   const SourcePixels& pixels_;
   SDL_Rect part_;
 };
 
-// Source over destination, after the copy's colour and alpha.
-inline void blend(std::uint32_t& pixel, Premultiplied s, const SDL_Color& mod, const Layout& at) {
-  if (s.a == 255 && at.plain) {
-    pixel = (s.r << at.r) | (s.g << at.g) | (s.b << at.b) | at.opaque;
-    return;
+// How a premultiplied ARGB sample lands on a target pixel: the copy's colour
+// and alpha first, then source over destination in the target's layout.
+class Blender {
+ public:
+  Blender(const SDL_PixelFormat& format, SDL_Color mod)
+      : r_(format.Rshift), g_(format.Gshift), b_(format.Bshift), a_(format.Ashift), has_alpha_(format.Amask != 0),
+        argb_(format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0 && (format.Amask == 0 || format.Ashift == 24)),
+        plain_((mod.r & mod.g & mod.b & mod.a) == 255),
+        used_(format.Rmask | format.Gmask | format.Bmask | format.Amask),
+        mod_r_(times(mod.r, mod.a)), mod_g_(times(mod.g, mod.a)), mod_b_(times(mod.b, mod.a)), mod_a_(mod.a) {}
+
+  void put(std::uint32_t& pixel, std::uint32_t s) const {
+    std::uint32_t a = s >> 24, r = (s >> 16) & 0xff, g = (s >> 8) & 0xff, b = s & 0xff;
+    if (!plain_) {
+      a = times(a, mod_a_), r = times(r, mod_r_), g = times(g, mod_g_), b = times(b, mod_b_);
+      s = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+    if (a == 0) return;
+    if (a == 255) {
+      pixel = (argb_ ? s : (r << r_) | (g << g_) | (b << b_) | (255u << a_)) & used_;
+      return;
+    }
+    const std::uint32_t keep = 255 - a;
+    auto over = [&](int shift, std::uint32_t value) {
+      return std::min<std::uint32_t>(255, value + times((pixel >> shift) & 0xff, keep)) << shift;
+    };
+    std::uint32_t out = over(r_, r) | over(g_, g) | over(b_, b);
+    if (has_alpha_) out |= over(a_, a);
+    pixel = out;
   }
-  const std::uint32_t alpha = times(s.a, mod.a);
-  if (alpha == 0) return;
-  const std::uint32_t r = times(times(s.r, mod.r), mod.a), g = times(times(s.g, mod.g), mod.a);
-  const std::uint32_t b = times(times(s.b, mod.b), mod.a);
-  const std::uint32_t keep = 255 - alpha;
-  auto channel = [&](int shift, std::uint32_t value) {
-    const std::uint32_t d = (pixel >> shift) & 0xff;
-    return std::min<std::uint32_t>(255, value + times(d, keep)) << shift;
-  };
-  std::uint32_t out = channel(at.r, r) | channel(at.g, g) | channel(at.b, b);
-  if (at.has_alpha) out |= channel(at.a, alpha);
-  pixel = out;
+
+ private:
+  int r_, g_, b_, a_;
+  bool has_alpha_, argb_, plain_;
+  std::uint32_t used_;
+  std::uint32_t mod_r_, mod_g_, mod_b_, mod_a_;
+};
+
+// One output row, from `x` for `count` pixels, the sample stepping as it goes.
+template <bool kLinear>
+void copy_row(const Sampler& sampler, const Blender& blender, std::uint32_t* out, int count, std::int64_t u,
+              std::int64_t v, std::int64_t step_u, std::int64_t step_v) {
+  std::uint32_t sample = 0;
+  for (int i = 0; i < count; ++i, u += step_u, v += step_v) {
+    const bool hit = kLinear ? sampler.blended(u, v, sample) : sampler.nearest(u, v, sample);
+    if (hit && sample != 0) blender.put(out[i], sample);
+  }
 }
 
 }  // namespace
@@ -176,22 +181,22 @@ bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect
   const double scale_x = flip_x * part.w / dest_w, scale_y = flip_y * part.h / dest_h;
   const double du_dx = scale_x * cs, du_dy = scale_x * sn;
   const double dv_dx = -scale_y * sn, dv_dy = scale_y * cs;
-  const SDL_Color& mod = copy.color;
-  const Layout layout{format.Rshift, format.Gshift, format.Bshift, format.Ashift, format.Amask != 0,
-                      (mod.r & mod.g & mod.b & mod.a) == 255, format.Amask};
   const Sampler sampler(source, part);
+  const Blender blender(format, copy.color);
   auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * Sampler::kOne)); };
   const std::int64_t step_u = fixed(du_dx), step_v = fixed(dv_dx);
   const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
   for (int y = area.y; y < area.y + area.h; ++y) {
     const double oy = y + 0.5 - cy, ox = area.x + 0.5 - cx;
-    std::int64_t u = fixed(part.w / 2.0 + du_dx * ox + du_dy * oy);
-    std::int64_t v = fixed(part.h / 2.0 + dv_dx * ox + dv_dy * oy);
+    const std::int64_t u = fixed(part.w / 2.0 + du_dx * ox + du_dy * oy);
+    const std::int64_t v = fixed(part.h / 2.0 + dv_dx * ox + dv_dy * oy);
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * target.pitch);
-    Premultiplied sample;
-    for (int x = area.x; x < area.x + area.w; ++x, u += step_u, v += step_v)
-      if (sampler.at(u, v, sample)) blend(row[x], sample, mod, layout);
+                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                area.x;
+    if (source.linear)
+      copy_row<true>(sampler, blender, row, area.w, u, v, step_u, step_v);
+    else
+      copy_row<false>(sampler, blender, row, area.w, u, v, step_u, step_v);
   }
   if (locked) SDL_UnlockSurface(&target);
   return true;
