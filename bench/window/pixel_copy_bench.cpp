@@ -86,6 +86,29 @@ void BM_SdlStraightBlend(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlStraightBlend);
 
+// SDL's software renderer copying the same backdrop straight, shrunk, inside a
+// clip: what the window uses for copies without an angle.
+void BM_SdlShrunkBackdropClipped(benchmark::State& state) {
+  static const Picture picture = make_picture(590, 1050, false);
+  engine::SurfacePtr output(SDL_CreateRGBSurfaceWithFormat(0, kOutputWidth, kOutputHeight, 32, SDL_PIXELFORMAT_RGB888));
+  engine::RendererPtr renderer(SDL_CreateSoftwareRenderer(output.get()));
+  engine::TexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 590, 1050));
+  SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), 590 * 4);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  const SDL_Rect clip{100, 300, 200, 200};
+  SDL_RenderSetClipRect(renderer.get(), &clip);
+  const SDL_FRect dest{0, 0, 540, 960};
+  for (auto _ : state) {
+    SDL_RenderCopyF(renderer.get(), texture.get(), nullptr, &dest);
+    SDL_RenderFlush(renderer.get());
+    benchmark::DoNotOptimize(output->pixels);
+  }
+  state.counters["ns_per_pixel"] = benchmark::Counter(200.0 * 200.0 * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SdlShrunkBackdropClipped);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -29,7 +29,18 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL
 
 // A copy at an angle drawn straight into the output's pixels: SDL's software
 // renderer would scale and turn the whole picture first, whatever the clip.
+// Straight copies inside the output are left to SDL, whose scaled blit
+// touches only the clip and is faster than ours.
 bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c, const SDL_Rect& clip) {
+  const bool straight = std::fmod(c.angle, 360.0) == 0 && c.flip == SDL_FLIP_NONE;
+  const bool inside = c.dest.x >= 0 && c.dest.y >= 0 && c.dest.x + c.dest.w <= static_cast<float>(output.w) &&
+                      c.dest.y + c.dest.h <= static_cast<float>(output.h);
+  if (straight && inside) {
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
+    SDL_RenderCopyF(renderer, c.texture, &c.source, &c.dest);
+    return true;
+  }
   const TexturePixels pixels(c.texture);
   if (pixels.get() == nullptr) return false;
   SDL_RenderFlush(renderer);  // what SDL has queued lands first

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -30,19 +34,70 @@ inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
   return rb | ag;
 }
 
+#if defined(__SSE2__)
+// Two texels side by side, as 16-bit lanes (b, g, r, a, b, g, r, a).
+inline __m128i pair(const std::uint32_t* texels) {
+  std::int64_t both;
+  std::memcpy(&both, texels, 8);
+  return _mm_unpacklo_epi8(_mm_cvtsi64_si128(both), _mm_setzero_si128());
+}
+
+inline __m128i premultiply_pair(__m128i p) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(p, alpha), _mm_set1_epi16(128));
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  return _mm_or_si128(_mm_and_si128(alpha_lanes, p), _mm_andnot_si128(alpha_lanes, t));
+}
+
+// (1 - w) * a + w * b over interleaved lanes (a0, b0, a1, b1, ...), in 256ths.
+inline __m128i weigh(__m128i interleaved, std::uint32_t w) {
+  const __m128i weights = _mm_set1_epi32(static_cast<int>((w << 16) | (256 - w)));
+  return _mm_srli_epi32(_mm_madd_epi16(interleaved, weights), 8);
+}
+#endif
+
+// The four texels around a sample, weighted by its place among them (wx, wy
+// in 256ths), premultiplied: two from `top`, two from `bottom`.
+inline std::uint32_t mix(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t wx, std::uint32_t wy) {
+  const std::uint32_t any = top[0] | top[1] | bottom[0] | bottom[1];
+  if (any < 0x01000000u) return 0;
+  const bool opaque = (top[0] & top[1] & bottom[0] & bottom[1]) >= 0xff000000u;
+#if defined(__SSE2__)
+  __m128i upper = pair(top), lower = pair(bottom);
+  if (!opaque) upper = premultiply_pair(upper), lower = premultiply_pair(lower);
+  // Down each column, then across.
+  const __m128i left = weigh(_mm_unpacklo_epi16(upper, lower), wy);
+  const __m128i right = weigh(_mm_unpackhi_epi16(upper, lower), wy);
+  const __m128i columns = _mm_packs_epi32(left, right);  // left's four channels, then right's
+  const __m128i across = weigh(_mm_unpacklo_epi16(columns, _mm_srli_si128(columns, 8)), wx);
+  const __m128i narrow = _mm_packs_epi32(across, across);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(narrow, narrow)));
+#else
+  std::uint32_t t0 = top[0], t1 = top[1], t2 = bottom[0], t3 = bottom[1];
+  if (!opaque) t0 = premultiply(t0), t1 = premultiply(t1), t2 = premultiply(t2), t3 = premultiply(t3);
+  return lerp(lerp(t0, t2, wy), lerp(t1, t3, wy), wx);
+#endif
+}
+
 // The picture part being copied, read at 16.16 fixed-point texel positions
 // measured from its top-left corner. A sample returns false where it does not
-// reach into the part at all.
+// reach into the part at all. Held by value, so the drawing loop keeps it in
+// registers whatever it writes.
 class Sampler {
  public:
   static constexpr int kShift = 16;
   static constexpr std::int64_t kOne = std::int64_t{1} << kShift;
 
-  Sampler(const SourcePixels& pixels, const SDL_Rect& part) : pixels_(pixels), part_(part) {}
+  Sampler(const SourcePixels& pixels, const SDL_Rect& part)
+      : origin_(pixels.pixels + static_cast<std::ptrdiff_t>(part.y) * pixels.pitch + static_cast<std::ptrdiff_t>(part.x) * 4),
+        pitch_(pixels.pitch),
+        width_(static_cast<unsigned>(part.w)),
+        height_(static_cast<unsigned>(part.h)) {}
 
   bool nearest(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
     const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
-    if (x < 0 || y < 0 || x >= part_.w || y >= part_.h) return false;
+    if (static_cast<unsigned>(x) >= width_ || static_cast<unsigned>(y) >= height_) return false;
     out = premultiply(row(y)[x]);
     return true;
   }
@@ -53,39 +108,32 @@ class Sampler {
     u -= kOne / 2;
     v -= kOne / 2;
     const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
-    if (x < -1 || y < -1 || x >= part_.w || y >= part_.h) return false;
-    std::uint32_t t0, t1, t2, t3;
-    if (x >= 0 && y >= 0 && x + 1 < part_.w && y + 1 < part_.h) {
-      const std::uint32_t* top = row(y) + x;
-      const std::uint32_t* bottom = row(y + 1) + x;
-      t0 = top[0], t1 = top[1], t2 = bottom[0], t3 = bottom[1];
-    } else {
-      t0 = texel(x, y), t1 = texel(x + 1, y), t2 = texel(x, y + 1), t3 = texel(x + 1, y + 1);
-    }
-    if ((t0 | t1 | t2 | t3) < 0x01000000u) {
-      out = 0;
-      return true;
-    }
-    if ((t0 & t1 & t2 & t3) < 0xff000000u) t0 = premultiply(t0), t1 = premultiply(t1), t2 = premultiply(t2), t3 = premultiply(t3);
+    // From -1 (half in) to the last texel.
+    if (static_cast<unsigned>(x + 1) > width_ || static_cast<unsigned>(y + 1) > height_) return false;
     const std::uint32_t wx = static_cast<std::uint32_t>(u >> (kShift - 8)) & 0xff;
     const std::uint32_t wy = static_cast<std::uint32_t>(v >> (kShift - 8)) & 0xff;
-    out = lerp(lerp(t0, t1, wx), lerp(t2, t3, wx), wy);
+    if (static_cast<unsigned>(x) + 1 < width_ && static_cast<unsigned>(y) + 1 < height_) {
+      out = mix(row(y) + x, row(y + 1) + x, wx, wy);
+      return true;
+    }
+    // At the part's edge: the texels outside it are transparent.
+    const std::uint32_t top[2] = {texel(x, y), texel(x + 1, y)}, bottom[2] = {texel(x, y + 1), texel(x + 1, y + 1)};
+    out = mix(top, bottom, wx, wy);
     return true;
   }
 
  private:
   const std::uint32_t* row(int y) const {
-    return reinterpret_cast<const std::uint32_t*>(pixels_.pixels + static_cast<std::ptrdiff_t>(part_.y + y) * pixels_.pitch) +
-           part_.x;
+    return reinterpret_cast<const std::uint32_t*>(origin_ + static_cast<std::ptrdiff_t>(y) * pitch_);
   }
-  // Zero outside the part: an edge fades over half a texel instead of smearing.
   std::uint32_t texel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= part_.w || y >= part_.h) return 0;
+    if (static_cast<unsigned>(x) >= width_ || static_cast<unsigned>(y) >= height_) return 0;
     return row(y)[x];
   }
 
-  const SourcePixels& pixels_;
-  SDL_Rect part_;
+  const std::uint8_t* origin_;
+  int pitch_;
+  unsigned width_, height_;
 };
 
 // How a premultiplied ARGB sample lands on a target pixel: the copy's colour
@@ -128,7 +176,7 @@ class Blender {
 
 // One output row, from `x` for `count` pixels, the sample stepping as it goes.
 template <bool kLinear>
-void copy_row(const Sampler& sampler, const Blender& blender, std::uint32_t* out, int count, std::int64_t u,
+void copy_row(const Sampler sampler, const Blender blender, std::uint32_t* out, int count, std::int64_t u,
               std::int64_t v, std::int64_t step_u, std::int64_t step_v) {
   std::uint32_t sample = 0;
   for (int i = 0; i < count; ++i, u += step_u, v += step_v) {
