@@ -102,33 +102,33 @@ class Sampler {
     return true;
   }
 
-  // Bilinear; (u, v) is a pixel centre, so the four texels around it start
-  // half a texel up and to the left.
+  // Bilinear, for the pixel whose centre (u, v) falls on the part: the four
+  // texels around it start half a texel up and to the left, and at the
+  // part's edges its own edge texels repeat, so the edges stay sharp as in
+  // SDL's own copies.
   bool blended(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
+    if (static_cast<unsigned>(u >> kShift) >= width_ || static_cast<unsigned>(v >> kShift) >= height_) return false;
     u -= kOne / 2;
     v -= kOne / 2;
     const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
-    // From -1 (half in) to the last texel.
-    if (static_cast<unsigned>(x + 1) > width_ || static_cast<unsigned>(y + 1) > height_) return false;
     const std::uint32_t wx = static_cast<std::uint32_t>(u >> (kShift - 8)) & 0xff;
     const std::uint32_t wy = static_cast<std::uint32_t>(v >> (kShift - 8)) & 0xff;
-    if (static_cast<unsigned>(x) + 1 < width_ && static_cast<unsigned>(y) + 1 < height_) {
+    if (static_cast<unsigned>(x) < width_ - 1 && static_cast<unsigned>(y) < height_ - 1) {  // x, y >= 0 too
       out = mix(row(y) + x, row(y + 1) + x, wx, wy);
       return true;
     }
-    // At the part's edge: the texels outside it are transparent.
-    const std::uint32_t top[2] = {texel(x, y), texel(x + 1, y)}, bottom[2] = {texel(x, y + 1), texel(x + 1, y + 1)};
-    out = mix(top, bottom, wx, wy);
+    const int last_x = static_cast<int>(width_) - 1, last_y = static_cast<int>(height_) - 1;
+    const int x0 = std::clamp(x, 0, last_x), x1 = std::clamp(x + 1, 0, last_x);
+    const std::uint32_t* top = row(std::clamp(y, 0, last_y));
+    const std::uint32_t* bottom = row(std::clamp(y + 1, 0, last_y));
+    const std::uint32_t upper[2] = {top[x0], top[x1]}, lower[2] = {bottom[x0], bottom[x1]};
+    out = mix(upper, lower, wx, wy);
     return true;
   }
 
  private:
   const std::uint32_t* row(int y) const {
     return reinterpret_cast<const std::uint32_t*>(origin_ + static_cast<std::ptrdiff_t>(y) * pitch_);
-  }
-  std::uint32_t texel(int x, int y) const {
-    if (static_cast<unsigned>(x) >= width_ || static_cast<unsigned>(y) >= height_) return 0;
-    return row(y)[x];
   }
 
   const std::uint8_t* origin_;
