@@ -121,7 +121,7 @@ void UiManager::update() {
   watch_levels();
   show_hud();
   answer_back_key();
-  set_text(StaminaPoint, std::to_string(prefs().get_int(keys::StaminaPoint)));
+  set_number(StaminaPoint, prefs().get_int(keys::StaminaPoint));
   engine::PreferenceStore& p = prefs();
   set_fill(LevelProcess, p.get_float(keys::FillLevelUi));
   set_fill(LevelProcessStatus1, p.get_float(keys::FillLevelUi));
@@ -129,21 +129,21 @@ void UiManager::update() {
   set_fill(LevelProcessStatus3, p.get_float(keys::FillLevelCycle));
   set_fill(LevelProcessStatus4, p.get_float(keys::FillLevelPullDown));
   hold_level_at_one();
-  set_text(leveltextUi, std::to_string(p.get_int(keys::CycleLevel)));
-  set_text(leveltextStatus1, std::to_string(p.get_int(keys::CycleLevel)));
-  set_text(leveltextStatus2, std::to_string(p.get_int(keys::DumbellsLevel)));
-  set_text(leveltextStatus3, std::to_string(p.get_int(keys::WalkingLevel)));
-  set_text(leveltextStatus4, std::to_string(p.get_int(keys::PullDownLevel)));
+  set_number(leveltextUi, p.get_int(keys::CycleLevel));
+  set_number(leveltextStatus1, p.get_int(keys::CycleLevel));
+  set_number(leveltextStatus2, p.get_int(keys::DumbellsLevel));
+  set_number(leveltextStatus3, p.get_int(keys::WalkingLevel));
+  set_number(leveltextStatus4, p.get_int(keys::PullDownLevel));
   if (p.get_string(keys::abccc).empty()) {
     p.set_int(keys::LevelCycleOnStatus, 2);
     p.set_int(keys::LevelCycleOnStatus1, 1);
     p.set_int(keys::LevelRunningCycleOnStatus, 2);
     p.set_int(keys::LevelRunningCycleOnStatus1, 1);
   }
-  set_text(CycleOnStatus, std::to_string(p.get_int(keys::LevelCycleOnStatus)));
-  set_text(CycleOnStatus1, std::to_string(p.get_int(keys::LevelCycleOnStatus1)));
-  set_text(RunningCycleOnStatus, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus)));
-  set_text(RunningCycleOnStatus1, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus1)));
+  set_number(CycleOnStatus, p.get_int(keys::LevelCycleOnStatus));
+  set_number(CycleOnStatus1, p.get_int(keys::LevelCycleOnStatus1));
+  set_number(RunningCycleOnStatus, p.get_int(keys::LevelRunningCycleOnStatus));
+  set_number(RunningCycleOnStatus1, p.get_int(keys::LevelRunningCycleOnStatus1));
   if (visible(StatusCanvas)) {
     set_interactable({&CycleUpgradeBtn}, can_upgrade(p, UpgradeLine::biking));
     set_interactable({&RunningCycleUpgradeBtn}, can_upgrade(p, UpgradeLine::walking));
@@ -161,8 +161,8 @@ void UiManager::update() {
 
 void UiManager::show_hud() {
   const float timer = engine().context().get<BoostTimers>().double_money;
-  engine::SceneObject* offer = child(child(child(DoubleCoinCanvas.get(), 0), 0), 0);
-  engine::SceneObject* indicator = child(child(child(DoubleCoinCanvas.get(), 0), 0), 1);
+  engine::SceneObject* offer = screens().offer;
+  engine::SceneObject* indicator = screens().indicator;
   if (timer > 0) {
     set_text(uiText, rounded_whole(timer) + " Sec");
     if (offer != nullptr) offer->set_active(false);
@@ -176,7 +176,7 @@ void UiManager::show_hud() {
   set_text(MoneyUiScore, money);
   set_text(MoneyStoreScore, money);
   if (!NoCoin)
-    if (engine::SceneObject* slot = child(child(StoreCanvas.get(), 1), 7)) slot->set_active(false);
+    if (engine::SceneObject* slot = screens().store_slot) slot->set_active(false);
 }
 
 void UiManager::answer_back_key() {
@@ -202,34 +202,40 @@ engine::SceneObject* UiManager::station_screen(Station station) const {
   return nullptr;
 }
 
-bool UiManager::screen_shown(Station station) const {
-  const engine::SceneObject* screen = station_screen(station);
-  return screen != nullptr && screen->shown();
-}
+bool UiManager::screen_shown(Station station) const { return screens().shown[static_cast<std::size_t>(station)]; }
 
 bool UiManager::gate_closed_by_overlay() const {
   return visible(StatusCanvas) || visible(StoreCanvas) || visible(EquipmentCanvas) || visible(SelectionCanvas) ||
          visible(workoutDoneCanvas) || visible(characterDoneCanvas);
 }
 
-bool UiManager::exercise_gate_open(Station station) const {
-  if (const std::uint64_t now = engine().structure_revision(); now != gate_revision_) {
-    const bool overlay = gate_closed_by_overlay();
-    for (Station own : kAllStations) {
-      bool open = !overlay;
-      for (Station other : kAllStations)
-        if (open && other != own && screen_shown(other)) open = false;
-      gate_open_[static_cast<std::size_t>(own)] = open;
-    }
-    gate_revision_ = now;
+const UiManager::ScreenAnswers& UiManager::screens() const {
+  const std::uint64_t now = engine().structure_revision();
+  if (now == screens_revision_) return screens_;
+  ScreenAnswers& a = screens_;
+  for (Station station : kAllStations) {
+    const engine::SceneObject* screen = station_screen(station);
+    a.shown[static_cast<std::size_t>(station)] = screen != nullptr && screen->shown();
   }
-  return gate_open_[static_cast<std::size_t>(station)];
+  const bool overlay = gate_closed_by_overlay();
+  for (Station own : kAllStations) {
+    bool open = !overlay;
+    for (Station other : kAllStations)
+      if (open && other != own && a.shown[static_cast<std::size_t>(other)]) open = false;
+    a.gate_open[static_cast<std::size_t>(own)] = open;
+  }
+  engine::SceneObject* offers = child(child(DoubleCoinCanvas.get(), 0), 0);
+  a.offer = child(offers, 0);
+  a.indicator = child(offers, 1);
+  a.indicator_shown = a.indicator != nullptr && a.indicator->shown();
+  a.store_slot = child(child(StoreCanvas.get(), 1), 7);
+  screens_revision_ = now;
+  return a;
 }
 
-bool UiManager::double_money_indicator_shown() const {
-  const engine::SceneObject* indicator = child(child(child(DoubleCoinCanvas.get(), 0), 0), 1);
-  return indicator != nullptr && indicator->shown();
-}
+bool UiManager::exercise_gate_open(Station station) const { return screens().gate_open[static_cast<std::size_t>(station)]; }
+
+bool UiManager::double_money_indicator_shown() const { return screens().indicator_shown; }
 
 bool UiManager::power_item_shown() const { return visible(TimeCanvas); }
 

@@ -124,10 +124,22 @@ class UiManager final : public BikingStation, public GymView {
   class PullDownMachineManager* PullDownInstance = nullptr;
   engine::ObjectHandle objToEnable, ChrToEnable;
   int requiredInt = 50;
-  // Every station asks each frame; the answers hold until the scene changes.
+  // What the stations and the heads-up display ask of the screens many
+  // times a frame. Only a change of the scene's structure (an object made,
+  // destroyed, moved or switched) can change an answer, so they are worked
+  // out once per change.
+  struct ScreenAnswers {
+    std::array<bool, 4> shown{};      // each station's screen, by Station
+    std::array<bool, 4> gate_open{};  // exercise_gate_open, by Station
+    engine::SceneObject* offer = nullptr;      // the double-money offer button
+    engine::SceneObject* indicator = nullptr;  // and its running indicator beside it
+    bool indicator_shown = false;
+    engine::SceneObject* store_slot = nullptr;  // the store's pop-up slot, hidden while no pop-up is up
+  };
+  const ScreenAnswers& screens() const;
   bool gate_closed_by_overlay() const;
-  mutable std::uint64_t gate_revision_ = UINT64_MAX;
-  mutable std::array<bool, 4> gate_open_{};
+  mutable std::uint64_t screens_revision_ = UINT64_MAX;
+  mutable ScreenAnswers screens_;
 };
 
 }  // namespace game

@@ -31,9 +31,10 @@ void BikingStation::biking_step() {
       engine().assign_controller_copy(*Character->animator(), "Character");
 }
 
-StationParts BikingStation::parts() {
+StationParts BikingStation::resolve_parts() {
   return {Character.get(), StaminaProcess.get(), LevelProcess.get(), nullptr, nullptr, Eye.get(), Mouth.get(),
-          &EyeUp, &EyeDown, &MouthUp, &MouthDown, Finger.get()};
+          &EyeUp, &EyeDown, &MouthUp, &MouthDown, Finger.get(),
+          buttons_of({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &AdBtn})};
 }
 
 std::array<LevelWatch, 3> BikingStation::watches() {
@@ -65,7 +66,7 @@ void BikingStation::animate(Moment moment) {
       break;
     case Moment::gate_closed:
       set_animation(Character.get(), false);
-      set_animation(engine().find(kDefaultBike), false);
+      set_animation(default_bike_found_.find(engine(), kDefaultBike), false);
       break;
   }
 }
@@ -73,10 +74,6 @@ void BikingStation::animate(Moment moment) {
 void BikingStation::apply_speed(float speed) {
   set_animation_speed(bike(), speed);
   set_animation_speed(Character.get(), speed);
-}
-
-void BikingStation::switch_buttons(bool interactable) {
-  scene::set_interactable({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &AdBtn}, interactable);
 }
 
 void BikingStation::OffAllBtn() { switch_buttons(false); }

@@ -46,16 +46,16 @@ class BikingStation : public StationController {
   // (which waits while a control is selected) and the stamina refill.
   void biking_step();
 
-  StationParts parts() override;
+  StationParts resolve_parts() override;
   std::array<LevelWatch, 3> watches() override;
   void animate(Moment moment) override;
-  void switch_buttons(bool interactable) override;
   void apply_speed(float speed) override;
 
  private:
   // Asked every frame while exercising: kept until the scene changes.
   mutable engine::CachedFind bike_found_;
   mutable std::string bike_path_;
+  engine::CachedFind default_bike_found_;  // stopped while another screen is up
 };
 
 }  // namespace game

@@ -99,10 +99,11 @@ void CycleRunningManager::changeCharacter() {
                               CharlieMouthUp, CharlieMouthDown, MouthUpCyclePlayer, MouthDownCyclePlayer});
 }
 
-StationParts CycleRunningManager::parts() {
+StationParts CycleRunningManager::resolve_parts() {
   return {CyclePlayer.get(), StaminaProcessCyclePlayer.get(), LevelProcessCyclePlayer.get(), MoneyCyclePlayerScore.get(),
           leveltextRunningCycle.get(), EyeCyclePlayer.get(), MouthCyclePlayer.get(), &EyeUpCyclePlayer,
-          &EyeDownCyclePlayer, &MouthUpCyclePlayer, &MouthDownCyclePlayer, FingerCycleRunnig.get()};
+          &EyeDownCyclePlayer, &MouthUpCyclePlayer, &MouthDownCyclePlayer, FingerCycleRunnig.get(),
+          buttons_of({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &Adbtn})};
 }
 
 std::array<LevelWatch, 3> CycleRunningManager::watches() {
@@ -128,10 +129,6 @@ void CycleRunningManager::animate(Moment moment) {
 }
 
 void CycleRunningManager::apply_speed(float speed) { scene::set_animation_speed(CyclePlayer.get(), speed); }
-
-void CycleRunningManager::switch_buttons(bool interactable) {
-  scene::set_interactable({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &Adbtn}, interactable);
-}
 
 TierPictures CycleRunningManager::tier_pictures() {
   return {CyclePlayer.get(),

@@ -44,11 +44,10 @@ class CycleRunningManager final : public StationController {
       CharacterCycle6, CharacterCycle7;
 
  protected:
-  StationParts parts() override;
+  StationParts resolve_parts() override;
   std::array<LevelWatch, 3> watches() override;
   GymView* ui() override { return UiInstance; }
   void animate(Moment moment) override;
-  void switch_buttons(bool interactable) override;
   void apply_speed(float speed) override;
 
  private:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,12 @@
 #include "game/stations/station.h"
 
 namespace engine {
+class Button;
 class SceneObject;
 class PreferenceStore;
 }
 
 namespace game {
-
 
 // The parts of a station screen the shared exercise step works on; each
 // controller fills it from its own (differently named) members.
@@ -35,7 +37,13 @@ struct StationParts {
   const std::string* mouth_rest = nullptr;
   const std::string* mouth_effort = nullptr;
   engine::SceneObject* finger = nullptr;
+  // The buttons a held exercise switches off, in the order they switch.
+  std::array<engine::Button*, 7> buttons{};
+  bool finger_shown = false;  // worked out with the rest, by parts()
 };
+
+// The button parts of `handles` (null for an empty handle or no button), for StationParts::buttons.
+std::array<engine::Button*, 7> buttons_of(std::initializer_list<const engine::ObjectHandle*> handles);
 
 // What a level watch compares: a level key and the value this class saw last.
 struct LevelWatch {
@@ -62,12 +70,17 @@ class StationController : public engine::Behaviour {
  protected:
   enum class Moment { exercising, out_of_stamina, released, gate_closed };
 
-  virtual StationParts parts() = 0;
+  // The parts, resolved from the handles once and kept until the scene's
+  // structure changes (an object made, destroyed, moved or switched), since
+  // only such a change can make a handle answer differently; the exercise
+  // step asks for them many times a frame.
+  const StationParts& parts();
+  virtual StationParts resolve_parts() = 0;
   virtual std::array<LevelWatch, 3> watches() = 0;
   virtual GymView* ui() = 0;
   // Animations of the machine and character at each moment of the step.
   virtual void animate(Moment moment) = 0;
-  virtual void switch_buttons(bool interactable) { (void)interactable; }
+  void switch_buttons(bool interactable);
   // Dumbbell: the lifting chain of a tap, and the arm's pose for the emoji.
   virtual void on_lift() {}
   virtual bool resting_pose() const { return true; }
@@ -114,6 +127,8 @@ class StationController : public engine::Behaviour {
 
   const StationConstants& constants_;
   BodyDefaults body_defaults_;
+  StationParts parts_;
+  std::uint64_t parts_revision_ = UINT64_MAX;
   engine::ObjectHandle no_stamina_popup_;  // the last no-stamina pop-up made
   bool no_stamina_gate_ = false;           // a pop-up was raised less than 1.2 s ago
   bool score_gate_ = false;                // a score pop-up was raised less than 0.3 s ago
