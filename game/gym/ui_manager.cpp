@@ -121,29 +121,20 @@ void UiManager::update() {
   watch_levels();
   show_hud();
   answer_back_key();
-  set_number(StaminaPoint, prefs().get_int(keys::StaminaPoint));
   engine::PreferenceStore& p = prefs();
-  set_fill(LevelProcess, p.get_float(keys::FillLevelUi));
-  set_fill(LevelProcessStatus1, p.get_float(keys::FillLevelUi));
-  set_fill(LevelProcessStatus2, p.get_float(keys::FillLevelPlayer));
-  set_fill(LevelProcessStatus3, p.get_float(keys::FillLevelCycle));
-  set_fill(LevelProcessStatus4, p.get_float(keys::FillLevelPullDown));
+  // Nothing below changes the scene's structure until the biking step.
+  const GymParts& g = gym_parts();
+  set_number(g.stamina_points, p.get_int(keys::StaminaPoint));
+  for (const auto& [bar, key] : g.level_bars) set_fill(bar, p.get_float(*key));
   hold_level_at_one();
-  set_number(leveltextUi, p.get_int(keys::CycleLevel));
-  set_number(leveltextStatus1, p.get_int(keys::CycleLevel));
-  set_number(leveltextStatus2, p.get_int(keys::DumbellsLevel));
-  set_number(leveltextStatus3, p.get_int(keys::WalkingLevel));
-  set_number(leveltextStatus4, p.get_int(keys::PullDownLevel));
+  for (const auto& [label, key] : g.level_numbers) set_number(label, p.get_int(*key));
   if (p.get_string(keys::abccc).empty()) {
     p.set_int(keys::LevelCycleOnStatus, 2);
     p.set_int(keys::LevelCycleOnStatus1, 1);
     p.set_int(keys::LevelRunningCycleOnStatus, 2);
     p.set_int(keys::LevelRunningCycleOnStatus1, 1);
   }
-  set_number(CycleOnStatus, p.get_int(keys::LevelCycleOnStatus));
-  set_number(CycleOnStatus1, p.get_int(keys::LevelCycleOnStatus1));
-  set_number(RunningCycleOnStatus, p.get_int(keys::LevelRunningCycleOnStatus));
-  set_number(RunningCycleOnStatus1, p.get_int(keys::LevelRunningCycleOnStatus1));
+  for (const auto& [label, key] : g.upgrade_numbers) set_number(label, p.get_int(*key));
   if (visible(StatusCanvas)) {
     set_interactable({&CycleUpgradeBtn}, can_upgrade(p, UpgradeLine::biking));
     set_interactable({&RunningCycleUpgradeBtn}, can_upgrade(p, UpgradeLine::walking));
@@ -161,22 +152,24 @@ void UiManager::update() {
 
 void UiManager::show_hud() {
   const float timer = engine().context().get<BoostTimers>().double_money;
-  engine::SceneObject* offer = screens().offer;
-  engine::SceneObject* indicator = screens().indicator;
+  engine::SceneObject* offer = gym_parts().offer;
+  engine::SceneObject* indicator = gym_parts().indicator;
   if (timer > 0) {
-    set_text(uiText, rounded_whole(timer) + " Sec");
+    set_text(gym_parts().countdown, rounded_whole(timer) + " Sec");
     if (offer != nullptr) offer->set_active(false);
     if (indicator != nullptr) indicator->set_active(true);
   } else {
-    set_text(uiText, "0 Sec");
+    set_text(gym_parts().countdown, "0 Sec");
     if (offer != nullptr) offer->set_active(true);
     if (indicator != nullptr) indicator->set_active(false);
   }
-  const std::string money = money_text(prefs().get_float(keys::Money));
-  set_text(MoneyUiScore, money);
-  set_text(MoneyStoreScore, money);
+  // Asked again: switching the offer may have changed the scene.
+  const GymParts& g = gym_parts();
+  const std::string_view money = money_text_view(prefs().get_float(keys::Money));
+  set_text(g.money_ui, money);
+  set_text(g.money_store, money);
   if (!NoCoin)
-    if (engine::SceneObject* slot = screens().store_slot) slot->set_active(false);
+    if (engine::SceneObject* slot = g.store_slot) slot->set_active(false);
 }
 
 void UiManager::answer_back_key() {
@@ -202,40 +195,13 @@ engine::SceneObject* UiManager::station_screen(Station station) const {
   return nullptr;
 }
 
-bool UiManager::screen_shown(Station station) const { return screens().shown[static_cast<std::size_t>(station)]; }
+bool UiManager::screen_shown(Station station) const { return gym_parts().shown[static_cast<std::size_t>(station)]; }
 
-bool UiManager::gate_closed_by_overlay() const {
-  return visible(StatusCanvas) || visible(StoreCanvas) || visible(EquipmentCanvas) || visible(SelectionCanvas) ||
-         visible(workoutDoneCanvas) || visible(characterDoneCanvas);
+bool UiManager::exercise_gate_open(Station station) const {
+  return gym_parts().gate_open[static_cast<std::size_t>(station)];
 }
 
-const UiManager::ScreenAnswers& UiManager::screens() const {
-  const std::uint64_t now = engine().structure_revision();
-  if (now == screens_revision_) return screens_;
-  ScreenAnswers& a = screens_;
-  for (Station station : kAllStations) {
-    const engine::SceneObject* screen = station_screen(station);
-    a.shown[static_cast<std::size_t>(station)] = screen != nullptr && screen->shown();
-  }
-  const bool overlay = gate_closed_by_overlay();
-  for (Station own : kAllStations) {
-    bool open = !overlay;
-    for (Station other : kAllStations)
-      if (open && other != own && a.shown[static_cast<std::size_t>(other)]) open = false;
-    a.gate_open[static_cast<std::size_t>(own)] = open;
-  }
-  engine::SceneObject* offers = child(child(DoubleCoinCanvas.get(), 0), 0);
-  a.offer = child(offers, 0);
-  a.indicator = child(offers, 1);
-  a.indicator_shown = a.indicator != nullptr && a.indicator->shown();
-  a.store_slot = child(child(StoreCanvas.get(), 1), 7);
-  screens_revision_ = now;
-  return a;
-}
-
-bool UiManager::exercise_gate_open(Station station) const { return screens().gate_open[static_cast<std::size_t>(station)]; }
-
-bool UiManager::double_money_indicator_shown() const { return screens().indicator_shown; }
+bool UiManager::double_money_indicator_shown() const { return gym_parts().indicator_shown; }
 
 bool UiManager::power_item_shown() const { return visible(TimeCanvas); }
 

@@ -1,10 +1,12 @@
 #include "game/state/money_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace game {
 
@@ -23,20 +25,31 @@ std::string rounded_whole(double value) {
   return buffer;
 }
 
-std::string money_text(float money) {
-  // Every station and the heads-up display show the same amount each frame:
-  // the last text is kept (by the float's bits, so -0 and NaN stay distinct).
-  thread_local bool known = false;
-  thread_local std::uint32_t last_bits = 0;
-  thread_local std::string last_text;
+namespace {
+// The last text made, by the float's bits (so -0 and NaN stay distinct).
+// Plain data, so reaching a thread's copy costs no initialisation check.
+struct KeptMoneyText {
+  bool known;
+  std::uint32_t bits;
+  std::size_t size;
+  char text[64];  // "$ " and at most 39 digits and a sign
+};
+thread_local KeptMoneyText kept{};
+}  // namespace
+
+std::string_view money_text_view(float money) {
   const auto bits = std::bit_cast<std::uint32_t>(money);
-  if (!known || bits != last_bits) {
-    last_text = "$ " + rounded_whole(money);
-    last_bits = bits;
-    known = true;
+  if (!kept.known || bits != kept.bits) {
+    const std::string text = "$ " + rounded_whole(money);
+    kept.size = std::min(text.size(), sizeof kept.text);
+    std::memcpy(kept.text, text.data(), kept.size);
+    kept.bits = bits;
+    kept.known = true;
   }
-  return last_text;
+  return {kept.text, kept.size};
 }
+
+std::string money_text(float money) { return std::string(money_text_view(money)); }
 
 std::string money_text_truncated(float money) {
   if (!std::isfinite(money)) return "$ 0";

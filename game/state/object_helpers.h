@@ -40,9 +40,10 @@ inline void set_number(engine::SceneObject* o, int number) {
   set_text(o, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 inline void set_number(const engine::ObjectHandle& h, int number) { set_number(h.get(), number); }
-inline void set_fill(const engine::ObjectHandle& h, float value) {
-  if (h && h->image() != nullptr) h->image()->set_fill_amount(value);
+inline void set_fill(engine::SceneObject* o, float value) {
+  if (o != nullptr && o->image() != nullptr) o->image()->set_fill_amount(value);
 }
+inline void set_fill(const engine::ObjectHandle& h, float value) { set_fill(h.get(), value); }
 inline void set_animation(engine::SceneObject* o, bool on) {
   if (o != nullptr && o->animator() != nullptr) o->animator()->enabled = on;
 }

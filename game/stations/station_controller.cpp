@@ -18,13 +18,10 @@ using namespace scene;
 float fill_of(engine::SceneObject* bar) {
   return bar != nullptr && bar->image() != nullptr ? bar->image()->fill_amount() : 0.0f;
 }
-void set_fill(engine::SceneObject* bar, float value) {
-  if (bar != nullptr && bar->image() != nullptr) bar->image()->set_fill_amount(value);
-}
 // The face is set every frame, nearly always to the picture it shows.
 void set_picture(engine::SceneObject* object, const std::string* picture) {
   if (object == nullptr || object->image() == nullptr || picture == nullptr) return;
-  if (std::string& shown = object->image()->picture; !same_text(shown, *picture)) shown = *picture;
+  if (std::string& shown = object->image()->picture; shown != *picture) shown = *picture;
 }
 constexpr const char* kPowerCopies[4] = {"Power1(Clone)", "Power2(Clone)", "Power3(Clone)", "Power4(Clone)"};
 
@@ -37,8 +34,6 @@ std::array<engine::Button*, 7> buttons_of(std::initializer_list<const engine::Ob
     if (n < buttons.size()) buttons[n++] = *h ? (*h)->button() : nullptr;
   return buttons;
 }
-
-engine::PreferenceStore& StationController::prefs() const { return engine().prefs(); }
 
 const StationParts& StationController::parts() {
   if (const std::uint64_t now = engine().structure_revision(); now != parts_revision_) {
@@ -71,11 +66,16 @@ void StationController::effort_face() {
   set_picture(p.mouth, p.mouth_effort);
 }
 
-void StationController::show_money() { set_text(parts().money_label, money_text(prefs().get_float(keys::Money))); }
+void StationController::show_money() { set_text(parts().money_label, money_text_view(prefs().get_float(keys::Money))); }
+
+const std::array<LevelWatch, 3>& StationController::level_watches() {
+  if (!watches_) watches_.emplace(watches());
+  return *watches_;
+}
 
 void StationController::watch_levels() {
   const engine::PreferenceStore& p = prefs();
-  for (const LevelWatch& watch : watches()) {
+  for (const LevelWatch& watch : level_watches()) {
     const int stored = p.get_int(watch.level_key);
     if (stored == *watch.remembered) continue;
     if (watch.tier_update != nullptr) watch.tier_update(*this);
@@ -85,7 +85,7 @@ void StationController::watch_levels() {
 }
 
 void StationController::show_body_for_levels() {
-  for (const LevelWatch& watch : watches())
+  for (const LevelWatch& watch : level_watches())
     if (watch.tier_update != nullptr) watch.tier_update(*this);
 }
 

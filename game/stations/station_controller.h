@@ -3,22 +3,20 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/behaviour_type.h"
+#include "engine/core/engine.h"
 #include "engine/core/object_handle.h"
+#include "engine/core/scene_object.h"
 #include "game/stations/body_defaults.h"
 #include "game/stations/body_tiers.h"
 #include "game/stations/gym_view.h"
 #include "game/stations/station.h"
 
-namespace engine {
-class Button;
-class SceneObject;
-class PreferenceStore;
-}
 
 namespace game {
 
@@ -77,6 +75,8 @@ class StationController : public engine::Behaviour {
   const StationParts& parts();
   virtual StationParts resolve_parts() = 0;
   virtual std::array<LevelWatch, 3> watches() = 0;
+  // The watches, made once: their values live as long as the engine.
+  const std::array<LevelWatch, 3>& level_watches();
   virtual GymView* ui() = 0;
   // Animations of the machine and character at each moment of the step.
   virtual void animate(Moment moment) = 0;
@@ -109,7 +109,10 @@ class StationController : public engine::Behaviour {
   virtual void apply_speed(float speed) { (void)speed; }
 
   const StationConstants& constants() const { return constants_; }
-  engine::PreferenceStore& prefs() const;
+  // Inline here, unlike Behaviour's own: the frame step reaches the engine
+  // and its store dozens of times a frame.
+  engine::Engine& engine() const { return object().engine(); }
+  engine::PreferenceStore& prefs() const { return engine().prefs(); }
   bool double_money_on();
   bool no_stamina_popup_exists() const { return static_cast<bool>(no_stamina_popup_); }
 
@@ -129,6 +132,7 @@ class StationController : public engine::Behaviour {
   BodyDefaults body_defaults_;
   StationParts parts_;
   std::uint64_t parts_revision_ = UINT64_MAX;
+  std::optional<std::array<LevelWatch, 3>> watches_;
   engine::ObjectHandle no_stamina_popup_;  // the last no-stamina pop-up made
   bool no_stamina_gate_ = false;           // a pop-up was raised less than 1.2 s ago
   bool score_gate_ = false;                // a score pop-up was raised less than 0.3 s ago
