@@ -203,7 +203,7 @@ bool UiManager::exercise_gate_open(Station station) const {
 
 bool UiManager::double_money_indicator_shown() const { return gym_parts().indicator_shown; }
 
-bool UiManager::power_item_shown() const { return visible(TimeCanvas); }
+bool UiManager::power_item_shown() const { return gym_parts().time_screen_shown; }
 
 void UiManager::click() {
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();

@@ -136,6 +136,7 @@ class UiManager final : public BikingStation, public GymView {
     engine::SceneObject* offer = nullptr;      // the double-money offer button
     engine::SceneObject* indicator = nullptr;  // and its running indicator beside it
     bool indicator_shown = false;
+    bool time_screen_shown = false;  // a power item's countdown
     engine::SceneObject* store_slot = nullptr;  // the store's pop-up slot, hidden while no pop-up is up
     engine::SceneObject *stamina_points = nullptr, *countdown = nullptr, *money_ui = nullptr, *money_store = nullptr;
     // The level bars and level numbers of the biking screen and the status

@@ -33,6 +33,7 @@ void UiManager::resolve_gym_parts() const {
   g.offer = child(offers, 0);
   g.indicator = child(offers, 1);
   g.indicator_shown = g.indicator != nullptr && g.indicator->shown();
+  g.time_screen_shown = visible(TimeCanvas);
   g.store_slot = child(child(StoreCanvas.get(), 1), 7);
   g.stamina_points = StaminaPoint.get();
   g.countdown = uiText.get();

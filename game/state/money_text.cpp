@@ -6,26 +6,29 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace game {
 
-std::string rounded_whole(double value) {
-  if (!std::isfinite(value)) return "0";
+namespace {
+
+// The digits of `value` rounded half to even, written at `out`; returns the end.
+char* write_rounded_whole(double value, char* out, char* end) {
+  if (!std::isfinite(value)) {
+    *out = '0';
+    return out + 1;
+  }
   // nearbyint rounds half to even under the default rounding mode.
   const double whole = std::nearbyint(value);
-  char buffer[64];
   // Every frame prints several of these: whole numbers that fit go through
   // to_chars, the rest (beyond 2^63) through printf's plain digits.
   if (std::fabs(whole) < 9.2e18) {
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(whole));
-    if (ec == std::errc()) return std::string(buffer, end);
+    auto [next, ec] = std::to_chars(out, end, static_cast<long long>(whole));
+    if (ec == std::errc()) return next;
   }
-  std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-  return buffer;
+  const int n = std::snprintf(out, static_cast<std::size_t>(end - out), "%.0f", whole);
+  return n < 0 ? out : std::min(out + n, end - 1);
 }
 
-namespace {
 // The last text made, by the float's bits (so -0 and NaN stay distinct).
 // Plain data, so reaching a thread's copy costs no initialisation check.
 struct KeptMoneyText {
@@ -35,14 +38,21 @@ struct KeptMoneyText {
   char text[64];  // "$ " and at most 39 digits and a sign
 };
 thread_local KeptMoneyText kept{};
+
 }  // namespace
+
+std::string rounded_whole(double value) {
+  char buffer[64];
+  return std::string(buffer, write_rounded_whole(value, buffer, buffer + sizeof buffer));
+}
 
 std::string_view money_text_view(float money) {
   const auto bits = std::bit_cast<std::uint32_t>(money);
   if (!kept.known || bits != kept.bits) {
-    const std::string text = "$ " + rounded_whole(money);
-    kept.size = std::min(text.size(), sizeof kept.text);
-    std::memcpy(kept.text, text.data(), kept.size);
+    kept.text[0] = '$';
+    kept.text[1] = ' ';
+    const char* end = write_rounded_whole(money, kept.text + 2, kept.text + sizeof kept.text);
+    kept.size = static_cast<std::size_t>(end - kept.text);
     kept.bits = bits;
     kept.known = true;
   }

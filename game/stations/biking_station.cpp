@@ -18,8 +18,6 @@ struct BikingWatches {
   int cyclePrfInt = 0, dmblPrfInt = 0, pulldwnPrfInt = 0;
 };
 
-constexpr const char* kDefaultBike = "CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)";
-
 }  // namespace
 
 void BikingStation::biking_step() {
@@ -48,7 +46,7 @@ std::array<LevelWatch, 3> BikingStation::watches() {
 
 engine::SceneObject* BikingStation::bike() const {
   engine::PreferenceStore& p = engine().prefs();
-  if (p.get_string(keys::abcd).empty()) return bike_found_.find(engine(), kDefaultBike);
+  if (p.get_string(keys::abcd).empty()) return default_bike_.get(engine());
   bike_path_.assign(p.get_string(keys::CycleNo)).append("(Clone)");
   return bike_found_.find(engine(), bike_path_);
 }
@@ -66,7 +64,7 @@ void BikingStation::animate(Moment moment) {
       break;
     case Moment::gate_closed:
       set_animation(Character.get(), false);
-      set_animation(default_bike_found_.find(engine(), kDefaultBike), false);
+      set_animation(default_bike_.get(engine()), false);
       break;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/cached_find.h"
 #include "engine/core/object_handle.h"
+#include "game/state/kept_find.h"
 #include "game/stations/station_controller.h"
 
 namespace game {
@@ -55,7 +56,8 @@ class BikingStation : public StationController {
   // Asked every frame while exercising: kept until the scene changes.
   mutable engine::CachedFind bike_found_;
   mutable std::string bike_path_;
-  engine::CachedFind default_bike_found_;  // stopped while another screen is up
+  // The first bike, there until one is bought.
+  mutable KeptFind default_bike_{"CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)"};
 };
 
 }  // namespace game

@@ -116,10 +116,11 @@ std::array<LevelWatch, 3> CycleRunningManager::watches() {
                      [](engine::Behaviour& b) { static_cast<CycleRunningManager&>(b).pulldownUpdate(); }}};
 }
 
-engine::SceneObject* CycleRunningManager::treadmill() const {
-  engine::PreferenceStore& p = engine().prefs();
-  if (p.get_string(keys::abcde).empty()) return engine().find("CharacterRunningCycle/CycleImage/RunningCycle1(Clone)");
-  return engine().find(p.get_string(keys::RunnigCycleNo) + "(Clone)");
+engine::SceneObject* CycleRunningManager::treadmill() {
+  engine::PreferenceStore& p = prefs();
+  if (p.get_string(keys::abcde).empty()) return default_treadmill_.get(engine());
+  treadmill_path_.assign(p.get_string(keys::RunnigCycleNo)).append("(Clone)");
+  return treadmill_found_.find(engine(), treadmill_path_);
 }
 
 void CycleRunningManager::animate(Moment moment) {

@@ -35,13 +35,10 @@ std::array<engine::Button*, 7> buttons_of(std::initializer_list<const engine::Ob
   return buttons;
 }
 
-const StationParts& StationController::parts() {
-  if (const std::uint64_t now = engine().structure_revision(); now != parts_revision_) {
-    parts_ = resolve_parts();
-    parts_.finger_shown = parts_.finger != nullptr && parts_.finger->shown();
-    parts_revision_ = now;
-  }
-  return parts_;
+void StationController::resolve_kept_parts() {
+  parts_ = resolve_parts();
+  parts_.finger_shown = parts_.finger != nullptr && parts_.finger->shown();
+  parts_revision_ = engine().structure_revision();
 }
 
 void StationController::switch_buttons(bool interactable) {

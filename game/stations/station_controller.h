@@ -72,7 +72,10 @@ class StationController : public engine::Behaviour {
   // structure changes (an object made, destroyed, moved or switched), since
   // only such a change can make a handle answer differently; the exercise
   // step asks for them many times a frame.
-  const StationParts& parts();
+  const StationParts& parts() {
+    if (engine().structure_revision() != parts_revision_) resolve_kept_parts();
+    return parts_;
+  }
   virtual StationParts resolve_parts() = 0;
   virtual std::array<LevelWatch, 3> watches() = 0;
   // The watches, made once: their values live as long as the engine.
@@ -127,6 +130,7 @@ class StationController : public engine::Behaviour {
   void raise_score_popup();
   float fill_increment();
   void create_emoji(int first, int last);
+  void resolve_kept_parts();
 
   const StationConstants& constants_;
   BodyDefaults body_defaults_;
