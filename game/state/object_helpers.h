@@ -40,8 +40,11 @@ inline void set_number(engine::SceneObject* o, int number) {
   set_text(o, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 inline void set_number(const engine::ObjectHandle& h, int number) { set_number(h.get(), number); }
+// Bars are set every frame, mostly to the fill they show: an equal value
+// (always within 0..1, never NaN) is what setting it would leave anyway.
 inline void set_fill(engine::SceneObject* o, float value) {
-  if (o != nullptr && o->image() != nullptr) o->image()->set_fill_amount(value);
+  if (o == nullptr || o->image() == nullptr) return;
+  if (engine::Image& image = *o->image(); image.fill_amount() != value) image.set_fill_amount(value);
 }
 inline void set_fill(const engine::ObjectHandle& h, float value) { set_fill(h.get(), value); }
 inline void set_animation(engine::SceneObject* o, bool on) {
