@@ -17,7 +17,6 @@
 #include "game/stations/gym_view.h"
 #include "game/stations/station.h"
 
-
 namespace game {
 
 // The parts of a station screen the shared exercise step works on; each
@@ -56,6 +55,9 @@ struct LevelWatch {
 class StationController : public engine::Behaviour {
  public:
   explicit StationController(Station station) : constants_(constants_of(station)) {}
+
+  // Behaviour's own, inline here: the frame step reaches the engine dozens of times a frame.
+  engine::Engine& engine() const { return object().engine(); }
 
   // The emoji every 3 s.
   void Sponer();
@@ -112,9 +114,7 @@ class StationController : public engine::Behaviour {
   virtual void apply_speed(float speed) { (void)speed; }
 
   const StationConstants& constants() const { return constants_; }
-  // Inline here, unlike Behaviour's own: the frame step reaches the engine
-  // and its store dozens of times a frame.
-  engine::Engine& engine() const { return object().engine(); }
+  // Inline, as engine() is: the frame step reaches the store dozens of times a frame.
   engine::PreferenceStore& prefs() const { return engine().prefs(); }
   bool double_money_on();
   bool no_stamina_popup_exists() const { return static_cast<bool>(no_stamina_popup_); }
