@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/readable_texture.h"
 #include "engine/render/texture_serial.h"
 
 namespace engine {
@@ -91,7 +92,7 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
     mark_broken(s, key.first, std::string("cannot draw (") + IMG_GetError() + ")");
     return nullptr;
   }
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  TexturePtr texture = make_readable_texture(renderer_, *surface);
   if (!texture) {
     // Not the file's fault (out of video memory): say so, but try again later.
     log_.warn("picture '" + key.first + "': cannot make a texture: " + SDL_GetError());
