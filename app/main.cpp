@@ -2,10 +2,10 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/content_loading.h"
 #include "app/launch_services.h"
 #include "app/modes.h"
 #include "engine/core/engine.h"
-#include "engine/data/asset_content.h"
 #include "engine/runtime/data_folder.h"
 #include "engine/runtime/instance_lock.h"
 #include "game/game_behaviours.h"
@@ -50,10 +50,9 @@ int run(int argc, char** argv) {
   engine::BehaviourRegistry registry;
   game::register_game_behaviours(registry);
   try {
-    engine::AssetContent content(*assets, registry);
-    const app::LaunchContext launch{*options, log, content, data_dir, *assets,
-                                    app::load_run_settings(*assets, data_dir, log)};
-    return options->headless ? app::run_headless(launch) : app::run_window(launch);
+    app::ContentLoading content(*assets, registry);
+    const app::LaunchPlan plan{*options, log, content, data_dir, *assets, app::load_run_settings(*assets, data_dir, log)};
+    return options->headless ? app::run_headless(plan.context()) : app::run_window(plan);
   } catch (const engine::ContentLoadError& e) {
     std::cerr << "gymtap: the game's content has errors:\n" << e.what();
     return 1;

@@ -1,9 +1,12 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <SDL_image.h>
@@ -76,7 +79,7 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   const float wanted = std::max({pixel_width / s.natural.x, pixel_height / s.natural.y, 1e-3f});
   const float largest = kMaxTextureSide / std::max(s.natural.x, s.natural.y);
   const int step = static_cast<int>(std::ceil(std::log2(std::min(wanted, largest)) * kStepsPerOctave - 1e-4));
-  auto key = std::make_pair(std::string(name), step);
+  Key key(std::string(name), step);
   auto found = textures_.find(key);
   if (found != textures_.end()) {
     found->second.last_used = frame_;
@@ -84,11 +87,27 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   }
   const float scale = std::exp2(static_cast<float>(step) / kStepsPerOctave);
   const int width = std::clamp(static_cast<int>(std::ceil(s.natural.x * scale)), 1, kMaxTextureSide);
+  if (noting_) {
+    const bool known = std::any_of(noted_.begin(), noted_.end(), [&](const Noted& n) { return n.key == key; });
+    if (!known) {
+      Noted& noted = noted_.emplace_back();
+      noted.key = std::move(key);
+      noted.source = &s;
+      noted.width = width;
+      noted.pixels = static_cast<float>(width) * s.natural.y * scale;
+    }
+    return nullptr;
+  }
   // Height 0 lets SDL_image keep the picture's own aspect.
   SurfacePtr surface = rasterise(s.svg, width, 0);
   ++rasterisations_;
+  const std::string error = surface ? std::string() : std::string(IMG_GetError());
+  return keep(std::move(key), s, std::move(surface), error);
+}
+
+SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const std::string& raster_error) {
   if (!surface) {
-    mark_broken(s, key.first, std::string("cannot draw (") + IMG_GetError() + ")");
+    mark_broken(s, key.first, "cannot draw (" + raster_error + ")");
     return nullptr;
   }
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -108,6 +127,37 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   SDL_Texture* result = entry.texture.get();
   textures_.emplace(std::move(key), std::move(entry));
   return result;
+}
+
+void PictureCache::rasterise_noted(unsigned threads) {
+  noting_ = false;
+  std::vector<Noted> jobs = std::move(noted_);
+  noted_.clear();
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Noted& a, const Noted& b) { return a.pixels > b.pixels; });
+  // Rasterising touches only the job's own text and surface (SDL's error
+  // text is per thread); textures are made afterwards, on this thread.
+  std::atomic<std::size_t> next{0};
+  auto work = [&jobs, &next] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      Noted& job = jobs[i];
+      job.surface = rasterise(job.source->svg, job.width, 0);
+      if (!job.surface) job.error = IMG_GetError();
+    }
+  };
+  std::vector<std::jthread> helpers;
+  const std::size_t wanted = std::min<std::size_t>(std::max(threads, 1u), jobs.size());
+  try {
+    while (helpers.size() + 1 < wanted) helpers.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones running, and this one, do it all.
+  }
+  work();
+  helpers.clear();  // joins
+  for (Noted& job : jobs) {
+    ++rasterisations_;
+    if (job.source->broken) continue;  // another size of it already failed, and said so
+    keep(std::move(job.key), *job.source, std::move(job.surface), job.error);
+  }
 }
 
 void PictureCache::end_frame() {

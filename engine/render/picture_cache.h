@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -38,6 +39,14 @@ class PictureCache final {
   // Once per drawn frame: ages entries and keeps the cache within its budget.
   void end_frame();
 
+  // For a frame that needs many new pictures at once (the first one): from
+  // here until rasterise_noted(), get() only notes a picture it lacks and
+  // returns null, so one pass over the frame finds them all.
+  void note_misses() { noting_ = true; }
+  // Rasterises what was noted side by side on up to `threads` threads (the
+  // calling one included) and makes the textures, as get() would have.
+  void rasterise_noted(unsigned threads);
+
   // For tests and statistics.
   std::uint64_t rasterisations() const { return rasterisations_; }
   std::size_t texture_count() const { return textures_.size(); }
@@ -55,15 +64,29 @@ class PictureCache final {
     std::uint64_t last_used = 0;
   };
 
+  using Key = std::pair<std::string, int>;  // name and raster step
+  struct Noted {
+    Key key;
+    Source* source = nullptr;
+    int width = 0;
+    float pixels = 0;  // about how many it rasterises, to start the largest first
+    SurfacePtr surface;
+    std::string error;
+  };
+
   Source& source(std::string_view name, std::optional<Vec2> natural_size);
   void mark_broken(Source& source, const std::string& name, const std::string& reason);
+  // The texture for a rasterised surface, kept under key; null (logged) on failure.
+  SDL_Texture* keep(Key key, Source& source, SurfacePtr surface, const std::string& raster_error);
 
   SDL_Renderer* renderer_;
   Log& log_;
   std::filesystem::path directory_;
   std::size_t budget_;
   std::unordered_map<std::string, Source> sources_;
-  std::map<std::pair<std::string, int>, Entry, std::less<>> textures_;
+  std::map<Key, Entry, std::less<>> textures_;
+  bool noting_ = false;
+  std::vector<Noted> noted_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t rasterisations_ = 0;

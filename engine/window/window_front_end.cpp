@@ -1,6 +1,8 @@
 #include "engine/window/window_front_end.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include <cstdio>
 
@@ -184,6 +186,18 @@ void WindowFrontEnd::apply_platform_settings() {
   }
 }
 
+void WindowFrontEnd::rasterise_first_pictures() {
+  // Rasterising the first frame's pictures one after another was most of the
+  // start-up; one pass over the frame finds them, and they rasterise side by side.
+  PictureCache& pictures = renderer_->pictures();
+  pictures.note_misses();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(sdl_renderer_.get(), &width, &height);
+  DrawList finding;
+  renderer_->record(host_->engine(), finding, width, height);
+  pictures.rasterise_noted(std::clamp(std::thread::hardware_concurrency(), 1u, kRasterThreads));
+}
+
 int WindowFrontEnd::run(WindowHost& host) {
   if (!renderer_) return 1;
   host_ = &host;
@@ -210,6 +224,8 @@ int WindowFrontEnd::run(WindowHost& host) {
     if (quit_) break;
     apply_platform_settings();
     if (minimised_) continue;
+    if (first_frame_) rasterise_first_pictures();
+    first_frame_ = false;
     // A frame where nothing drawn changed is neither drawn nor presented.
     const bool presented = canvas_->compose(host_->engine(), host_->overlays());
     canvas_counts_ = canvas_->counts();

@@ -76,6 +76,7 @@ class WindowFrontEnd final {
   void set_paused(bool minimised, bool focused);
   void toggle_full_screen();
   void apply_platform_settings();
+  void rasterise_first_pictures();
 
   WindowHost* host_ = nullptr;  // while running
   Log& log_;
@@ -90,10 +91,12 @@ class WindowFrontEnd final {
   TouchEvents touch_;
   FrameStepper stepper_;
   static constexpr int kFastFramesBeforePacing = 10;
+  static constexpr unsigned kRasterThreads = 8;  // the first frame's pictures, side by side
   bool vsync_ = false;
   int fast_frames_ = 0;
   int refresh_hz_ = 60;
   bool quit_ = false;
+  bool first_frame_ = true;
   bool minimised_ = false;
   bool focused_ = true;
   int screen_saver_ = -1;
