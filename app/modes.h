@@ -5,6 +5,7 @@
 #include "engine/core/content.h"
 #include "engine/config/settings.h"
 #include "engine/core/log.h"
+#include "engine/window/first_frame_pictures.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ struct LaunchPlan {
   std::filesystem::path data_dir;
   std::filesystem::path assets_dir;
   engine::Settings settings;
+  engine::FirstFramePictures* first_pictures = nullptr;  // rasterising ahead, if any
 
   // Waits for the content; throws ContentLoadError for bad content.
   LaunchContext context() const { return {options, log, content.get(), data_dir, assets_dir, settings}; }

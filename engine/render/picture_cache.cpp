@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-SurfacePtr rasterise(const std::string& svg, int width, int height) {
+SurfacePtr rasterise_svg(const std::string& svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (rw == nullptr) return nullptr;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, width, height));
@@ -26,6 +26,11 @@ SurfacePtr rasterise(const std::string& svg, int width, int height) {
 }
 
 }  // namespace
+
+SurfacePtr PictureCache::rasterise(const std::string& svg, int width) {
+  // Height 0 lets SDL_image keep the picture's own aspect.
+  return rasterise_svg(svg, width, 0);
+}
 
 PictureCache::PictureCache(SDL_Renderer* renderer, Log& log, std::filesystem::path directory,
                            std::size_t budget_bytes)
@@ -59,7 +64,7 @@ PictureCache::Source& PictureCache::source(std::string_view name, std::optional<
     s.natural = *natural_size;
   } else {
     // Unknown to the content: nanosvg's own idea of the size, from one raster.
-    SurfacePtr natural = rasterise(s.svg, 0, 0);
+    SurfacePtr natural = rasterise_svg(s.svg, 0, 0);
     ++rasterisations_;
     if (!natural) {
       mark_broken(s, key, std::string("cannot draw (") + IMG_GetError() + ")");
@@ -98,8 +103,7 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
     }
     return nullptr;
   }
-  // Height 0 lets SDL_image keep the picture's own aspect.
-  SurfacePtr surface = rasterise(s.svg, width, 0);
+  SurfacePtr surface = rasterise(s.svg, width);
   ++rasterisations_;
   const std::string error = surface ? std::string() : std::string(IMG_GetError());
   return keep(std::move(key), s, std::move(surface), error);
@@ -129,18 +133,28 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   return result;
 }
 
-void PictureCache::rasterise_noted(unsigned threads) {
+void PictureCache::expect(Made picture, std::future<Ahead> coming) {
+  if (coming.valid()) expected_[{std::move(picture.name), picture.width}] = std::move(coming);
+}
+
+std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) {
   noting_ = false;
   std::vector<Noted> jobs = std::move(noted_);
   noted_.clear();
   std::stable_sort(jobs.begin(), jobs.end(), [](const Noted& a, const Noted& b) { return a.pixels > b.pixels; });
+  for (Noted& job : jobs)
+    if (auto it = expected_.find({job.key.first, job.width}); it != expected_.end()) {
+      job.ahead = std::move(it->second);
+      expected_.erase(it);
+    }
   // Rasterising touches only the job's own text and surface (SDL's error
   // text is per thread); textures are made afterwards, on this thread.
   std::atomic<std::size_t> next{0};
   auto work = [&jobs, &next] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       Noted& job = jobs[i];
-      job.surface = rasterise(job.source->svg, job.width, 0);
+      if (job.ahead.valid()) continue;
+      job.surface = rasterise(job.source->svg, job.width);
       if (!job.surface) job.error = IMG_GetError();
     }
   };
@@ -154,10 +168,30 @@ void PictureCache::rasterise_noted(unsigned threads) {
   work();
   helpers.clear();  // joins
   for (Noted& job : jobs) {
+    if (!job.ahead.valid()) continue;
+    Ahead ahead;
+    try {
+      ahead = job.ahead.get();
+    } catch (const std::exception&) {
+      // Rasterised here instead.
+    }
+    // Made from the file as it is now, or it does not count.
+    if (ahead.surface && ahead.svg == job.source->svg) {
+      job.surface = std::move(ahead.surface);
+    } else {
+      job.surface = rasterise(job.source->svg, job.width);
+      if (!job.surface) job.error = IMG_GetError();
+    }
+  }
+  expected_.clear();  // what this frame did not show: waits for it to end, then drops it
+  std::vector<Made> made;
+  for (Noted& job : jobs) {
     ++rasterisations_;
     if (job.source->broken) continue;  // another size of it already failed, and said so
-    keep(std::move(job.key), *job.source, std::move(job.surface), job.error);
+    const Made picture{job.key.first, job.width};
+    if (keep(std::move(job.key), *job.source, std::move(job.surface), job.error) != nullptr) made.push_back(picture);
   }
+  return made;
 }
 
 void PictureCache::end_frame() {

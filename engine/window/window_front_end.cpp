@@ -190,12 +190,14 @@ void WindowFrontEnd::rasterise_first_pictures() {
   // Rasterising the first frame's pictures one after another was most of the
   // start-up; one pass over the frame finds them, and they rasterise side by side.
   PictureCache& pictures = renderer_->pictures();
+  if (options_.first_pictures != nullptr) options_.first_pictures->hand_to(pictures);
   pictures.note_misses();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(sdl_renderer_.get(), &width, &height);
   DrawList finding;
   renderer_->record(host_->engine(), finding, width, height);
-  pictures.rasterise_noted(std::clamp(std::thread::hardware_concurrency(), 1u, kRasterThreads));
+  const auto made = pictures.rasterise_noted(std::clamp(std::thread::hardware_concurrency(), 1u, kRasterThreads));
+  if (options_.first_pictures != nullptr) options_.first_pictures->remember(made);
 }
 
 int WindowFrontEnd::run(WindowHost& host) {

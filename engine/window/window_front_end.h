@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"
+#include "engine/window/first_frame_pictures.h"
 #include "engine/window/frame_stepper.h"
 #include "engine/window/touch_events.h"
 
@@ -42,6 +43,8 @@ struct WindowOptions {
   // Runs once, right after the first frame is shown: slow start-up work
   // (finding the sound system) that need not hold the first picture back.
   std::function<void()> after_first_frame;
+  // Pictures rasterised ahead for the first frame, told what it drew (may be null).
+  FirstFramePictures* first_pictures = nullptr;
   RendererOptions renderer;
 };
 

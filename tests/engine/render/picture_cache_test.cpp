@@ -3,8 +3,11 @@
 // same pixels, rasterise each size once, and report a broken picture once.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,6 +151,43 @@ TEST_F(PictureCacheTest, ABrokenPictureNotedIsReportedOnceAndStaysMissing) {
     EXPECT_NE(get(pictures, {"square", 48}), nullptr);
     EXPECT_EQ(pictures.texture_count(), 2u);
   }
+}
+
+TEST_F(PictureCacheTest, WhatWasRasterisedAheadIsTakenOnlyForTheFileAsItIsNow) {
+  auto text_of = [this](const std::string& name) {
+    std::ifstream in(dir_ / (name + ".svg"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Stand-ins nothing could rasterise from these files: solid green.
+  auto green = [](std::string svg, int side) {
+    std::promise<PictureCache::Ahead> done;
+    PictureCache::Ahead ahead{std::move(svg), SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32))};
+    SDL_FillRect(ahead.surface.get(), nullptr, SDL_MapRGBA(ahead.surface->format, 0, 255, 0, 255));
+    done.set_value(std::move(ahead));
+    return done.get_future();
+  };
+  PictureCache one_at_a_time = cache();
+  PictureCache pictures = cache();
+  pictures.expect({"square", 40}, green(text_of("square"), 40));               // the file as it is
+  // At the widths the sizes asked below rasterise at.
+  pictures.expect({"dots", 26}, green(text_of("dots") + " ", 26));             // the file changed since
+  pictures.expect({"gradient", 60}, green(text_of("gradient"), 60));           // not drawn this frame
+  pictures.expect({"square", 9}, std::future<PictureCache::Ahead>());          // nothing under way
+  pictures.note_misses();
+  get(pictures, {"square", 40});
+  get(pictures, {"dots", 24});
+  get(pictures, {"square", 8});
+  const auto made = pictures.rasterise_noted(2);
+  EXPECT_EQ(made, (std::vector<PictureCache::Made>{{"square", 40}, {"dots", 26}, {"square", 9}}));
+  std::vector<Uint32> all_green(kSide * kSide, 0);
+  for (Uint32& p : all_green) {
+    const Uint8 rgba[4] = {0, 255, 0, 255};
+    std::memcpy(&p, rgba, 4);
+  }
+  EXPECT_EQ(pixels_of(get(pictures, {"square", 40})), all_green) << "taken as it came";
+  EXPECT_EQ(pixels_of(get(pictures, {"dots", 24})), pixels_of(get(one_at_a_time, {"dots", 24})));
+  EXPECT_EQ(pixels_of(get(pictures, {"square", 8})), pixels_of(get(one_at_a_time, {"square", 8})));
+  EXPECT_EQ(pictures.texture_count(), 3u);
 }
 
 }  // namespace
