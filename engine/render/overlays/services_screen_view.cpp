@@ -15,9 +15,14 @@ std::string grouped(std::int64_t value) {
   // The magnitude as unsigned: the lowest int64 has no positive counterpart.
   const bool negative = value < 0;
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  std::string digits = std::to_string(magnitude);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return negative ? "-" + digits : digits;
+  const std::string digits = std::to_string(magnitude);
+  // Built forwards: inserting commas in place trips a false overlap warning in GCC 12.
+  std::string out = negative ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return out;
 }
 
 const char* title_of(ServicesScreen screen) {

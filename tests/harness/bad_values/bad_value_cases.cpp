@@ -45,13 +45,23 @@ std::vector<Named> text_values() {
 
 // Kinds the game never reads under these keys.
 std::vector<BadValueCase> wrong_kinds() {
-  return {{"text under CycleLevel", "CycleLevel", PrefValue(std::string("12")), "", ""},
-          {"float under CycleLevel", "CycleLevel", PrefValue(2.5f), "", ""},
-          {"text under Money", "Money", PrefValue(std::string("lots")), "", ""},
-          {"int under Money", "Money", PrefValue(std::int32_t{500}), "", ""},
-          {"int under FillLevelUi", "FillLevelUi", PrefValue(std::int32_t{1}), "", ""},
-          {"int under ThePlayerIs", "ThePlayerIs", PrefValue(std::int32_t{2}), "", ""},
-          {"float under CycleNo", "CycleNo", PrefValue(1.0f), "", ""}};
+  struct Row {
+    const char* name;
+    const char* key;
+    PrefValue value;
+  };
+  // Cases are built from rows one by one: a braced list of cases holding
+  // variants trips a false "may be used uninitialized" in GCC 12's sanitizer builds.
+  const Row rows[] = {{"text under CycleLevel", "CycleLevel", std::string("12")},
+                      {"float under CycleLevel", "CycleLevel", 2.5f},
+                      {"text under Money", "Money", std::string("lots")},
+                      {"int under Money", "Money", std::int32_t{500}},
+                      {"int under FillLevelUi", "FillLevelUi", std::int32_t{1}},
+                      {"int under ThePlayerIs", "ThePlayerIs", std::int32_t{2}},
+                      {"float under CycleNo", "CycleNo", 1.0f}};
+  std::vector<BadValueCase> cases;
+  for (const Row& row : rows) cases.push_back({row.name, row.key, row.value, "", ""});
+  return cases;
 }
 
 // Rows the store itself cannot hold: only a damaged or hand-made file has them.
