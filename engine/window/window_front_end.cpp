@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/render/render_error.h"
 
@@ -37,6 +38,17 @@ bool has_gpu_device() {
 }
 }  // namespace
 
+int WindowFrontEnd::start_video() {
+  // The game reads no typed text (touches, the back key and F11 only), so the
+  // input method SDL opens needs no compose table; reading the system's took
+  // half of SDL's start. A player's own XCOMPOSEFILE is left alone, and ours is
+  // gone again before the game could start anything that reads it (a browser).
+  const bool no_compose = std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (no_compose) unsetenv("XCOMPOSEFILE");
+  return started;
+}
+
 int WindowFrontEnd::open() {
   // Touches arrive as finger events; SDL's made-up mouse copies would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -49,7 +61,7 @@ int WindowFrontEnd::open() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (start_video() != 0) {
     say(std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window");
     return kNoDisplayExitCode;
   }

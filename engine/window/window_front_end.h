@@ -74,6 +74,7 @@ class WindowFrontEnd final {
   const RetainedCanvas::Counts& drawn() const { return canvas_counts_; }
 
  private:
+  int start_video();
   void handle(const SDL_Event& event);
   void handle_window_event(const SDL_WindowEvent& event);
   void set_paused(bool minimised, bool focused);
