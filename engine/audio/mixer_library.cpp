@@ -24,7 +24,8 @@ Loaded load() {
   void* handle = dlopen(MixerLibrary::kFileName, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
-    loaded.error = std::string("cannot load ") + MixerLibrary::kFileName + ": " + (why != nullptr ? why : "unknown reason");
+    loaded.error = std::string("cannot load ") + MixerLibrary::kFileName + ": " +
+                   (why != nullptr ? why : "unknown reason");
     return loaded;
   }
   MixerLibrary& mix = loaded.library;

@@ -102,7 +102,8 @@ void FirstFramePictures::hand_to(PictureCache& pictures) {
 }
 
 void FirstFramePictures::remember(const std::vector<PictureCache::Made>& made) {
-  std::vector<PictureCache::Made> largest(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(std::min(made.size(), kMostPictures)));
+  const auto listed = static_cast<std::ptrdiff_t>(std::min(made.size(), kMostPictures));
+  std::vector<PictureCache::Made> largest(made.begin(), made.begin() + listed);
   if (largest == listed_) return;
   // Written aside and moved over, so a start never reads half a list.
   std::filesystem::path aside = list_file_;
