@@ -161,7 +161,12 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
   std::vector<std::jthread> helpers;
   const std::size_t wanted = std::min<std::size_t>(std::max(threads, 1u), jobs.size());
   try {
-    while (helpers.size() + 1 < wanted) helpers.emplace_back(work);
+    // SDL keeps a failure's text per thread, and frees it only for threads of its own making.
+    while (helpers.size() + 1 < wanted)
+      helpers.emplace_back([&work] {
+        work();
+        SDL_TLSCleanup();
+      });
   } catch (const std::system_error&) {
     // No more threads to be had: the ones running, and this one, do it all.
   }

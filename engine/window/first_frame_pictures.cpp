@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <SDL.h>
+
 namespace engine {
 
 namespace {
@@ -39,6 +41,7 @@ PictureCache::Ahead rasterise_file(const std::filesystem::path& file, int width)
   text << in.rdbuf();
   ahead.svg = text.str();
   ahead.surface = PictureCache::rasterise(ahead.svg, width);
+  SDL_TLSCleanup();  // a failure's text, which SDL frees only for threads of its own making
   return ahead;
 }
 
