@@ -6,6 +6,8 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/render/pixel_copy.h"
+#include "engine/render/readable_texture.h"
 #include "engine/render/texture_serial.h"
 
 namespace engine {
@@ -25,7 +27,29 @@ void mix_float(std::size_t& h, float f) { mix(h, std::hash<float>{}(f)); }
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
 
-void issue(SDL_Renderer* renderer, const DrawCommand& c, const SDL_Rect* area) {
+// A copy at an angle drawn straight into the output's pixels: SDL's software
+// renderer would scale and turn the whole picture first, whatever the clip.
+// Straight copies inside the output are left to SDL, whose scaled blit
+// touches only the clip and is faster than ours.
+bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c, const SDL_Rect& clip) {
+  const bool straight = std::fmod(c.angle, 360.0) == 0 && c.flip == SDL_FLIP_NONE;
+  const bool inside = c.dest.x >= 0 && c.dest.y >= 0 && c.dest.x + c.dest.w <= static_cast<float>(output.w) &&
+                      c.dest.y + c.dest.h <= static_cast<float>(output.h);
+  if (straight && inside) {
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
+    SDL_RenderCopyF(renderer, c.texture, &c.source, &c.dest);
+    return true;
+  }
+  const TexturePixels pixels(c.texture);
+  if (pixels.get() == nullptr) return false;
+  SDL_RenderFlush(renderer);  // what SDL has queued lands first
+  return copy_pixels(*pixels.get(), output, clip, PixelCopy{c.source, c.dest, c.angle, c.flip, c.color});
+}
+
+// `clip` is the clip in force; `area` the part being redrawn, if not all.
+void issue(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, const SDL_Rect& clip,
+           const SDL_Rect* area) {
   switch (c.kind) {
     case DrawCommand::Kind::clear:
       SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -48,6 +72,7 @@ void issue(SDL_Renderer* renderer, const DrawCommand& c, const SDL_Rect* area) {
       SDL_RenderCopyF(renderer, c.texture, c.has_source ? &c.source : nullptr, &c.dest);
       return;
     case DrawCommand::Kind::copy_ex:
+      if (output != nullptr && copy_into(renderer, *output, c, clip)) return;
       SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
       SDL_SetTextureAlphaMod(c.texture, c.color.a);
       SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.dest, c.angle, nullptr, c.flip);
@@ -214,7 +239,8 @@ bool DrawList::same_as(const DrawList& other) const {
   return true;
 }
 
-void DrawList::play(SDL_Renderer* renderer, std::size_t first, std::size_t end) const {
+void DrawList::play(SDL_Renderer* renderer, SDL_Surface* output, std::size_t first, std::size_t end) const {
+  const SDL_Rect whole{0, 0, width_, height_};
   const SDL_Rect* current = nullptr;
   SDL_RenderSetClipRect(renderer, nullptr);
   end = std::min(end, commands_.size());
@@ -225,12 +251,12 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t first, std::size_t end) 
       SDL_RenderSetClipRect(renderer, wanted);
       current = wanted;
     }
-    issue(renderer, c, nullptr);
+    issue(renderer, output, c, wanted != nullptr ? *wanted : whole, nullptr);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first) const {
+void DrawList::play(SDL_Renderer* renderer, SDL_Surface* output, const SDL_Rect& area, std::size_t first) const {
   for (std::size_t i = first; i < commands_.size(); ++i) {
     const DrawCommand& c = commands_[i];
     SDL_Rect inside{0, 0, 0, 0};
@@ -238,7 +264,7 @@ void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t fi
     SDL_Rect clip = area;
     if (c.has_clip && !intersect(c.clip, area, clip)) continue;
     SDL_RenderSetClipRect(renderer, &clip);
-    issue(renderer, c, &clip);
+    issue(renderer, output, c, clip, &clip);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

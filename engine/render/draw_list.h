@@ -54,11 +54,13 @@ class DrawList final {
   const std::vector<DrawCommand>& commands() const { return commands_; }
   bool same_as(const DrawList& other) const;
 
-  // The commands from `first` up to `end`, as recorded.
-  void play(SDL_Renderer* renderer, std::size_t first = 0, std::size_t end = SIZE_MAX) const;
+  // The commands from `first` up to `end`, as recorded. `output`, when not
+  // null, is the surface the renderer draws into (SDL's software renderer):
+  // copies at an angle then go straight into its pixels.
+  void play(SDL_Renderer* renderer, SDL_Surface* output, std::size_t first = 0, std::size_t end = SIZE_MAX) const;
   // Only what falls inside `area`, clipped to it: from the first command, the
   // output there ends up as a whole play would leave it.
-  void play(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first = 0) const;
+  void play(SDL_Renderer* renderer, SDL_Surface* output, const SDL_Rect& area, std::size_t first = 0) const;
 
  private:
   DrawCommand& add(DrawCommand::Kind kind);

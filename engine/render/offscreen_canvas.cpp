@@ -31,7 +31,7 @@ OffscreenCanvas::~OffscreenCanvas() {
 }
 
 const SDL_Surface& OffscreenCanvas::draw(const Engine& engine, OverlayLayer* overlays) {
-  renderer_->draw(engine);
+  renderer_->draw(engine, surface_.get());
   if (overlays != nullptr) overlay_painter_->paint(*overlays);
   SDL_RenderPresent(sdl_renderer_.get());
   return *surface_;

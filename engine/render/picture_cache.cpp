@@ -11,6 +11,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/readable_texture.h"
 #include "engine/render/texture_serial.h"
 
 namespace engine {
@@ -114,7 +115,7 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
     mark_broken(s, key.first, "cannot draw (" + raster_error + ")");
     return nullptr;
   }
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  TexturePtr texture = make_readable_texture(renderer_, *surface);
   if (!texture) {
     // Not the file's fault (out of video memory): say so, but try again later.
     log_.warn("picture '" + key.first + "': cannot make a texture: " + SDL_GetError());

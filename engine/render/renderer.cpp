@@ -32,11 +32,11 @@ Letterbox Renderer::letterbox() const {
   return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
 }
 
-void Renderer::draw(const Engine& engine) {
+void Renderer::draw(const Engine& engine, SDL_Surface* output) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   record(engine, frame_, w, h);
-  frame_.play(renderer_);
+  frame_.play(renderer_, output);
 }
 
 void Renderer::record(const Engine& engine, DrawList& out, int output_width, int output_height) {

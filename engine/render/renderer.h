@@ -36,8 +36,10 @@ class Renderer final {
   // Throws RenderError when the fonts cannot be found or read.
   Renderer(SDL_Renderer* renderer, Log& log, RendererOptions options);
 
-  // Clears the output and draws one frame; the caller presents it.
-  void draw(const Engine& engine);
+  // Clears the output and draws one frame; the caller presents it. `output`:
+  // the surface the renderer draws into, when it is SDL's software renderer
+  // on a surface of ours (see DrawList::play).
+  void draw(const Engine& engine, SDL_Surface* output = nullptr);
   // The same frame as a list of drawing calls for an output of this size,
   // drawn later (whole, or where it changed).
   void record(const Engine& engine, DrawList& out, int output_width, int output_height);

@@ -1,6 +1,7 @@
 #include "engine/render/retained_canvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -21,10 +22,23 @@ std::size_t first_change(const DrawList& before, const DrawList& after) {
   return i;
 }
 
+// Between two surfaces of one size and 32-bit format.
+void copy_area(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& wanted) {
+  const SDL_Rect whole{0, 0, to.w, to.h};
+  SDL_Rect area{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&wanted, &whole, &area)) return;
+  const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const auto* source = static_cast<const std::uint8_t*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch;
+    auto* target = static_cast<std::uint8_t*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch;
+    std::memcpy(target + static_cast<std::ptrdiff_t>(area.x) * 4, source + static_cast<std::ptrdiff_t>(area.x) * 4, bytes);
+  }
+}
+
 }  // namespace
 
-RetainedCanvas::RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays)
-    : renderer_(renderer), scene_(scene), overlays_(overlays) {
+RetainedCanvas::RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays, SDL_Surface* output)
+    : renderer_(renderer), given_output_(output), scene_(scene), overlays_(overlays) {
   SDL_RendererInfo info{};
   output_keeps_pixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
                          std::string_view(info.name) == "software" && SDL_RenderGetWindow(renderer_) != nullptr;
@@ -60,7 +74,7 @@ bool RetainedCanvas::make_kept(int width, int height) {
 }
 
 std::size_t RetainedCanvas::usable_still_calls() const {
-  if (!still_ || still_calls_.size() > next_.commands().size()) return 0;
+  if ((!still_ && !still_pixels_) || still_calls_.size() > next_.commands().size()) return 0;
   for (std::size_t i = 0; i < still_calls_.size(); ++i)
     if (!same_command(still_calls_[i], next_.commands()[i])) return 0;
   return still_calls_.size();
@@ -70,7 +84,7 @@ void RetainedCanvas::keep_still_calls(std::size_t count) {
   if (!still_) still_ = make_target(kept_width_, kept_height_);
   if (!still_) return;
   SDL_SetRenderTarget(renderer_, still_.get());
-  next_.play(renderer_, 0, count);
+  next_.play(renderer_, nullptr, 0, count);
   still_calls_.assign(next_.commands().begin(), next_.commands().begin() + static_cast<std::ptrdiff_t>(count));
 }
 
@@ -79,6 +93,7 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   scene_.record(engine, next_, width, height);
   if (overlays != nullptr) overlays_.record(*overlays, next_);
+  if (SDL_Surface* output = output_pixels(width, height)) return compose_in_place(*output);
   const bool kept = make_kept(width, height);
   if (!invalid_ && next_.same_as(last_)) {
     ++counts_.unchanged;
@@ -101,13 +116,13 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, still_.get(), &area, &area);
       }
-      next_.play(renderer_, area, still);
+      next_.play(renderer_, nullptr, area, still);
       counts_.pixels += static_cast<std::uint64_t>(area.w) * static_cast<std::uint64_t>(area.h);
     }
     ++counts_.partial;
   } else {
     if (kept) SDL_SetRenderTarget(renderer_, kept_.get());
-    next_.play(renderer_);
+    next_.play(renderer_, nullptr);
     counts_.pixels += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     ++counts_.whole;
   }
@@ -115,6 +130,71 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
   std::swap(last_, next_);
   invalid_ = false;
   return true;
+}
+
+SDL_Surface* RetainedCanvas::output_pixels(int width, int height) const {
+  SDL_Surface* output = given_output_;
+  if (output == nullptr && output_keeps_pixels_) output = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+  if (output == nullptr || output->w != width || output->h != height || output->format->BytesPerPixel != 4) return nullptr;
+  return output;
+}
+
+bool RetainedCanvas::compose_in_place(SDL_Surface& output) {
+  // The output is the kept picture now: no texture in between.
+  kept_.reset();
+  still_.reset();
+  if (still_pixels_ && (still_pixels_->w != output.w || still_pixels_->h != output.h ||
+                        still_pixels_->format->format != output.format->format)) {
+    still_pixels_.reset();
+    still_calls_.clear();
+  }
+  if (!invalid_ && next_.same_as(last_)) {
+    ++counts_.unchanged;
+    return false;
+  }
+  const std::uint64_t whole_pixels = static_cast<std::uint64_t>(output.w) * static_cast<std::uint64_t>(output.h);
+  const auto areas = invalid_ ? std::nullopt : changed_areas(last_, next_);
+  if (areas) {
+    const std::size_t first = first_change(last_, next_);
+    const std::size_t steady = std::min(first, last_first_change_);
+    last_first_change_ = first;
+    const std::size_t still = usable_still_calls();
+    if (still == 0 && steady >= kFewestStillCalls) {
+      draw_keeping_still(output, steady);
+      counts_.pixels += whole_pixels;
+      ++counts_.whole;
+    } else {
+      for (const SDL_Rect& area : *areas) {
+        if (still > 0) {
+          SDL_RenderFlush(renderer_);
+          copy_area(*still_pixels_, output, area);
+        }
+        next_.play(renderer_, &output, area, still);
+        counts_.pixels += static_cast<std::uint64_t>(area.w) * static_cast<std::uint64_t>(area.h);
+      }
+      ++counts_.partial;
+    }
+  } else {
+    next_.play(renderer_, &output);
+    counts_.pixels += whole_pixels;
+    ++counts_.whole;
+  }
+  SDL_RenderFlush(renderer_);
+  std::swap(last_, next_);
+  invalid_ = false;
+  return true;
+}
+
+void RetainedCanvas::draw_keeping_still(SDL_Surface& output, std::size_t count) {
+  next_.play(renderer_, &output, 0, count);
+  SDL_RenderFlush(renderer_);
+  if (!still_pixels_)
+    still_pixels_.reset(SDL_CreateRGBSurfaceWithFormat(0, output.w, output.h, 32, output.format->format));
+  if (still_pixels_) {
+    copy_area(output, *still_pixels_, SDL_Rect{0, 0, output.w, output.h});
+    still_calls_.assign(next_.commands().begin(), next_.commands().begin() + static_cast<std::ptrdiff_t>(count));
+  }
+  next_.play(renderer_, &output, count);
 }
 
 void RetainedCanvas::show_kept(const std::vector<SDL_Rect>* areas) {

@@ -24,6 +24,11 @@ namespace engine {
 // frame (the backdrop, the panels) stay the same frame after frame, they are
 // drawn once into a second texture, and a changed part starts as a copy of
 // it instead of drawing every layer again.
+//
+// On SDL's software renderer the output's own pixels are the kept picture
+// (a window surface keeps them between presents): the frame is drawn there
+// directly, copies at an angle straight into its pixels, and the still part
+// is kept in a surface.
 class RetainedCanvas final {
  public:
   struct Counts {
@@ -33,7 +38,9 @@ class RetainedCanvas final {
     std::uint64_t pixels = 0;     // output pixels redrawn, summed over frames
   };
 
-  RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays);
+  // `output`: the surface a software renderer was made on, if it was; a
+  // software renderer on a window finds the window's surface itself.
+  RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays, SDL_Surface* output = nullptr);
 
   // Brings the output up to date with the engine's frame and the overlays.
   // True when the output changed and should be presented.
@@ -44,6 +51,12 @@ class RetainedCanvas final {
   const Counts& counts() const { return counts_; }
 
  private:
+  // The pixels the renderer draws into, when they can be drawn on directly.
+  SDL_Surface* output_pixels(int width, int height) const;
+  bool compose_in_place(SDL_Surface& output);
+  // Draws the frame whole into the output, keeping its first `count` calls
+  // in still_pixels_ on the way.
+  void draw_keeping_still(SDL_Surface& output, std::size_t count);
   bool make_kept(int width, int height);
   TexturePtr make_target(int width, int height) const;
   // Copies the kept picture to the output: only the areas given, where the
@@ -55,10 +68,12 @@ class RetainedCanvas final {
   void keep_still_calls(std::size_t count);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* given_output_;
   Renderer& scene_;
   OverlayPainter& overlays_;
   TexturePtr kept_;  // null where the renderer cannot draw into textures
   TexturePtr still_;  // the first still_calls_ calls of the frame, drawn alone
+  SurfacePtr still_pixels_;  // the same, for drawing in place
   std::vector<DrawCommand> still_calls_;
   std::size_t last_first_change_ = 0;
   int kept_width_ = 0, kept_height_ = 0;

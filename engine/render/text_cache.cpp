@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/render/font_paths.h"
+#include "engine/render/readable_texture.h"
 #include "engine/render/render_error.h"
 #include "engine/render/text_fit.h"
 #include "engine/render/texture_serial.h"
@@ -62,7 +63,7 @@ TextCache::Text TextCache::get(const std::string& text, bool bold, int pixel_siz
                                                       static_cast<Uint32>(std::max(wrap_width, 0))));
     ++renders_;
     if (surface) {
-      entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+      entry.texture = make_readable_texture(renderer_, *surface);
       give_serial(entry.texture.get());
       entry.width = surface->w;
       entry.height = surface->h;

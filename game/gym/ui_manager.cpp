@@ -121,29 +121,20 @@ void UiManager::update() {
   watch_levels();
   show_hud();
   answer_back_key();
-  set_text(StaminaPoint, std::to_string(prefs().get_int(keys::StaminaPoint)));
   engine::PreferenceStore& p = prefs();
-  set_fill(LevelProcess, p.get_float(keys::FillLevelUi));
-  set_fill(LevelProcessStatus1, p.get_float(keys::FillLevelUi));
-  set_fill(LevelProcessStatus2, p.get_float(keys::FillLevelPlayer));
-  set_fill(LevelProcessStatus3, p.get_float(keys::FillLevelCycle));
-  set_fill(LevelProcessStatus4, p.get_float(keys::FillLevelPullDown));
+  // Nothing below changes the scene's structure until the biking step.
+  const GymParts& g = gym_parts();
+  set_number(g.stamina_points, p.get_int(keys::StaminaPoint));
+  for (const auto& [bar, key] : g.level_bars) set_fill(bar, p.get_float(*key));
   hold_level_at_one();
-  set_text(leveltextUi, std::to_string(p.get_int(keys::CycleLevel)));
-  set_text(leveltextStatus1, std::to_string(p.get_int(keys::CycleLevel)));
-  set_text(leveltextStatus2, std::to_string(p.get_int(keys::DumbellsLevel)));
-  set_text(leveltextStatus3, std::to_string(p.get_int(keys::WalkingLevel)));
-  set_text(leveltextStatus4, std::to_string(p.get_int(keys::PullDownLevel)));
+  for (const auto& [label, key] : g.level_numbers) set_number(label, p.get_int(*key));
   if (p.get_string(keys::abccc).empty()) {
     p.set_int(keys::LevelCycleOnStatus, 2);
     p.set_int(keys::LevelCycleOnStatus1, 1);
     p.set_int(keys::LevelRunningCycleOnStatus, 2);
     p.set_int(keys::LevelRunningCycleOnStatus1, 1);
   }
-  set_text(CycleOnStatus, std::to_string(p.get_int(keys::LevelCycleOnStatus)));
-  set_text(CycleOnStatus1, std::to_string(p.get_int(keys::LevelCycleOnStatus1)));
-  set_text(RunningCycleOnStatus, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus)));
-  set_text(RunningCycleOnStatus1, std::to_string(p.get_int(keys::LevelRunningCycleOnStatus1)));
+  for (const auto& [label, key] : g.upgrade_numbers) set_number(label, p.get_int(*key));
   if (visible(StatusCanvas)) {
     set_interactable({&CycleUpgradeBtn}, can_upgrade(p, UpgradeLine::biking));
     set_interactable({&RunningCycleUpgradeBtn}, can_upgrade(p, UpgradeLine::walking));
@@ -161,22 +152,24 @@ void UiManager::update() {
 
 void UiManager::show_hud() {
   const float timer = engine().context().get<BoostTimers>().double_money;
-  engine::SceneObject* offer = child(child(child(DoubleCoinCanvas.get(), 0), 0), 0);
-  engine::SceneObject* indicator = child(child(child(DoubleCoinCanvas.get(), 0), 0), 1);
+  engine::SceneObject* offer = gym_parts().offer;
+  engine::SceneObject* indicator = gym_parts().indicator;
   if (timer > 0) {
-    set_text(uiText, rounded_whole(timer) + " Sec");
+    set_text(gym_parts().countdown, rounded_whole(timer) + " Sec");
     if (offer != nullptr) offer->set_active(false);
     if (indicator != nullptr) indicator->set_active(true);
   } else {
-    set_text(uiText, "0 Sec");
+    set_text(gym_parts().countdown, "0 Sec");
     if (offer != nullptr) offer->set_active(true);
     if (indicator != nullptr) indicator->set_active(false);
   }
-  const std::string money = money_text(prefs().get_float(keys::Money));
-  set_text(MoneyUiScore, money);
-  set_text(MoneyStoreScore, money);
+  // Asked again: switching the offer may have changed the scene.
+  const GymParts& g = gym_parts();
+  const std::string_view money = money_text_view(prefs().get_float(keys::Money));
+  set_text(g.money_ui, money);
+  set_text(g.money_store, money);
   if (!NoCoin)
-    if (engine::SceneObject* slot = child(child(StoreCanvas.get(), 1), 7)) slot->set_active(false);
+    if (engine::SceneObject* slot = g.store_slot) slot->set_active(false);
 }
 
 void UiManager::answer_back_key() {
@@ -202,36 +195,15 @@ engine::SceneObject* UiManager::station_screen(Station station) const {
   return nullptr;
 }
 
-bool UiManager::screen_shown(Station station) const {
-  const engine::SceneObject* screen = station_screen(station);
-  return screen != nullptr && screen->shown();
-}
-
-bool UiManager::gate_closed_by_overlay() const {
-  return visible(StatusCanvas) || visible(StoreCanvas) || visible(EquipmentCanvas) || visible(SelectionCanvas) ||
-         visible(workoutDoneCanvas) || visible(characterDoneCanvas);
-}
+bool UiManager::screen_shown(Station station) const { return gym_parts().shown[static_cast<std::size_t>(station)]; }
 
 bool UiManager::exercise_gate_open(Station station) const {
-  if (const std::uint64_t now = engine().structure_revision(); now != gate_revision_) {
-    const bool overlay = gate_closed_by_overlay();
-    for (Station own : kAllStations) {
-      bool open = !overlay;
-      for (Station other : kAllStations)
-        if (open && other != own && screen_shown(other)) open = false;
-      gate_open_[static_cast<std::size_t>(own)] = open;
-    }
-    gate_revision_ = now;
-  }
-  return gate_open_[static_cast<std::size_t>(station)];
+  return gym_parts().gate_open[static_cast<std::size_t>(station)];
 }
 
-bool UiManager::double_money_indicator_shown() const {
-  const engine::SceneObject* indicator = child(child(child(DoubleCoinCanvas.get(), 0), 0), 1);
-  return indicator != nullptr && indicator->shown();
-}
+bool UiManager::double_money_indicator_shown() const { return gym_parts().indicator_shown; }
 
-bool UiManager::power_item_shown() const { return visible(TimeCanvas); }
+bool UiManager::power_item_shown() const { return gym_parts().time_screen_shown; }
 
 void UiManager::click() {
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();

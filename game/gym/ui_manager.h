@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour_type.h"
@@ -124,10 +125,34 @@ class UiManager final : public BikingStation, public GymView {
   class PullDownMachineManager* PullDownInstance = nullptr;
   engine::ObjectHandle objToEnable, ChrToEnable;
   int requiredInt = 50;
-  // Every station asks each frame; the answers hold until the scene changes.
+  // What the stations and the heads-up display reach many times a frame:
+  // the screens' shown state and the objects the heads-up texts and bars
+  // are set on. Only a change of the scene's structure (an object made,
+  // destroyed, moved or switched) can change any of it, so it is worked out
+  // once per change.
+  struct GymParts {
+    std::array<bool, 4> shown{};      // each station's screen, by Station
+    std::array<bool, 4> gate_open{};  // exercise_gate_open, by Station
+    engine::SceneObject* offer = nullptr;      // the double-money offer button
+    engine::SceneObject* indicator = nullptr;  // and its running indicator beside it
+    bool indicator_shown = false;
+    bool time_screen_shown = false;  // a power item's countdown
+    engine::SceneObject* store_slot = nullptr;  // the store's pop-up slot, hidden while no pop-up is up
+    engine::SceneObject *stamina_points = nullptr, *countdown = nullptr, *money_ui = nullptr, *money_store = nullptr;
+    // The level bars and level numbers of the biking screen and the status
+    // screen, each with the key it shows, in the order they are set.
+    std::array<std::pair<engine::SceneObject*, const engine::PrefKey*>, 5> level_bars{}, level_numbers{};
+    // The upgrade levels on the status screen.
+    std::array<std::pair<engine::SceneObject*, const engine::PrefKey*>, 4> upgrade_numbers{};
+  };
+  const GymParts& gym_parts() const {
+    if (engine().structure_revision() != parts_revision_) resolve_gym_parts();
+    return gym_parts_;
+  }
+  void resolve_gym_parts() const;
   bool gate_closed_by_overlay() const;
-  mutable std::uint64_t gate_revision_ = UINT64_MAX;
-  mutable std::array<bool, 4> gate_open_{};
+  mutable std::uint64_t parts_revision_ = UINT64_MAX;
+  mutable GymParts gym_parts_;
 };
 
 }  // namespace game

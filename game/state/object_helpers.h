@@ -1,7 +1,9 @@
 #pragma once
 
+#include <charconv>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -15,13 +17,36 @@ inline void set_active(engine::SceneObject* o, bool active) {
   if (o != nullptr) o->set_active(active);
 }
 inline void set_active(const engine::ObjectHandle& h, bool active) { set_active(h.get(), active); }
-inline void set_text(engine::SceneObject* o, const std::string& text) {
-  if (o != nullptr && o->label() != nullptr) o->label()->text = text;
+// A plain loop: the texts compared every frame are a few characters long,
+// shorter than the call a library comparison makes.
+inline bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
-inline void set_text(const engine::ObjectHandle& h, const std::string& text) { set_text(h.get(), text); }
-inline void set_fill(const engine::ObjectHandle& h, float value) {
-  if (h && h->image() != nullptr) h->image()->set_fill_amount(value);
+// Labels are set every frame, nearly always to the text they already show:
+// an equal text is left alone instead of copied.
+inline void set_text(engine::SceneObject* o, std::string_view text) {
+  if (o == nullptr || o->label() == nullptr) return;
+  std::string& shown = o->label()->text;
+  if (!same_text(shown, text)) shown.assign(text);
 }
+inline void set_text(const engine::ObjectHandle& h, std::string_view text) { set_text(h.get(), text); }
+// The number in plain digits, as std::to_string writes it, with no text made.
+inline void set_number(engine::SceneObject* o, int number) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  set_text(o, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+inline void set_number(const engine::ObjectHandle& h, int number) { set_number(h.get(), number); }
+// Bars are set every frame, mostly to the fill they show: an equal value
+// (always within 0..1, never NaN) is what setting it would leave anyway.
+inline void set_fill(engine::SceneObject* o, float value) {
+  if (o == nullptr || o->image() == nullptr) return;
+  if (engine::Image& image = *o->image(); image.fill_amount() != value) image.set_fill_amount(value);
+}
+inline void set_fill(const engine::ObjectHandle& h, float value) { set_fill(h.get(), value); }
 inline void set_animation(engine::SceneObject* o, bool on) {
   if (o != nullptr && o->animator() != nullptr) o->animator()->enabled = on;
 }

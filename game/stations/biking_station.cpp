@@ -18,8 +18,6 @@ struct BikingWatches {
   int cyclePrfInt = 0, dmblPrfInt = 0, pulldwnPrfInt = 0;
 };
 
-constexpr const char* kDefaultBike = "CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)";
-
 }  // namespace
 
 void BikingStation::biking_step() {
@@ -31,9 +29,10 @@ void BikingStation::biking_step() {
       engine().assign_controller_copy(*Character->animator(), "Character");
 }
 
-StationParts BikingStation::parts() {
+StationParts BikingStation::resolve_parts() {
   return {Character.get(), StaminaProcess.get(), LevelProcess.get(), nullptr, nullptr, Eye.get(), Mouth.get(),
-          &EyeUp, &EyeDown, &MouthUp, &MouthDown, Finger.get()};
+          &EyeUp, &EyeDown, &MouthUp, &MouthDown, Finger.get(),
+          buttons_of({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &AdBtn})};
 }
 
 std::array<LevelWatch, 3> BikingStation::watches() {
@@ -47,7 +46,7 @@ std::array<LevelWatch, 3> BikingStation::watches() {
 
 engine::SceneObject* BikingStation::bike() const {
   engine::PreferenceStore& p = engine().prefs();
-  if (p.get_string(keys::abcd).empty()) return bike_found_.find(engine(), kDefaultBike);
+  if (p.get_string(keys::abcd).empty()) return default_bike_.get(engine());
   bike_path_.assign(p.get_string(keys::CycleNo)).append("(Clone)");
   return bike_found_.find(engine(), bike_path_);
 }
@@ -65,7 +64,7 @@ void BikingStation::animate(Moment moment) {
       break;
     case Moment::gate_closed:
       set_animation(Character.get(), false);
-      set_animation(engine().find(kDefaultBike), false);
+      set_animation(default_bike_.get(engine()), false);
       break;
   }
 }
@@ -73,10 +72,6 @@ void BikingStation::animate(Moment moment) {
 void BikingStation::apply_speed(float speed) {
   set_animation_speed(bike(), speed);
   set_animation_speed(Character.get(), speed);
-}
-
-void BikingStation::switch_buttons(bool interactable) {
-  scene::set_interactable({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &AdBtn}, interactable);
 }
 
 void BikingStation::OffAllBtn() { switch_buttons(false); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/cached_find.h"
 #include "engine/core/object_handle.h"
+#include "game/state/kept_find.h"
 #include "game/stations/station_controller.h"
 
 namespace game {
@@ -46,16 +47,17 @@ class BikingStation : public StationController {
   // (which waits while a control is selected) and the stamina refill.
   void biking_step();
 
-  StationParts parts() override;
+  StationParts resolve_parts() override;
   std::array<LevelWatch, 3> watches() override;
   void animate(Moment moment) override;
-  void switch_buttons(bool interactable) override;
   void apply_speed(float speed) override;
 
  private:
   // Asked every frame while exercising: kept until the scene changes.
   mutable engine::CachedFind bike_found_;
   mutable std::string bike_path_;
+  // The first bike, there until one is bought.
+  mutable KeptFind default_bike_{"CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)"};
 };
 
 }  // namespace game

@@ -99,10 +99,11 @@ void CycleRunningManager::changeCharacter() {
                               CharlieMouthUp, CharlieMouthDown, MouthUpCyclePlayer, MouthDownCyclePlayer});
 }
 
-StationParts CycleRunningManager::parts() {
+StationParts CycleRunningManager::resolve_parts() {
   return {CyclePlayer.get(), StaminaProcessCyclePlayer.get(), LevelProcessCyclePlayer.get(), MoneyCyclePlayerScore.get(),
           leveltextRunningCycle.get(), EyeCyclePlayer.get(), MouthCyclePlayer.get(), &EyeUpCyclePlayer,
-          &EyeDownCyclePlayer, &MouthUpCyclePlayer, &MouthDownCyclePlayer, FingerCycleRunnig.get()};
+          &EyeDownCyclePlayer, &MouthUpCyclePlayer, &MouthDownCyclePlayer, FingerCycleRunnig.get(),
+          buttons_of({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &Adbtn})};
 }
 
 std::array<LevelWatch, 3> CycleRunningManager::watches() {
@@ -115,10 +116,11 @@ std::array<LevelWatch, 3> CycleRunningManager::watches() {
                      [](engine::Behaviour& b) { static_cast<CycleRunningManager&>(b).pulldownUpdate(); }}};
 }
 
-engine::SceneObject* CycleRunningManager::treadmill() const {
-  engine::PreferenceStore& p = engine().prefs();
-  if (p.get_string(keys::abcde).empty()) return engine().find("CharacterRunningCycle/CycleImage/RunningCycle1(Clone)");
-  return engine().find(p.get_string(keys::RunnigCycleNo) + "(Clone)");
+engine::SceneObject* CycleRunningManager::treadmill() {
+  engine::PreferenceStore& p = prefs();
+  if (p.get_string(keys::abcde).empty()) return default_treadmill_.get(engine());
+  treadmill_path_.assign(p.get_string(keys::RunnigCycleNo)).append("(Clone)");
+  return treadmill_found_.find(engine(), treadmill_path_);
 }
 
 void CycleRunningManager::animate(Moment moment) {
@@ -128,10 +130,6 @@ void CycleRunningManager::animate(Moment moment) {
 }
 
 void CycleRunningManager::apply_speed(float speed) { scene::set_animation_speed(CyclePlayer.get(), speed); }
-
-void CycleRunningManager::switch_buttons(bool interactable) {
-  scene::set_interactable({&DumbellsBtn1, &RunningCycleBtn1, &BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &Adbtn}, interactable);
-}
 
 TierPictures CycleRunningManager::tier_pictures() {
   return {CyclePlayer.get(),

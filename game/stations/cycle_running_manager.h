@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/behaviour_type.h"
+#include "engine/core/cached_find.h"
+#include "game/state/kept_find.h"
 #include "game/stations/station_controller.h"
 
 namespace game {
@@ -44,15 +46,18 @@ class CycleRunningManager final : public StationController {
       CharacterCycle6, CharacterCycle7;
 
  protected:
-  StationParts parts() override;
+  StationParts resolve_parts() override;
   std::array<LevelWatch, 3> watches() override;
   GymView* ui() override { return UiInstance; }
   void animate(Moment moment) override;
-  void switch_buttons(bool interactable) override;
   void apply_speed(float speed) override;
 
  private:
-  engine::SceneObject* treadmill() const;
+  // The treadmill in use, asked every frame while walking: kept until the scene changes.
+  engine::SceneObject* treadmill();
+  KeptFind default_treadmill_{"CharacterRunningCycle/CycleImage/RunningCycle1(Clone)"};
+  engine::CachedFind treadmill_found_;
+  std::string treadmill_path_;
 
   GymView* UiInstance = nullptr;
   PlayerManager* PlayerInstance = nullptr;

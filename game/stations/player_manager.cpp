@@ -89,7 +89,7 @@ void PlayerManager::changeCharacter() {
                               CharlieMouthUp, CharlieMouthDown, MouthUpPlayer, MouthDownPlayer});
 }
 
-StationParts PlayerManager::parts() {
+StationParts PlayerManager::resolve_parts() {
   return {Player.get(), StaminaProcessPlayer.get(), LevelProcessPlayer.get(), MoneyPlayerScore.get(), leveltextPlayer.get(),
           EyePlayer.get(), MouthPlayer.get(), &EyeUpPlayer, &EyeDownPlayer, &MouthUpPlayer, &MouthDownPlayer,
           FingerPlayer.get()};

@@ -41,7 +41,7 @@ class PlayerManager final : public StationController {
   std::vector<std::string> Playerhand1, Playerhand2, Playerhand3, Playerhand4, Playerhand5, Playerhand6, Playerhand7;
 
  protected:
-  StationParts parts() override;
+  StationParts resolve_parts() override;
   std::array<LevelWatch, 3> watches() override;
   GymView* ui() override { return UiInstance; }
   void animate(Moment moment) override;

@@ -103,11 +103,12 @@ void PullDownMachineManager::changeCharacter() {
                               MouthDownPullDownPlayer});
 }
 
-StationParts PullDownMachineManager::parts() {
+StationParts PullDownMachineManager::resolve_parts() {
   return {PullDownPlayer.get(), StaminaProcessPullDownPlayer.get(), LevelProcessPullDownPlayer.get(),
           MoneyPullDownPlayerScore.get(), leveltextPullDownCycle.get(), EyePullDownPlayer.get(), MouthPullDownPlayer.get(),
           &EyeUpPullDownPlayer, &EyeDownPullDownPlayer, &MouthUpPullDownPlayer, &MouthDownPullDownPlayer,
-          FingerPullDown.get()};
+          FingerPullDown.get(),
+          buttons_of({&BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &adbtn})};
 }
 
 std::array<LevelWatch, 3> PullDownMachineManager::watches() {
@@ -134,10 +135,6 @@ void PullDownMachineManager::before_exercise() {
 void PullDownMachineManager::animate(Moment moment) {
   const bool on = moment == Moment::exercising;
   for (const auto* part : {&PullDownPlayer, &PullDown, &BlackWaight}) scene::set_animation(part->get(), on);
-}
-
-void PullDownMachineManager::switch_buttons(bool interactable) {
-  scene::set_interactable({&BackBtn1, &StatusBtn1, &EquipmentBtn1, &StoreBtn1, &adbtn}, interactable);
 }
 
 TierPictures PullDownMachineManager::tier_pictures() {

@@ -44,11 +44,10 @@ class PullDownMachineManager final : public StationController {
       CharacterPullDown5, CharacterPullDown6, CharacterPullDown7;
 
  protected:
-  StationParts parts() override;
+  StationParts resolve_parts() override;
   std::array<LevelWatch, 3> watches() override;
   GymView* ui() override { return UiInstance; }
   void animate(Moment moment) override;
-  void switch_buttons(bool interactable) override;
   void before_exercise() override;
 
  private:

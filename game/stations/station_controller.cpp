@@ -18,17 +18,33 @@ using namespace scene;
 float fill_of(engine::SceneObject* bar) {
   return bar != nullptr && bar->image() != nullptr ? bar->image()->fill_amount() : 0.0f;
 }
-void set_fill(engine::SceneObject* bar, float value) {
-  if (bar != nullptr && bar->image() != nullptr) bar->image()->set_fill_amount(value);
-}
+// The face is set every frame, nearly always to the picture it shows.
 void set_picture(engine::SceneObject* object, const std::string* picture) {
-  if (object != nullptr && object->image() != nullptr && picture != nullptr) object->image()->picture = *picture;
+  if (object == nullptr || object->image() == nullptr || picture == nullptr) return;
+  if (std::string& shown = object->image()->picture; shown != *picture) shown = *picture;
 }
 constexpr const char* kPowerCopies[4] = {"Power1(Clone)", "Power2(Clone)", "Power3(Clone)", "Power4(Clone)"};
 
 }  // namespace
 
-engine::PreferenceStore& StationController::prefs() const { return engine().prefs(); }
+std::array<engine::Button*, 7> buttons_of(std::initializer_list<const engine::ObjectHandle*> handles) {
+  std::array<engine::Button*, 7> buttons{};
+  std::size_t n = 0;
+  for (const engine::ObjectHandle* h : handles)
+    if (n < buttons.size()) buttons[n++] = *h ? (*h)->button() : nullptr;
+  return buttons;
+}
+
+void StationController::resolve_kept_parts() {
+  parts_ = resolve_parts();
+  parts_.finger_shown = parts_.finger != nullptr && parts_.finger->shown();
+  parts_revision_ = engine().structure_revision();
+}
+
+void StationController::switch_buttons(bool interactable) {
+  for (engine::Button* button : parts().buttons)
+    if (button != nullptr) button->set_interactable(interactable);
+}
 
 bool StationController::double_money_on() {
   GymView* u = ui();
@@ -36,22 +52,28 @@ bool StationController::double_money_on() {
 }
 
 void StationController::rest_face() {
-  const StationParts p = parts();
+  const StationParts& p = parts();
   set_picture(p.eye, p.eye_rest);
   set_picture(p.mouth, p.mouth_rest);
 }
 
 void StationController::effort_face() {
-  const StationParts p = parts();
+  const StationParts& p = parts();
   set_picture(p.eye, p.eye_effort);
   set_picture(p.mouth, p.mouth_effort);
 }
 
-void StationController::show_money() { set_text(parts().money_label, money_text(prefs().get_float(keys::Money))); }
+void StationController::show_money() { set_text(parts().money_label, money_text_view(prefs().get_float(keys::Money))); }
+
+const std::array<LevelWatch, 3>& StationController::level_watches() {
+  if (!watches_) watches_.emplace(watches());
+  return *watches_;
+}
 
 void StationController::watch_levels() {
-  for (const LevelWatch& watch : watches()) {
-    const int stored = prefs().get_int(watch.level_key);
+  const engine::PreferenceStore& p = prefs();
+  for (const LevelWatch& watch : level_watches()) {
+    const int stored = p.get_int(watch.level_key);
     if (stored == *watch.remembered) continue;
     if (watch.tier_update != nullptr) watch.tier_update(*this);
     if (GymView* u = ui()) u->level_changed();
@@ -60,20 +82,21 @@ void StationController::watch_levels() {
 }
 
 void StationController::show_body_for_levels() {
-  for (const LevelWatch& watch : watches())
+  for (const LevelWatch& watch : level_watches())
     if (watch.tier_update != nullptr) watch.tier_update(*this);
 }
 
 // A level below 1 is one no play leaves; it counts as the first level, as a station never levelled does.
 void StationController::hold_level_at_one() {
-  if (prefs().get_string(constants_.marker_key).empty() || prefs().get_int(constants_.level_key) < 1)
-    prefs().set_int(constants_.level_key, 1);
+  engine::PreferenceStore& p = prefs();
+  if (p.get_string(constants_.marker_key).empty() || p.get_int(constants_.level_key) < 1) p.set_int(constants_.level_key, 1);
 }
 
 void StationController::show_level_and_bar() {
-  const StationParts p = parts();
-  set_text(p.level_label, std::to_string(prefs().get_int(constants_.level_key)));
-  set_fill(p.level_bar, prefs().get_float(constants_.fill_key));
+  const StationParts& parts_now = parts();
+  const engine::PreferenceStore& p = prefs();
+  set_number(parts_now.level_label, p.get_int(constants_.level_key));
+  set_fill(parts_now.level_bar, p.get_float(constants_.fill_key));
 }
 
 void StationController::exercise() {
@@ -95,7 +118,7 @@ void StationController::hold_step(bool gate_open) {
   if (input.touch_held()) {
     switch_buttons(false);
     prefs().set_string(constants_.finger_key, constants_.finger_value);
-    if (engine::SceneObject* finger = parts().finger; finger != nullptr && finger->shown()) finger->set_active(false);
+    if (const StationParts& p = parts(); p.finger_shown) p.finger->set_active(false);
     before_exercise();
     if (fill_of(parts().stamina_bar) <= constants_.empty_at) {
       animate(Moment::out_of_stamina);
@@ -120,7 +143,7 @@ void StationController::hold_step(bool gate_open) {
 void StationController::tap_step(bool gate_open) {
   if (!gate_open || !engine().input().touch_began()) return;
   prefs().set_string(constants_.finger_key, constants_.finger_value);
-  if (engine::SceneObject* finger = parts().finger; finger != nullptr && finger->shown()) finger->set_active(false);
+  if (const StationParts& p = parts(); p.finger_shown) p.finger->set_active(false);
   if (fill_of(parts().stamina_bar) <= constants_.empty_at) {
     rest_face();
     const std::string shown_popup = std::string(constants_.no_stamina_parent) + "/NoStamina(Clone)";
@@ -133,8 +156,9 @@ void StationController::tap_step(bool gate_open) {
 }
 
 void StationController::exercise_frame() {
-  const StationParts p = parts();
-  prefs().set_float(constants_.fill_key, prefs().get_float(constants_.fill_key) + fill_increment());
+  const StationParts& p = parts();
+  engine::PreferenceStore& store = prefs();
+  store.set_float(constants_.fill_key, store.get_float(constants_.fill_key) + fill_increment());
   set_fill(p.stamina_bar, fill_of(p.stamina_bar) - constants_.stamina_cost);
   if (constants_.taps) on_lift();
   const bool doubled = double_money_on();

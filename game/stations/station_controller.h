@@ -1,24 +1,23 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/behaviour_type.h"
+#include "engine/core/engine.h"
 #include "engine/core/object_handle.h"
+#include "engine/core/scene_object.h"
 #include "game/stations/body_defaults.h"
 #include "game/stations/body_tiers.h"
 #include "game/stations/gym_view.h"
 #include "game/stations/station.h"
 
-namespace engine {
-class SceneObject;
-class PreferenceStore;
-}
-
 namespace game {
-
 
 // The parts of a station screen the shared exercise step works on; each
 // controller fills it from its own (differently named) members.
@@ -35,7 +34,13 @@ struct StationParts {
   const std::string* mouth_rest = nullptr;
   const std::string* mouth_effort = nullptr;
   engine::SceneObject* finger = nullptr;
+  // The buttons a held exercise switches off, in the order they switch.
+  std::array<engine::Button*, 7> buttons{};
+  bool finger_shown = false;  // worked out with the rest, by parts()
 };
+
+// The button parts of `handles` (null for an empty handle or no button), for StationParts::buttons.
+std::array<engine::Button*, 7> buttons_of(std::initializer_list<const engine::ObjectHandle*> handles);
 
 // What a level watch compares: a level key and the value this class saw last.
 struct LevelWatch {
@@ -51,6 +56,9 @@ class StationController : public engine::Behaviour {
  public:
   explicit StationController(Station station) : constants_(constants_of(station)) {}
 
+  // Behaviour's own, inline here: the frame step reaches the engine dozens of times a frame.
+  engine::Engine& engine() const { return object().engine(); }
+
   // The emoji every 3 s.
   void Sponer();
   void createEmojiDown();
@@ -62,12 +70,22 @@ class StationController : public engine::Behaviour {
  protected:
   enum class Moment { exercising, out_of_stamina, released, gate_closed };
 
-  virtual StationParts parts() = 0;
+  // The parts, resolved from the handles once and kept until the scene's
+  // structure changes (an object made, destroyed, moved or switched), since
+  // only such a change can make a handle answer differently; the exercise
+  // step asks for them many times a frame.
+  const StationParts& parts() {
+    if (engine().structure_revision() != parts_revision_) resolve_kept_parts();
+    return parts_;
+  }
+  virtual StationParts resolve_parts() = 0;
   virtual std::array<LevelWatch, 3> watches() = 0;
+  // The watches, made once: their values live as long as the engine.
+  const std::array<LevelWatch, 3>& level_watches();
   virtual GymView* ui() = 0;
   // Animations of the machine and character at each moment of the step.
   virtual void animate(Moment moment) = 0;
-  virtual void switch_buttons(bool interactable) { (void)interactable; }
+  void switch_buttons(bool interactable);
   // Dumbbell: the lifting chain of a tap, and the arm's pose for the emoji.
   virtual void on_lift() {}
   virtual bool resting_pose() const { return true; }
@@ -96,7 +114,8 @@ class StationController : public engine::Behaviour {
   virtual void apply_speed(float speed) { (void)speed; }
 
   const StationConstants& constants() const { return constants_; }
-  engine::PreferenceStore& prefs() const;
+  // Inline, as engine() is: the frame step reaches the store dozens of times a frame.
+  engine::PreferenceStore& prefs() const { return engine().prefs(); }
   bool double_money_on();
   bool no_stamina_popup_exists() const { return static_cast<bool>(no_stamina_popup_); }
 
@@ -111,9 +130,13 @@ class StationController : public engine::Behaviour {
   void raise_score_popup();
   float fill_increment();
   void create_emoji(int first, int last);
+  void resolve_kept_parts();
 
   const StationConstants& constants_;
   BodyDefaults body_defaults_;
+  StationParts parts_;
+  std::uint64_t parts_revision_ = UINT64_MAX;
+  std::optional<std::array<LevelWatch, 3>> watches_;
   engine::ObjectHandle no_stamina_popup_;  // the last no-stamina pop-up made
   bool no_stamina_gate_ = false;           // a pop-up was raised less than 1.2 s ago
   bool score_gate_ = false;                // a score pop-up was raised less than 0.3 s ago

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -92,24 +92,44 @@ std::string broken_rule(const std::string& file, const std::string& target) {
   return "";
 }
 
+struct IncludeLine {
+  char opener;  // '<' or '"'
+  std::string written;
+};
+
+// `#include <x>` or `#include "x"`, blanks allowed around the '#'. Read by hand:
+// std::regex trips a false "may be used uninitialized" in GCC 12's sanitizer builds.
+std::optional<IncludeLine> include_of(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  const std::string_view word = "include";
+  if (at == std::string::npos || line.compare(at, word.size(), word) != 0) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + word.size());
+  if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return std::nullopt;
+  const char opener = line[at];
+  const std::size_t end = line.find_first_of(">\"", at + 1);
+  if (end == std::string::npos || end == at + 1) return std::nullopt;
+  return IncludeLine{opener, line.substr(at + 1, end - at - 1)};
+}
+
 }  // namespace
 
 std::vector<IncludeViolation> check_includes(const std::string& file, const std::string& text) {
-  static const std::regex include_line(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<IncludeViolation> found;
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    std::smatch match;
-    if (!std::regex_search(line, match, include_line)) continue;
-    const std::string written = match[2];
+    const std::optional<IncludeLine> include = include_of(line);
+    if (!include) continue;
+    const std::string& written = include->written;
     if (written.find("..") != std::string::npos) {
       found.push_back({file, number, written, "includes are relative to the source root, never \"..\""});
       continue;
     }
     std::string target = written;
     // A quoted include outside the two trees would be found beside the file first.
-    if (match[1] == "\"" && !starts_with(written, "engine/") && !starts_with(written, "game/") &&
+    if (include->opener == '"' && !starts_with(written, "engine/") && !starts_with(written, "game/") &&
         written.find('/') == std::string::npos) {
       const auto slash = file.rfind('/');
       target = slash == std::string::npos ? written : file.substr(0, slash + 1) + written;

@@ -43,7 +43,7 @@ void OverlayPainter::paint(OverlayLayer& layer) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   frame_.reset(w, h);
   record(layer, frame_);
-  frame_.play(renderer_);
+  frame_.play(renderer_, nullptr);
 }
 
 void OverlayPainter::record(OverlayLayer& layer, DrawList& out) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "tests/engine/render/render_test_support.h"
 
@@ -29,12 +30,15 @@ class RetainedCanvasTest : public RenderTest {
   using RenderTest::engine_;
   using RenderTest::image;
 
-  RetainedCanvasTest()
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)),
+  // In place: the canvas is told the surface it draws on, as in a software
+  // window; else it keeps its picture in a texture, as on a GPU.
+  explicit RetainedCanvasTest(bool in_place = true)
+      : in_place_(in_place),
+        surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)),
         sdl_(SDL_CreateSoftwareRenderer(surface_.get())),
         scene_(sdl_.get(), log_, options()),
         painter_(sdl_.get(), log_, options()),
-        retained_(sdl_.get(), scene_, painter_) {
+        retained_(sdl_.get(), scene_, painter_, in_place ? surface_.get() : nullptr) {
     image("back", "white", {0, 0}, {700, 1200}, {0.3f, 0.3f, 0.3f, 1});
     image("left", "white", {-150, 200}, {120, 120}, {1, 0, 0, 1});
     image("right", "white", {-100, 220}, {120, 120}, {0, 1, 0, 1});
@@ -50,9 +54,10 @@ class RetainedCanvasTest : public RenderTest {
 
   // The kept picture, as presented.
   const SDL_Surface& shown() { return *surface_; }
-  // Compares the retained picture with a whole redraw of the same frame.
+  // Compares the retained picture with a whole redraw of the same frame: in
+  // place, the screenshot's; else one through SDL's calls alone.
   void expect_same_as_whole_redraw(OverlayLayer* overlays) {
-    const SDL_Surface& whole = canvas(kWidth, kHeight).draw(engine_, overlays);
+    const SDL_Surface& whole = in_place_ ? canvas(kWidth, kHeight).draw(engine_, overlays) : drawn_by_sdl(overlays);
     int differing = 0;
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x)
@@ -61,6 +66,21 @@ class RetainedCanvasTest : public RenderTest {
   }
   SceneObject& named(const char* name) { return *engine_.find(name); }
 
+  const SDL_Surface& drawn_by_sdl(OverlayLayer* overlays) {
+    reference_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr sdl(SDL_CreateSoftwareRenderer(reference_.get()));
+    {
+      Renderer scene(sdl.get(), log_, options());
+      OverlayPainter painter(sdl.get(), log_, options());
+      scene.draw(engine_);
+      if (overlays != nullptr) painter.paint(*overlays);
+      SDL_RenderPresent(sdl.get());
+    }
+    return *reference_;
+  }
+
+  bool in_place_;
+  SurfacePtr reference_;
   SurfacePtr surface_;
   RendererPtr sdl_;
   Renderer scene_;
@@ -87,12 +107,16 @@ struct Change {
   bool overlays = false;
 };
 
-class RetainedCanvasChanges : public RetainedCanvasTest, public testing::WithParamInterface<Change> {};
+class RetainedCanvasChanges : public RetainedCanvasTest, public testing::WithParamInterface<std::tuple<Change, bool>> {
+ public:
+  RetainedCanvasChanges() : RetainedCanvasTest(std::get<1>(GetParam())) {}
+  const Change& change() const { return std::get<0>(GetParam()); }
+};
 
 TEST_P(RetainedCanvasChanges, OnlyPartsAreRedrawnAndThePictureMatchesAWholeRedraw) {
   ASSERT_TRUE(retained_.compose(engine_, nullptr));
-  GetParam().apply(*this);
-  OverlayLayer* overlays = GetParam().overlays ? &panel_ : nullptr;
+  change().apply(*this);
+  OverlayLayer* overlays = change().overlays ? &panel_ : nullptr;
   const std::uint64_t before = retained_.counts().pixels;
   EXPECT_TRUE(retained_.compose(engine_, overlays));
   EXPECT_EQ(retained_.counts().partial, 1u) << "a small change redraws parts, not the whole output";
@@ -104,7 +128,7 @@ TEST_P(RetainedCanvasChanges, OnlyPartsAreRedrawnAndThePictureMatchesAWholeRedra
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RetainedCanvasChanges,
-    testing::Values(
+    testing::Combine(testing::Values(
         Change{"Moved", [](auto& t) { t.named("left").set_local_position({-120, 150, 0}); }},
         Change{"Tinted", [](auto& t) { t.named("right").image()->tint = {0, 0, 1, 1}; }},
         Change{"Filled", [](auto& t) { t.named("bar").image()->set_fill_amount(0.8f); }},
@@ -117,7 +141,31 @@ INSTANTIATE_TEST_SUITE_P(
         // put) and is drawn before the red one: the same calls in a new order.
         Change{"Reordered", [](auto& t) { t.named("right").set_parent(&t.named("back")); }},
         Change{"OverlayShown", [](auto&) {}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+        testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "InPlace" : "InATexture");
+    });
+
+class RetainedCanvasModes : public RetainedCanvasTest, public testing::WithParamInterface<bool> {
+ public:
+  RetainedCanvasModes() : RetainedCanvasTest(GetParam()) {}
+};
+
+// Frame after frame of a turning picture: the calls under it settle into the
+// kept still part, and every frame still matches a whole redraw.
+TEST_P(RetainedCanvasModes, ATurningPictureOverAStillPartStaysRight) {
+  ASSERT_TRUE(retained_.compose(engine_, nullptr));
+  for (int frame = 1; frame <= 5; ++frame) {
+    named("spinner").set_rotation(20.0f + 13.5f * static_cast<float>(frame));
+    ASSERT_TRUE(retained_.compose(engine_, nullptr));
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    expect_same_as_whole_redraw(nullptr);
+  }
+  EXPECT_GE(retained_.counts().partial, 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RetainedCanvasModes, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "InPlace" : "InATexture"); });
 
 TEST_F(RetainedCanvasTest, AnOverlayGoingAwayLeavesTheSceneUnderIt) {
   ASSERT_TRUE(retained_.compose(engine_, &panel_));

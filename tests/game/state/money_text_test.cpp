@@ -45,6 +45,25 @@ TEST(MoneyText, BrokenValuesShowZeroRatherThanGarbage) {
   EXPECT_EQ(game::money_text_truncated(std::numeric_limits<float>::infinity()), "$ 0");
 }
 
+// The text of the last amount is kept for the next call: every call must
+// still answer for its own amount, whatever came before it.
+TEST(MoneyText, TheKeptTextFollowsEveryAmount) {
+  const struct {
+    float money;
+    const char* text;
+  } calls[] = {{12.0f, "$ 12"}, {12.0f, "$ 12"}, {13.0f, "$ 13"}, {12.0f, "$ 12"}, {-0.0f, "$ 0"},
+               {0.0f, "$ 0"},   {2.5f, "$ 2"},   {std::numeric_limits<float>::quiet_NaN(), "$ 0"},
+               {1e9f, "$ 1000000000"}, {12.4f, "$ 12"}};
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.money);
+    EXPECT_EQ(game::money_text_view(c.money), c.text);
+    EXPECT_EQ(game::money_text(c.money), c.text);
+  }
+  const std::string largest = game::money_text(std::numeric_limits<float>::max());
+  EXPECT_EQ(game::money_text_view(std::numeric_limits<float>::max()), largest);
+  EXPECT_EQ(largest.size(), 2u + 39u);  // every digit kept
+}
+
 TEST(MoneyText, CountdownSecondsRoundHalfToEven) {
   EXPECT_EQ(game::rounded_whole(12.5), "12");
   EXPECT_EQ(game::rounded_whole(13.5), "14");

@@ -1,0 +1,253 @@
+#include "engine/render/pixel_copy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// x * y / 255, rounded, for x and y in 0..255.
+inline std::uint32_t times(std::uint32_t x, std::uint32_t y) {
+  const std::uint32_t t = x * y + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Pixels are handled packed as ARGB8888; a sample's colour is premultiplied
+// by its alpha, so a transparent texel lends no colour to its neighbours.
+inline std::uint32_t premultiply(std::uint32_t t) {
+  const std::uint32_t a = t >> 24;
+  if (a == 255 || a == 0) return a == 255 ? t : 0;
+  return (a << 24) | (times((t >> 16) & 0xff, a) << 16) | (times((t >> 8) & 0xff, a) << 8) | times(t & 0xff, a);
+}
+
+// From a to b by w / 256, two channels per multiply.
+inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  const std::uint32_t rb = ((((a & 0xff00ff) * (256 - w)) + ((b & 0xff00ff) * w)) >> 8) & 0xff00ff;
+  const std::uint32_t ag = ((((a >> 8) & 0xff00ff) * (256 - w)) + (((b >> 8) & 0xff00ff) * w)) & 0xff00ff00;
+  return rb | ag;
+}
+
+#if defined(__SSE2__)
+// Two texels side by side, as 16-bit lanes (b, g, r, a, b, g, r, a).
+inline __m128i pair(const std::uint32_t* texels) {
+  std::int64_t both;
+  std::memcpy(&both, texels, 8);
+  return _mm_unpacklo_epi8(_mm_cvtsi64_si128(both), _mm_setzero_si128());
+}
+
+inline __m128i premultiply_pair(__m128i p) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(p, alpha), _mm_set1_epi16(128));
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  return _mm_or_si128(_mm_and_si128(alpha_lanes, p), _mm_andnot_si128(alpha_lanes, t));
+}
+
+// (1 - w) * a + w * b over interleaved lanes (a0, b0, a1, b1, ...), in 256ths.
+inline __m128i weigh(__m128i interleaved, std::uint32_t w) {
+  const __m128i weights = _mm_set1_epi32(static_cast<int>((w << 16) | (256 - w)));
+  return _mm_srli_epi32(_mm_madd_epi16(interleaved, weights), 8);
+}
+#endif
+
+// The four texels around a sample, weighted by its place among them (wx, wy
+// in 256ths), premultiplied: two from `top`, two from `bottom`.
+inline std::uint32_t mix(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t wx, std::uint32_t wy) {
+  const std::uint32_t any = top[0] | top[1] | bottom[0] | bottom[1];
+  if (any < 0x01000000u) return 0;
+  const bool opaque = (top[0] & top[1] & bottom[0] & bottom[1]) >= 0xff000000u;
+#if defined(__SSE2__)
+  __m128i upper = pair(top), lower = pair(bottom);
+  if (!opaque) upper = premultiply_pair(upper), lower = premultiply_pair(lower);
+  // Down each column, then across.
+  const __m128i left = weigh(_mm_unpacklo_epi16(upper, lower), wy);
+  const __m128i right = weigh(_mm_unpackhi_epi16(upper, lower), wy);
+  const __m128i columns = _mm_packs_epi32(left, right);  // left's four channels, then right's
+  const __m128i across = weigh(_mm_unpacklo_epi16(columns, _mm_srli_si128(columns, 8)), wx);
+  const __m128i narrow = _mm_packs_epi32(across, across);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(narrow, narrow)));
+#else
+  std::uint32_t t0 = top[0], t1 = top[1], t2 = bottom[0], t3 = bottom[1];
+  if (!opaque) t0 = premultiply(t0), t1 = premultiply(t1), t2 = premultiply(t2), t3 = premultiply(t3);
+  return lerp(lerp(t0, t2, wy), lerp(t1, t3, wy), wx);
+#endif
+}
+
+// The picture part being copied, read at 16.16 fixed-point texel positions
+// measured from its top-left corner. A sample returns false where it does not
+// reach into the part at all. Held by value, so the drawing loop keeps it in
+// registers whatever it writes.
+class Sampler {
+ public:
+  static constexpr int kShift = 16;
+  static constexpr std::int64_t kOne = std::int64_t{1} << kShift;
+
+  Sampler(const SourcePixels& pixels, const SDL_Rect& part)
+      : origin_(pixels.pixels + static_cast<std::ptrdiff_t>(part.y) * pixels.pitch + static_cast<std::ptrdiff_t>(part.x) * 4),
+        pitch_(pixels.pitch),
+        width_(static_cast<unsigned>(part.w)),
+        height_(static_cast<unsigned>(part.h)) {}
+
+  bool nearest(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
+    const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
+    if (static_cast<unsigned>(x) >= width_ || static_cast<unsigned>(y) >= height_) return false;
+    out = premultiply(row(y)[x]);
+    return true;
+  }
+
+  // Bilinear, for the pixel whose centre (u, v) falls on the part: the four
+  // texels around it start half a texel up and to the left, and at the
+  // part's edges its own edge texels repeat, so the edges stay sharp as in
+  // SDL's own copies.
+  bool blended(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
+    if (static_cast<unsigned>(u >> kShift) >= width_ || static_cast<unsigned>(v >> kShift) >= height_) return false;
+    u -= kOne / 2;
+    v -= kOne / 2;
+    const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
+    const std::uint32_t wx = static_cast<std::uint32_t>(u >> (kShift - 8)) & 0xff;
+    const std::uint32_t wy = static_cast<std::uint32_t>(v >> (kShift - 8)) & 0xff;
+    if (static_cast<unsigned>(x) < width_ - 1 && static_cast<unsigned>(y) < height_ - 1) {  // x, y >= 0 too
+      out = mix(row(y) + x, row(y + 1) + x, wx, wy);
+      return true;
+    }
+    const int last_x = static_cast<int>(width_) - 1, last_y = static_cast<int>(height_) - 1;
+    const int x0 = std::clamp(x, 0, last_x), x1 = std::clamp(x + 1, 0, last_x);
+    const std::uint32_t* top = row(std::clamp(y, 0, last_y));
+    const std::uint32_t* bottom = row(std::clamp(y + 1, 0, last_y));
+    const std::uint32_t upper[2] = {top[x0], top[x1]}, lower[2] = {bottom[x0], bottom[x1]};
+    out = mix(upper, lower, wx, wy);
+    return true;
+  }
+
+ private:
+  const std::uint32_t* row(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(origin_ + static_cast<std::ptrdiff_t>(y) * pitch_);
+  }
+
+  const std::uint8_t* origin_;
+  int pitch_;
+  unsigned width_, height_;
+};
+
+// How a premultiplied ARGB sample lands on a target pixel: the copy's colour
+// and alpha first, then source over destination in the target's layout.
+class Blender {
+ public:
+  Blender(const SDL_PixelFormat& format, SDL_Color mod)
+      : r_(format.Rshift), g_(format.Gshift), b_(format.Bshift), a_(format.Ashift), has_alpha_(format.Amask != 0),
+        argb_(format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0 && (format.Amask == 0 || format.Ashift == 24)),
+        plain_((mod.r & mod.g & mod.b & mod.a) == 255),
+        used_(format.Rmask | format.Gmask | format.Bmask | format.Amask),
+        mod_r_(times(mod.r, mod.a)), mod_g_(times(mod.g, mod.a)), mod_b_(times(mod.b, mod.a)), mod_a_(mod.a) {}
+
+  void put(std::uint32_t& pixel, std::uint32_t s) const {
+    std::uint32_t a = s >> 24, r = (s >> 16) & 0xff, g = (s >> 8) & 0xff, b = s & 0xff;
+    if (!plain_) {
+      a = times(a, mod_a_), r = times(r, mod_r_), g = times(g, mod_g_), b = times(b, mod_b_);
+      s = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+    if (a == 0) return;
+    if (a == 255) {
+      pixel = (argb_ ? s : (r << r_) | (g << g_) | (b << b_) | (255u << a_)) & used_;
+      return;
+    }
+    const std::uint32_t keep = 255 - a;
+    auto over = [&](int shift, std::uint32_t value) {
+      return std::min<std::uint32_t>(255, value + times((pixel >> shift) & 0xff, keep)) << shift;
+    };
+    std::uint32_t out = over(r_, r) | over(g_, g) | over(b_, b);
+    if (has_alpha_) out |= over(a_, a);
+    pixel = out;
+  }
+
+ private:
+  int r_, g_, b_, a_;
+  bool has_alpha_, argb_, plain_;
+  std::uint32_t used_;
+  std::uint32_t mod_r_, mod_g_, mod_b_, mod_a_;
+};
+
+// One output row, from `x` for `count` pixels, the sample stepping as it goes.
+template <bool kLinear>
+void copy_row(const Sampler sampler, const Blender blender, std::uint32_t* out, int count, std::int64_t u,
+              std::int64_t v, std::int64_t step_u, std::int64_t step_v) {
+  std::uint32_t sample = 0;
+  for (int i = 0; i < count; ++i, u += step_u, v += step_v) {
+    const bool hit = kLinear ? sampler.blended(u, v, sample) : sampler.nearest(u, v, sample);
+    if (hit && sample != 0) blender.put(out[i], sample);
+  }
+}
+
+}  // namespace
+
+bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect& clip, const PixelCopy& copy) {
+  const SDL_PixelFormat& format = *target.format;
+  if (format.BytesPerPixel != 4) return false;
+  // The destination starts at whole pixels, as SDL's own copy places it.
+  const int dest_x = static_cast<int>(copy.dest.x), dest_y = static_cast<int>(copy.dest.y);
+  const int dest_w = static_cast<int>(copy.dest.w), dest_h = static_cast<int>(copy.dest.h);
+  const SDL_Rect whole{0, 0, source.width, source.height};
+  SDL_Rect part{0, 0, 0, 0};
+  if (dest_w <= 0 || dest_h <= 0 || source.pixels == nullptr || !SDL_IntersectRect(&copy.source, &whole, &part))
+    return true;
+
+  // Right angles exactly, so a quarter turn maps pixel centres onto texel centres.
+  double cs = 1, sn = 0;
+  const double turns = copy.angle / 90.0;
+  if (turns == std::floor(turns)) {
+    const int quarter = ((static_cast<int>(std::fmod(turns, 4.0)) % 4) + 4) % 4;
+    constexpr double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+    cs = kCos[quarter];
+    sn = kSin[quarter];
+  } else {
+    const double radians = copy.angle * std::numbers::pi / 180.0;
+    cs = std::cos(radians);
+    sn = std::sin(radians);
+  }
+
+  // The output pixels the turned rectangle may cover, within the clip.
+  const double cx = dest_x + dest_w / 2.0, cy = dest_y + dest_h / 2.0;
+  const double reach_x = (std::fabs(cs) * dest_w + std::fabs(sn) * dest_h) / 2;
+  const double reach_y = (std::fabs(sn) * dest_w + std::fabs(cs) * dest_h) / 2;
+  const SDL_Rect covered{static_cast<int>(std::floor(cx - reach_x)) - 1, static_cast<int>(std::floor(cy - reach_y)) - 1,
+                         static_cast<int>(std::ceil(2 * reach_x)) + 3, static_cast<int>(std::ceil(2 * reach_y)) + 3};
+  const SDL_Rect surface{0, 0, target.w, target.h};
+  SDL_Rect area{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&covered, &clip, &area) || !SDL_IntersectRect(&area, &surface, &area)) return true;
+
+  // From an output pixel's centre back to the part's texels: undo the turn,
+  // then the scale, then the flip.
+  const double flip_x = (copy.flip & SDL_FLIP_HORIZONTAL) != 0 ? -1 : 1;
+  const double flip_y = (copy.flip & SDL_FLIP_VERTICAL) != 0 ? -1 : 1;
+  const double scale_x = flip_x * part.w / dest_w, scale_y = flip_y * part.h / dest_h;
+  const double du_dx = scale_x * cs, du_dy = scale_x * sn;
+  const double dv_dx = -scale_y * sn, dv_dy = scale_y * cs;
+  const Sampler sampler(source, part);
+  const Blender blender(format, copy.color);
+  auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * Sampler::kOne)); };
+  const std::int64_t step_u = fixed(du_dx), step_v = fixed(dv_dx);
+  const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const double oy = y + 0.5 - cy, ox = area.x + 0.5 - cx;
+    const std::int64_t u = fixed(part.w / 2.0 + du_dx * ox + du_dy * oy);
+    const std::int64_t v = fixed(part.h / 2.0 + dv_dx * ox + dv_dy * oy);
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                area.x;
+    if (source.linear)
+      copy_row<true>(sampler, blender, row, area.w, u, v, step_u, step_v);
+    else
+      copy_row<false>(sampler, blender, row, area.w, u, v, step_u, step_v);
+  }
+  if (locked) SDL_UnlockSurface(&target);
+  return true;
+}
+
+}  // namespace engine

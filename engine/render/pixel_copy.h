@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include <SDL.h>
+
+namespace engine {
+
+// A picture's pixels, read in place: 32-bit ARGB8888, straight (not
+// premultiplied) alpha.
+struct SourcePixels {
+  const std::uint8_t* pixels = nullptr;
+  int pitch = 0;  // bytes from one row to the next
+  int width = 0, height = 0;
+  bool linear = true;  // blend the four nearest texels, else take the nearest one
+};
+
+// A part of a picture copied onto a rectangle turned about its centre, as
+// SDL_RenderCopyEx places it: the rectangle starts at whole pixels, the
+// angle is in degrees clockwise, a flip mirrors the picture before it turns.
+struct PixelCopy {
+  SDL_Rect source{0, 0, 0, 0};
+  SDL_FRect dest{0, 0, 0, 0};
+  double angle = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  SDL_Color color{255, 255, 255, 255};  // multiplies the picture's colour and alpha
+};
+
+// Blends the copy into a 32-bit target, touching only the pixels inside
+// `clip` that the turned rectangle covers: the cost follows the pixels
+// drawn, not the picture's size. False, with nothing drawn, when the target
+// is not a 32-bit surface.
+bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect& clip, const PixelCopy& copy);
+
+}  // namespace engine
