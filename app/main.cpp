@@ -1,11 +1,12 @@
 // GymTap: a gym training game. Picks the front end and starts the run.
 #include <iostream>
+#include <optional>
 
 #include "app/command_line.h"
+#include "app/content_loading.h"
 #include "app/launch_services.h"
 #include "app/modes.h"
 #include "engine/core/engine.h"
-#include "engine/data/asset_content.h"
 #include "engine/runtime/data_folder.h"
 #include "engine/runtime/instance_lock.h"
 #include "game/game_behaviours.h"
@@ -50,10 +51,16 @@ int run(int argc, char** argv) {
   engine::BehaviourRegistry registry;
   game::register_game_behaviours(registry);
   try {
-    engine::AssetContent content(*assets, registry);
-    const app::LaunchContext launch{*options, log, content, data_dir, *assets,
-                                    app::load_run_settings(*assets, data_dir, log)};
-    return options->headless ? app::run_headless(launch) : app::run_window(launch);
+    // The window's first pictures start first: the largest take as long as the rest of the start-up.
+    std::optional<engine::FirstFramePictures> first_pictures;
+    if (!options->headless) {
+      first_pictures.emplace(log, data_dir / engine::FirstFramePictures::kFileName, *assets / "pictures");
+      first_pictures->start();
+    }
+    app::ContentLoading content(*assets, registry);
+    const app::LaunchPlan plan{*options, log, content, data_dir, *assets, app::load_run_settings(*assets, data_dir, log),
+                               first_pictures ? &*first_pictures : nullptr};
+    return options->headless ? app::run_headless(plan.context()) : app::run_window(plan);
   } catch (const engine::ContentLoadError& e) {
     std::cerr << "gymtap: the game's content has errors:\n" << e.what();
     return 1;

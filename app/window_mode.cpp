@@ -28,7 +28,7 @@ class SessionHost final : public engine::WindowHost {
 
 }  // namespace
 
-int run_window(const LaunchContext& launch) {
+int run_window(const LaunchPlan& plan) {
   // No window system to talk to: say so before any library probes for one.
   const bool asked_for_driver = std::getenv("SDL_VIDEODRIVER") != nullptr;
   if (!asked_for_driver && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
@@ -37,17 +37,20 @@ int run_window(const LaunchContext& launch) {
     return engine::WindowFrontEnd::kNoDisplayExitCode;
   }
   engine::WindowOptions options;
-  options.renderer.pictures_dir = launch.assets_dir / "pictures";
-  options.quit_after_first_frame = launch.options.quit_after_first_frame;
+  options.renderer.pictures_dir = plan.assets_dir / "pictures";
+  options.quit_after_first_frame = plan.options.quit_after_first_frame;
+  options.first_pictures = plan.first_pictures;
   // The game starts on a silent device; the sound system, which can take a
   // tenth of a second to find, is opened once the first frame is up. So
   // without a display the player gets one line, not sound-system noise.
-  engine::SwitchingAudioDevice audio(std::make_unique<engine::SilentAudioDevice>(launch.log, launch.assets_dir / "sounds"));
-  options.after_first_frame = [&audio, &launch] {
-    audio.switch_to(engine::open_audio_device(launch.log, launch.assets_dir / "sounds", true));
+  engine::SwitchingAudioDevice audio(std::make_unique<engine::SilentAudioDevice>(plan.log, plan.assets_dir / "sounds"));
+  options.after_first_frame = [&audio, &plan] {
+    audio.switch_to(engine::open_audio_device(plan.log, plan.assets_dir / "sounds", true));
   };
-  engine::WindowFrontEnd window(launch.log, options);
+  engine::WindowFrontEnd window(plan.log, options);
   if (const int code = window.open(); code != 0) return code;
+  // The content has loaded while the window opened.
+  const LaunchContext launch = plan.context();
   SessionHost host(launch, &audio);
   return window.run(host);
 }

@@ -6,8 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <SDL_mixer.h>
-
+#include "engine/audio/mixer_library.h"
 #include "engine/core/audio_device.h"
 #include "engine/core/log.h"
 
@@ -37,15 +36,18 @@ class MixerAudioDevice final : public AudioDevice {
 
  private:
   struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    decltype(&Mix_FreeChunk) free = nullptr;
+    void operator()(Mix_Chunk* chunk) const { free(chunk); }
   };
-  MixerAudioDevice(Log& log, std::filesystem::path sounds_dir);
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+  MixerAudioDevice(const MixerLibrary& mix, Log& log, std::filesystem::path sounds_dir);
   Mix_Chunk* chunk(const std::string& clip);
   bool valid(int id) const { return id >= 0 && static_cast<std::size_t>(id) < open_.size() && open_[id]; }
 
+  const MixerLibrary& mix_;
   Log& log_;
   std::filesystem::path sounds_dir_;
-  std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;  // null: cannot load
+  std::unordered_map<std::string, ChunkPtr> chunks_;  // null: cannot load
   std::vector<bool> open_;  // by output id, which is also its channel
 };
 

@@ -1,9 +1,12 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <SDL_image.h>
@@ -15,7 +18,7 @@ namespace engine {
 
 namespace {
 
-SurfacePtr rasterise(const std::string& svg, int width, int height) {
+SurfacePtr rasterise_svg(const std::string& svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (rw == nullptr) return nullptr;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, width, height));
@@ -24,6 +27,11 @@ SurfacePtr rasterise(const std::string& svg, int width, int height) {
 }
 
 }  // namespace
+
+SurfacePtr PictureCache::rasterise(const std::string& svg, int width) {
+  // Height 0 lets SDL_image keep the picture's own aspect.
+  return rasterise_svg(svg, width, 0);
+}
 
 PictureCache::PictureCache(SDL_Renderer* renderer, Log& log, std::filesystem::path directory,
                            std::size_t budget_bytes)
@@ -57,7 +65,7 @@ PictureCache::Source& PictureCache::source(std::string_view name, std::optional<
     s.natural = *natural_size;
   } else {
     // Unknown to the content: nanosvg's own idea of the size, from one raster.
-    SurfacePtr natural = rasterise(s.svg, 0, 0);
+    SurfacePtr natural = rasterise_svg(s.svg, 0, 0);
     ++rasterisations_;
     if (!natural) {
       mark_broken(s, key, std::string("cannot draw (") + IMG_GetError() + ")");
@@ -77,7 +85,7 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   const float wanted = std::max({pixel_width / s.natural.x, pixel_height / s.natural.y, 1e-3f});
   const float largest = kMaxTextureSide / std::max(s.natural.x, s.natural.y);
   const int step = static_cast<int>(std::ceil(std::log2(std::min(wanted, largest)) * kStepsPerOctave - 1e-4));
-  auto key = std::make_pair(std::string(name), step);
+  Key key(std::string(name), step);
   auto found = textures_.find(key);
   if (found != textures_.end()) {
     found->second.last_used = frame_;
@@ -85,11 +93,26 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   }
   const float scale = std::exp2(static_cast<float>(step) / kStepsPerOctave);
   const int width = std::clamp(static_cast<int>(std::ceil(s.natural.x * scale)), 1, kMaxTextureSide);
-  // Height 0 lets SDL_image keep the picture's own aspect.
-  SurfacePtr surface = rasterise(s.svg, width, 0);
+  if (noting_) {
+    const bool known = std::any_of(noted_.begin(), noted_.end(), [&](const Noted& n) { return n.key == key; });
+    if (!known) {
+      Noted& noted = noted_.emplace_back();
+      noted.key = std::move(key);
+      noted.source = &s;
+      noted.width = width;
+      noted.pixels = static_cast<float>(width) * s.natural.y * scale;
+    }
+    return nullptr;
+  }
+  SurfacePtr surface = rasterise(s.svg, width);
   ++rasterisations_;
+  const std::string error = surface ? std::string() : std::string(IMG_GetError());
+  return keep(std::move(key), s, std::move(surface), error);
+}
+
+SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const std::string& raster_error) {
   if (!surface) {
-    mark_broken(s, key.first, std::string("cannot draw (") + IMG_GetError() + ")");
+    mark_broken(s, key.first, "cannot draw (" + raster_error + ")");
     return nullptr;
   }
   TexturePtr texture = make_readable_texture(renderer_, *surface);
@@ -109,6 +132,72 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   SDL_Texture* result = entry.texture.get();
   textures_.emplace(std::move(key), std::move(entry));
   return result;
+}
+
+void PictureCache::expect(Made picture, std::future<Ahead> coming) {
+  if (coming.valid()) expected_[{std::move(picture.name), picture.width}] = std::move(coming);
+}
+
+std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) {
+  noting_ = false;
+  std::vector<Noted> jobs = std::move(noted_);
+  noted_.clear();
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Noted& a, const Noted& b) { return a.pixels > b.pixels; });
+  for (Noted& job : jobs)
+    if (auto it = expected_.find({job.key.first, job.width}); it != expected_.end()) {
+      job.ahead = std::move(it->second);
+      expected_.erase(it);
+    }
+  // Rasterising touches only the job's own text and surface (SDL's error
+  // text is per thread); textures are made afterwards, on this thread.
+  std::atomic<std::size_t> next{0};
+  auto work = [&jobs, &next] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      Noted& job = jobs[i];
+      if (job.ahead.valid()) continue;
+      job.surface = rasterise(job.source->svg, job.width);
+      if (!job.surface) job.error = IMG_GetError();
+    }
+  };
+  std::vector<std::jthread> helpers;
+  const std::size_t wanted = std::min<std::size_t>(std::max(threads, 1u), jobs.size());
+  try {
+    // SDL keeps a failure's text per thread, and frees it only for threads of its own making.
+    while (helpers.size() + 1 < wanted)
+      helpers.emplace_back([&work] {
+        work();
+        SDL_TLSCleanup();
+      });
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones running, and this one, do it all.
+  }
+  work();
+  helpers.clear();  // joins
+  for (Noted& job : jobs) {
+    if (!job.ahead.valid()) continue;
+    Ahead ahead;
+    try {
+      ahead = job.ahead.get();
+    } catch (const std::exception&) {
+      // Rasterised here instead.
+    }
+    // Made from the file as it is now, or it does not count.
+    if (ahead.surface && ahead.svg == job.source->svg) {
+      job.surface = std::move(ahead.surface);
+    } else {
+      job.surface = rasterise(job.source->svg, job.width);
+      if (!job.surface) job.error = IMG_GetError();
+    }
+  }
+  expected_.clear();  // what this frame did not show: waits for it to end, then drops it
+  std::vector<Made> made;
+  for (Noted& job : jobs) {
+    ++rasterisations_;
+    if (job.source->broken) continue;  // another size of it already failed, and said so
+    const Made picture{job.key.first, job.width};
+    if (keep(std::move(job.key), *job.source, std::move(job.surface), job.error) != nullptr) made.push_back(picture);
+  }
+  return made;
 }
 
 void PictureCache::end_frame() {

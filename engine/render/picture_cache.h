@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -38,6 +40,35 @@ class PictureCache final {
   // Once per drawn frame: ages entries and keeps the cache within its budget.
   void end_frame();
 
+  // A picture rasterised ahead of need, from its file's text as it was then.
+  struct Ahead {
+    std::string svg;
+    SurfacePtr surface;  // null if it could not be drawn
+  };
+  // A picture and the width it was rasterised at.
+  struct Made {
+    std::string name;
+    int width = 0;
+    friend bool operator==(const Made&, const Made&) = default;
+  };
+
+  // For a frame that needs many new pictures at once (the first one): from
+  // here until rasterise_noted(), get() only notes a picture it lacks and
+  // returns null, so one pass over the frame finds them all.
+  void note_misses() { noting_ = true; }
+  // This picture at this width is being rasterised elsewhere already (since
+  // before the cache existed): rasterise_noted() takes that one if it notes
+  // the picture and the file is unchanged, instead of rasterising it again.
+  void expect(Made picture, std::future<Ahead> coming);
+  // Rasterises what was noted side by side on up to `threads` threads (the
+  // calling one included) and makes the textures, as get() would have.
+  // Returns what it made, largest first; drops what was expected and not noted.
+  std::vector<Made> rasterise_noted(unsigned threads);
+
+  // What get() rasterises for a picture's text at this width (the height
+  // follows the picture's own aspect). Safe on any thread.
+  static SurfacePtr rasterise(const std::string& svg, int width);
+
   // For tests and statistics.
   std::uint64_t rasterisations() const { return rasterisations_; }
   std::size_t texture_count() const { return textures_.size(); }
@@ -55,15 +86,31 @@ class PictureCache final {
     std::uint64_t last_used = 0;
   };
 
+  using Key = std::pair<std::string, int>;  // name and raster step
+  struct Noted {
+    Key key;
+    Source* source = nullptr;
+    int width = 0;
+    float pixels = 0;  // about how many it rasterises, to start the largest first
+    SurfacePtr surface;
+    std::string error;
+    std::future<Ahead> ahead;  // when it was expected
+  };
+
   Source& source(std::string_view name, std::optional<Vec2> natural_size);
   void mark_broken(Source& source, const std::string& name, const std::string& reason);
+  // The texture for a rasterised surface, kept under key; null (logged) on failure.
+  SDL_Texture* keep(Key key, Source& source, SurfacePtr surface, const std::string& raster_error);
 
   SDL_Renderer* renderer_;
   Log& log_;
   std::filesystem::path directory_;
   std::size_t budget_;
   std::unordered_map<std::string, Source> sources_;
-  std::map<std::pair<std::string, int>, Entry, std::less<>> textures_;
+  std::map<Key, Entry, std::less<>> textures_;
+  bool noting_ = false;
+  std::vector<Noted> noted_;
+  std::map<std::pair<std::string, int>, std::future<Ahead>> expected_;  // by name and width
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t rasterisations_ = 0;

@@ -49,6 +49,7 @@ class Renderer final {
 
   SDL_Renderer* sdl() const { return renderer_; }
   const PictureCache& pictures() const { return pictures_; }
+  PictureCache& pictures() { return pictures_; }
   const TextCache& texts() const { return texts_; }
 
  private:

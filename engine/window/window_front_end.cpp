@@ -1,8 +1,11 @@
 #include "engine/window/window_front_end.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/render/render_error.h"
 
@@ -35,6 +38,17 @@ bool has_gpu_device() {
 }
 }  // namespace
 
+int WindowFrontEnd::start_video() {
+  // The game reads no typed text (touches, the back key and F11 only), so the
+  // input method SDL opens needs no compose table; reading the system's took
+  // half of SDL's start. A player's own XCOMPOSEFILE is left alone, and ours is
+  // gone again before the game could start anything that reads it (a browser).
+  const bool no_compose = std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (no_compose) unsetenv("XCOMPOSEFILE");
+  return started;
+}
+
 int WindowFrontEnd::open() {
   // Touches arrive as finger events; SDL's made-up mouse copies would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -47,7 +61,7 @@ int WindowFrontEnd::open() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (start_video() != 0) {
     say(std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window");
     return kNoDisplayExitCode;
   }
@@ -184,6 +198,20 @@ void WindowFrontEnd::apply_platform_settings() {
   }
 }
 
+void WindowFrontEnd::rasterise_first_pictures() {
+  // Rasterising the first frame's pictures one after another was most of the
+  // start-up; one pass over the frame finds them, and they rasterise side by side.
+  PictureCache& pictures = renderer_->pictures();
+  if (options_.first_pictures != nullptr) options_.first_pictures->hand_to(pictures);
+  pictures.note_misses();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(sdl_renderer_.get(), &width, &height);
+  DrawList finding;
+  renderer_->record(host_->engine(), finding, width, height);
+  const auto made = pictures.rasterise_noted(std::clamp(std::thread::hardware_concurrency(), 1u, kRasterThreads));
+  if (options_.first_pictures != nullptr) options_.first_pictures->remember(made);
+}
+
 int WindowFrontEnd::run(WindowHost& host) {
   if (!renderer_) return 1;
   host_ = &host;
@@ -210,6 +238,8 @@ int WindowFrontEnd::run(WindowHost& host) {
     if (quit_) break;
     apply_platform_settings();
     if (minimised_) continue;
+    if (first_frame_) rasterise_first_pictures();
+    first_frame_ = false;
     // A frame where nothing drawn changed is neither drawn nor presented.
     const bool presented = canvas_->compose(host_->engine(), host_->overlays());
     canvas_counts_ = canvas_->counts();

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"
+#include "engine/window/first_frame_pictures.h"
 #include "engine/window/frame_stepper.h"
 #include "engine/window/touch_events.h"
 
@@ -42,6 +43,8 @@ struct WindowOptions {
   // Runs once, right after the first frame is shown: slow start-up work
   // (finding the sound system) that need not hold the first picture back.
   std::function<void()> after_first_frame;
+  // Pictures rasterised ahead for the first frame, told what it drew (may be null).
+  FirstFramePictures* first_pictures = nullptr;
   RendererOptions renderer;
 };
 
@@ -71,11 +74,13 @@ class WindowFrontEnd final {
   const RetainedCanvas::Counts& drawn() const { return canvas_counts_; }
 
  private:
+  int start_video();
   void handle(const SDL_Event& event);
   void handle_window_event(const SDL_WindowEvent& event);
   void set_paused(bool minimised, bool focused);
   void toggle_full_screen();
   void apply_platform_settings();
+  void rasterise_first_pictures();
 
   WindowHost* host_ = nullptr;  // while running
   Log& log_;
@@ -90,10 +95,12 @@ class WindowFrontEnd final {
   TouchEvents touch_;
   FrameStepper stepper_;
   static constexpr int kFastFramesBeforePacing = 10;
+  static constexpr unsigned kRasterThreads = 8;  // the first frame's pictures, side by side
   bool vsync_ = false;
   int fast_frames_ = 0;
   int refresh_hz_ = 60;
   bool quit_ = false;
+  bool first_frame_ = true;
   bool minimised_ = false;
   bool focused_ = true;
   int screen_saver_ = -1;

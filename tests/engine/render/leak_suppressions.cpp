@@ -9,5 +9,6 @@
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:engine::PictureCache::source\n"
+         "leak:engine::PictureCache::rasterise_noted\n"
          "leak:libdbus-1.so\n";
 }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <functional>
@@ -265,6 +268,65 @@ TEST_F(WindowFrontEndTest, NoDisplaySaysSoInOneLineAndFails) {
   EXPECT_NE(said.find("use --headless to run without a window"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_TRUE(host_.times.empty());
+}
+
+// The first frame's pictures are found in one pass and rasterised side by
+// side, the largest ahead from the last start's list: the first start and the
+// next must show the same frame, the canvas's (which blends into a surface
+// with alpha, so rounds a level apart here and there).
+TEST_F(WindowFrontEndTest, TheFirstFrameIsTheSameWithPicturesRasterisedAheadOrNot) {
+  write_svg("rings", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20">)"
+                     R"(<circle cx="10" cy="10" r="8" fill="#20c0f0"/><circle cx="20" cy="10" r="8" fill="#f04080" )"
+                     R"(opacity="0.7"/></svg>)");
+  content_.sizes = {{"white", {10, 10}}, {"rings", {30, 20}}};
+  image("Back", "white", {0, 0}, {720, 1280}, {0.2f, 0.3f, 0.5f, 1});
+  image("Rings", "rings", {-100, 200}, {330, 220});
+  image("Small", "rings", {150, -300}, {90, 60});
+  image("Square", "white", {200, 100}, {120, 120}, {1, 0.5f, 0, 1});
+  const SDL_Surface& canvas_frame = draw(640, 480);
+  const std::filesystem::path list = dir_ / FirstFramePictures::kFileName;
+  std::vector<SurfacePtr> shown;
+  for (const char* start : {"first start", "next start"}) {
+    SCOPED_TRACE(start);
+    FirstFramePictures first(log_, list, dir_ / "pictures");
+    first.start();
+    WindowOptions o = window_options();
+    o.quit_after_first_frame = true;
+    o.first_pictures = &first;
+    WindowFrontEnd window(log_, o);
+    ASSERT_EQ(window.open(), 0);
+    EXPECT_EQ(window.run(host_), 0);
+    SurfacePtr& frame = shown.emplace_back(SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_RenderReadPixels(SDL_GetRenderer(window.window()), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch);
+    int far_off = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) far_off += near(pixel_at(*frame, x, y), pixel_at(canvas_frame, x, y), 2) ? 0 : 1;
+    EXPECT_EQ(far_off, 0);
+    // The four largest, by what they rasterise: the backdrop, the large rings, the square, the small rings.
+    std::ifstream in(list);
+    std::string heading, name;
+    std::vector<std::string> names;
+    std::getline(in, heading);
+    for (int width = 0; in >> name >> width;) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"white", "rings", "white", "rings"}));
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(std::memcmp(shown[0]->pixels, shown[1]->pixels, static_cast<std::size_t>(shown[0]->pitch) * 480), 0);
+}
+
+TEST_F(WindowFrontEndTest, OpeningLeavesTheComposeSettingAsItWas) {
+  for (const char* players : {"", "/home/player/.XCompose"}) {
+    SCOPED_TRACE(players);
+    if (*players != '\0') setenv("XCOMPOSEFILE", players, 1);
+    else unsetenv("XCOMPOSEFILE");
+    {
+      WindowFrontEnd window(log_, window_options());
+      ASSERT_EQ(window.open(), 0);
+      const char* now = std::getenv("XCOMPOSEFILE");
+      EXPECT_EQ(std::string(now != nullptr ? now : ""), players);
+    }
+  }
+  unsetenv("XCOMPOSEFILE");
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// The picture cache's two ways to a texture: one at a time as a frame asks,
+// or noted over a whole frame and rasterised side by side. Both must give the
+// same pixels, rasterise each size once, and report a broken picture once.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/sdl_handles.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 64;
+
+struct Want {
+  const char* picture;
+  float pixels;  // drawn this many pixels wide and high
+};
+
+// The sizes on the pictures' <svg> elements, as the content knows them.
+Vec2 natural_size(std::string_view picture) {
+  if (picture == "gradient") return {40, 20};
+  if (picture == "dots") return {30, 30};
+  return {10, 10};
+}
+
+// Pictures of different sizes and kinds, so the threads finish out of order.
+const Want kFrame[] = {{"gradient", 60}, {"dots", 24}, {"gradient", 60}, {"square", 8}, {"dots", 50}, {"square", 40}};
+
+class PictureCacheTest : public testing::Test {
+ protected:
+  PictureCacheTest() {
+    dir_ = std::filesystem::temp_directory_path() / ("gymtap-picture-cache-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    write("square", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                    R"(<rect x="1" y="2" width="7" height="5" fill="#ff8000"/></svg>)");
+    write("gradient", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><defs>)"
+                      R"(<linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#1020f0"/>)"
+                      R"(<stop offset="1" stop-color="#f02010" stop-opacity="0.5"/></linearGradient></defs>)"
+                      R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg");
+    write("dots", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
+                  R"(<circle cx="8" cy="8" r="6.3" fill="#00ff00"/><circle cx="21" cy="19" r="7.7" fill="#0000ff" )"
+                  R"(opacity="0.6"/></svg>)");
+    // Has the opening tag but no size: SDL_image cannot rasterise it.
+    write("sizeless", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)");
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  }
+  ~PictureCacheTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / (name + ".svg")) << text; }
+  PictureCache cache() { return PictureCache(renderer_.get(), log_, dir_, std::size_t{64} << 20); }
+
+  SDL_Texture* get(PictureCache& pictures, const Want& want) {
+    return pictures.get(want.picture, want.pixels, want.pixels, natural_size(want.picture));
+  }
+
+  // The texture drawn over a cleared output, read back.
+  std::vector<Uint32> pixels_of(SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(renderer_.get(), 20, 30, 40, 255);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture, nullptr, nullptr);
+    std::vector<Uint32> pixels(kSide * kSide);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4);
+    return pixels;
+  }
+
+  std::filesystem::path dir_;
+  Log log_;
+  SurfacePtr surface_;
+  RendererPtr renderer_;
+};
+
+TEST_F(PictureCacheTest, NotedPicturesGiveWhatOneAtATimeGives) {
+  for (const unsigned threads : {1u, 2u, 8u}) {
+    SCOPED_TRACE(testing::Message() << threads << " threads");
+    PictureCache one_at_a_time = cache();
+    PictureCache noted = cache();
+    noted.note_misses();
+    for (const Want& want : kFrame) EXPECT_EQ(get(noted, want), nullptr) << "noting only notes";
+    EXPECT_EQ(noted.rasterisations(), 0u);
+    noted.rasterise_noted(threads);
+    // One per picture and size step: the gradient asked twice at one size is rasterised once.
+    EXPECT_EQ(noted.rasterisations(), 5u);
+    EXPECT_EQ(noted.texture_count(), 5u);
+    for (const Want& want : kFrame) {
+      SCOPED_TRACE(testing::Message() << want.picture << " at " << want.pixels);
+      SDL_Texture* expected = get(one_at_a_time, want);
+      SDL_Texture* texture = get(noted, want);
+      ASSERT_NE(texture, nullptr);
+      int expected_w = 0, expected_h = 0, w = 0, h = 0;
+      SDL_QueryTexture(expected, nullptr, nullptr, &expected_w, &expected_h);
+      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+      EXPECT_EQ(w, expected_w);
+      EXPECT_EQ(h, expected_h);
+      EXPECT_EQ(pixels_of(texture), pixels_of(expected));
+    }
+    EXPECT_EQ(noted.rasterisations(), 5u) << "the frame after finds every picture made";
+    EXPECT_EQ(noted.bytes(), one_at_a_time.bytes());
+  }
+}
+
+TEST_F(PictureCacheTest, NothingNotedRasterisesNothingAndGetWorksAgain) {
+  PictureCache pictures = cache();
+  pictures.note_misses();
+  pictures.rasterise_noted(4);
+  EXPECT_EQ(pictures.rasterisations(), 0u);
+  EXPECT_NE(get(pictures, kFrame[0]), nullptr) << "no longer noting";
+}
+
+TEST_F(PictureCacheTest, ABrokenPictureNotedIsReportedOnceAndStaysMissing) {
+  struct Case {
+    const char* picture;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"sizeless", "picture 'sizeless': cannot draw ("},  // fails on a rasterising thread
+      {"absent", "picture 'absent': cannot open"},        // fails while noting
+  };
+  for (const Case& broken : cases) {
+    SCOPED_TRACE(broken.picture);
+    log_.clear_lines();
+    PictureCache pictures = cache();
+    pictures.note_misses();
+    // Asked at two sizes, with a good picture between.
+    for (const float pixels : {16.0f, 48.0f}) {
+      EXPECT_EQ(get(pictures, {broken.picture, pixels}), nullptr);
+      EXPECT_EQ(get(pictures, {"square", pixels}), nullptr);
+    }
+    pictures.rasterise_noted(3);
+    int reports = 0;
+    for (const std::string& line : log_.lines()) reports += line.find(broken.said) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(get(pictures, {broken.picture, 16}), nullptr);
+    EXPECT_NE(get(pictures, {"square", 16}), nullptr) << "the good picture is made regardless";
+    EXPECT_NE(get(pictures, {"square", 48}), nullptr);
+    EXPECT_EQ(pictures.texture_count(), 2u);
+  }
+}
+
+TEST_F(PictureCacheTest, WhatWasRasterisedAheadIsTakenOnlyForTheFileAsItIsNow) {
+  auto text_of = [this](const std::string& name) {
+    std::ifstream in(dir_ / (name + ".svg"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Stand-ins nothing could rasterise from these files: solid green.
+  auto green = [](std::string svg, int side) {
+    std::promise<PictureCache::Ahead> done;
+    PictureCache::Ahead ahead{std::move(svg),
+                              SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32))};
+    SDL_FillRect(ahead.surface.get(), nullptr, SDL_MapRGBA(ahead.surface->format, 0, 255, 0, 255));
+    done.set_value(std::move(ahead));
+    return done.get_future();
+  };
+  PictureCache one_at_a_time = cache();
+  PictureCache pictures = cache();
+  pictures.expect({"square", 40}, green(text_of("square"), 40));               // the file as it is
+  // At the widths the sizes asked below rasterise at.
+  pictures.expect({"dots", 26}, green(text_of("dots") + " ", 26));             // the file changed since
+  pictures.expect({"gradient", 60}, green(text_of("gradient"), 60));           // not drawn this frame
+  pictures.expect({"square", 9}, std::future<PictureCache::Ahead>());          // nothing under way
+  pictures.note_misses();
+  get(pictures, {"square", 40});
+  get(pictures, {"dots", 24});
+  get(pictures, {"square", 8});
+  const auto made = pictures.rasterise_noted(2);
+  EXPECT_EQ(made, (std::vector<PictureCache::Made>{{"square", 40}, {"dots", 26}, {"square", 9}}));
+  std::vector<Uint32> all_green(kSide * kSide, 0);
+  for (Uint32& p : all_green) {
+    const Uint8 rgba[4] = {0, 255, 0, 255};
+    std::memcpy(&p, rgba, 4);
+  }
+  EXPECT_EQ(pixels_of(get(pictures, {"square", 40})), all_green) << "taken as it came";
+  EXPECT_EQ(pixels_of(get(pictures, {"dots", 24})), pixels_of(get(one_at_a_time, {"dots", 24})));
+  EXPECT_EQ(pixels_of(get(pictures, {"square", 8})), pixels_of(get(one_at_a_time, {"square", 8})));
+  EXPECT_EQ(pictures.texture_count(), 3u);
+}
+
+}  // namespace
+}  // namespace engine
