@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "bench/prefs/store_access.h"
 #include "engine/prefs/prefs_database.h"
 
 namespace {
@@ -15,109 +15,50 @@ namespace {
 using engine::PreferenceStore;
 
 // Key names in the style of the game's own, and about as many of them.
-constexpr std::array<std::string_view, 8> kIntKeys = {"CycleLevel",    "DumbellsLevel",  "WalkingLevel",
-                                                      "PullDownLevel", "StaminaPoint",   "currentItem",
-                                                      "currentColor",  "Inres_adsshow"};
-constexpr std::array<std::string_view, 8> kFloatKeys = {"Money",          "FillLevelUi", "FillLevelPlayer",
-                                                        "FillLevelCycle", "speed",       "speedCycle",
-                                                        "Timer",          "TimerDouble"};
-constexpr std::array<std::string_view, 8> kTextKeys = {"ThePlayerIs", "CycleNo",      "abc",   "abcPlayer",
-                                                       "abcCycle",    "currentCycle", "abccc", "lastpower"};
+const bench::StoreKeys<std::string_view> kKeys{
+    {"CycleLevel", "DumbellsLevel", "WalkingLevel", "PullDownLevel", "StaminaPoint", "currentItem", "currentColor",
+     "Inres_adsshow"},
+    {"Money", "FillLevelUi", "FillLevelPlayer", "FillLevelCycle", "speed", "speedCycle", "Timer", "TimerDouble"},
+    {"ThePlayerIs", "CycleNo", "abc", "abcPlayer", "abcCycle", "currentCycle", "abccc", "lastpower"},
+    "handfinger"};
 
-PreferenceStore make_store() {
-  PreferenceStore store;
-  for (std::size_t i = 0; i < kIntKeys.size(); ++i) {
-    store.set_int(kIntKeys[i], static_cast<int32_t>(i + 1));
-    store.set_float(kFloatKeys[i], 0.5f * static_cast<float>(i));
-    store.set_string(kTextKeys[i], "marker text " + std::to_string(i));
+PreferenceStore make_store() { return bench::filled_store(kKeys); }
+
+// BM_ReadInt ... BM_WriteChangedFloat, by key text.
+const bool kRegistered = (bench::register_store_access("BM_", kKeys), true);
+
+// A fresh data folder of its own, removed when the benchmark ends; empty
+// (and the benchmark skipped) when none can be made.
+class DataFolder {
+ public:
+  DataFolder(benchmark::State& state, const char* name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      state.SkipWithError("cannot make a data folder");
+      return;
+    }
+    path_ = pattern;
   }
-  for (int i = 0; i < 80; ++i) store.set_string("RunningCycle" + std::to_string(i), "isAvailable");
-  store.mark_saved();
-  return store;
-}
-
-void BM_ReadInt(benchmark::State& state) {
-  const PreferenceStore store = make_store();
-  std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(store.get_int(kIntKeys[i++ & 7]));
-}
-BENCHMARK(BM_ReadInt);
-
-void BM_ReadFloat(benchmark::State& state) {
-  const PreferenceStore store = make_store();
-  std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(store.get_float(kFloatKeys[i++ & 7]));
-}
-BENCHMARK(BM_ReadFloat);
-
-void BM_ReadText(benchmark::State& state) {
-  const PreferenceStore store = make_store();
-  std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(store.get_string(kTextKeys[i++ & 7]).size());
-}
-BENCHMARK(BM_ReadText);
-
-void BM_ReadMissing(benchmark::State& state) {
-  const PreferenceStore store = make_store();
-  for (auto _ : state) benchmark::DoNotOptimize(store.get_int("handfinger"));
-}
-BENCHMARK(BM_ReadMissing);
-
-void BM_WriteUnchangedInt(benchmark::State& state) {
-  PreferenceStore store = make_store();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::size_t k = i++ & 7;
-    store.set_int(kIntKeys[k], static_cast<int32_t>(k + 1));
+  ~DataFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }
-  if (store.has_unsaved_changes()) state.SkipWithError("an unchanged write left changes pending");
-}
-BENCHMARK(BM_WriteUnchangedInt);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  explicit operator bool() const { return !path_.empty(); }
+  const std::filesystem::path& path() const { return path_; }
 
-void BM_WriteUnchangedFloat(benchmark::State& state) {
-  PreferenceStore store = make_store();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::size_t k = i++ & 7;
-    store.set_float(kFloatKeys[k], 0.5f * static_cast<float>(k));
-  }
-  if (store.has_unsaved_changes()) state.SkipWithError("an unchanged write left changes pending");
-}
-BENCHMARK(BM_WriteUnchangedFloat);
-
-void BM_WriteUnchangedText(benchmark::State& state) {
-  PreferenceStore store = make_store();
-  std::array<std::string, 8> texts;
-  for (std::size_t k = 0; k < texts.size(); ++k) texts[k] = "marker text " + std::to_string(k);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::size_t k = i++ & 7;
-    store.set_string(kTextKeys[k], texts[k]);
-  }
-  if (store.has_unsaved_changes()) state.SkipWithError("an unchanged write left changes pending");
-}
-BENCHMARK(BM_WriteUnchangedText);
-
-// A changed write of a key already pending since the last save (the common
-// case while a station runs: "Money" changes every frame).
-void BM_WriteChangedFloat(benchmark::State& state) {
-  PreferenceStore store = make_store();
-  float money = 0;
-  for (auto _ : state) store.set_float("Money", money += 0.25f);
-}
-BENCHMARK(BM_WriteChangedFloat);
+ private:
+  std::filesystem::path path_;
+};
 
 // One frame boundary that commits four changed keys in one transaction.
 void BM_FrameBoundaryCommit(benchmark::State& state) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gymtap-bench-prefs-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    state.SkipWithError("cannot make a data folder");
-    return;
-  }
-  const std::filesystem::path dir = pattern;
+  const DataFolder folder(state, "gymtap-bench-prefs");
+  if (!folder) return;
   {
     engine::Log log;
-    engine::PrefsDatabase db(dir, log);
+    engine::PrefsDatabase db(folder.path(), log);
     db.set_commit_interval(0.0);
     db.set_backup_interval(1e12);  // the commit alone
     PreferenceStore store = make_store();
@@ -134,36 +75,28 @@ void BM_FrameBoundaryCommit(benchmark::State& state) {
     }
     if (db.save_failing()) state.SkipWithError("commits failed");
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FrameBoundaryCommit)->Unit(benchmark::kMicrosecond);
 
 // The per-frame cost when nothing changed.
 void BM_FrameBoundaryIdle(benchmark::State& state) {
+  const DataFolder folder(state, "gymtap-bench-prefs-idle");
+  if (!folder) return;
   engine::Log log;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gymtap-bench-prefs-idle";
-  std::filesystem::remove_all(dir);
-  {
-    engine::PrefsDatabase db(dir, log);
-    PreferenceStore store = make_store();
-    double now = 0;
-    for (auto _ : state) db.frame_boundary(store, now += 1.0 / 60);
-  }
-  std::filesystem::remove_all(dir);
+  engine::PrefsDatabase db(folder.path(), log);
+  PreferenceStore store = make_store();
+  double now = 0;
+  for (auto _ : state) db.frame_boundary(store, now += 1.0 / 60);
 }
 BENCHMARK(BM_FrameBoundaryIdle);
 
 // One backup of a save the size of a played game, as a clean quit makes.
 void BM_Backup(benchmark::State& state) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gymtap-bench-backup-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    state.SkipWithError("cannot make a data folder");
-    return;
-  }
-  const std::filesystem::path dir = pattern;
+  const DataFolder folder(state, "gymtap-bench-backup");
+  if (!folder) return;
   {
     engine::Log log;
-    engine::PrefsDatabase db(dir, log);
+    engine::PrefsDatabase db(folder.path(), log);
     const PreferenceStore played = make_store();
     PreferenceStore store;
     for (const PreferenceStore::Entry& entry : played.entries()) store.set(entry.key, entry.value);
@@ -175,7 +108,6 @@ void BM_Backup(benchmark::State& state) {
       if (!db.back_up()) state.SkipWithError("backup failed");
     }
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/session.h"
 #include "game/game_behaviours.h"
+#include "tests/support/random_handler.h"
 
 namespace {
 
@@ -72,18 +73,7 @@ TEST(RandomPlay, BothScenesSurviveRandomInput) {
       }
       if (chance(3)) input.queue_release();
       if (chance(1)) input.queue_back();
-      if (chance(1)) {
-        // Any handler of any live controller, as a button would call it.
-        std::vector<std::pair<engine::Behaviour*, const std::function<void(engine::Behaviour&)>*>> handlers;
-        engine.for_each_shown([&](engine::SceneObject& o) {
-          for (const auto& b : o.behaviours())
-            for (const auto& [name, method] : b->type().methods) handlers.emplace_back(b.get(), &method);
-        });
-        if (!handlers.empty()) {
-          auto [behaviour, method] = handlers[std::uniform_int_distribution<std::size_t>(0, handlers.size() - 1)(random)];
-          (*method)(*behaviour);
-        }
-      }
+      if (chance(1)) test_support::call_random_handler(engine, random);
       session.step_frame();
       ++frame;
       gym_frames += session.engine().scene_index() == 1 ? 1 : 0;

@@ -40,13 +40,7 @@ class BodyTierTest : public GymTest {
  protected:
   void SetUp() override {
     GymTest::SetUp();
-    ui().UiOnCycleCharacter();
-    frames(1);
-    ui().OnGamingBack();
-    ui().ONPull();
-    frames(1);
-    ui().OnGamingBack();
-    frames(1);
+    open_every_screen();
     for (Station s : {Station::biking, Station::dumbbell, Station::walking, Station::pulldown})
       prefs().set_string(constants_of(s).marker_key, constants_of(s).marker_value);
   }
@@ -222,13 +216,7 @@ TEST_F(BodyTierTest, EveryScreenShowsItsTiersWhenItSetsUpAfterASceneLoad) {
   frames(1);
   engine().load_scene(1);
   frames(1);
-  ui().UiOnCycleCharacter();
-  frames(1);
-  ui().OnGamingBack();
-  ui().ONPull();
-  frames(1);
-  ui().OnGamingBack();
-  frames(1);
+  open_every_screen();
   for (const Update& update : all_updates()) {
     SCOPED_TRACE(update.name);
     const Pictures want = update.pictures(4);

@@ -53,6 +53,17 @@ class GymTest : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) session_->step_frame();
   }
+  // The biking and pull-down screens opened once and left, so every station
+  // controller has been made, as after a player has looked at each screen.
+  void open_every_screen() {
+    ui().UiOnCycleCharacter();
+    frames(1);
+    ui().OnGamingBack();
+    ui().ONPull();
+    frames(1);
+    ui().OnGamingBack();
+    frames(1);
+  }
   void press() { engine().input().queue_press_nowhere(); }
   void release() { engine().input().queue_release(); }
   void tap() {

@@ -17,13 +17,7 @@ class StationArtTest : public GymTest {
  protected:
   void SetUp() override {
     GymTest::SetUp();
-    ui().UiOnCycleCharacter();
-    frames(1);
-    ui().OnGamingBack();
-    ui().ONPull();
-    frames(1);
-    ui().OnGamingBack();
-    frames(1);
+    open_every_screen();
     for (Station s : {Station::biking, Station::dumbbell, Station::walking, Station::pulldown})
       prefs().set_string(constants_of(s).marker_key, constants_of(s).marker_value);
   }

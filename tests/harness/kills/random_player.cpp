@@ -4,14 +4,13 @@
 #include <functional>
 #include <random>
 #include <unistd.h>
-#include <utility>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/session.h"
 #include "tests/harness/kills/frame_report.h"
 #include "tests/harness/support/store_digest.h"
+#include "tests/support/random_handler.h"
 
 namespace harness {
 
@@ -52,17 +51,7 @@ void random_input(engine::Engine& engine, std::mt19937& random) {
   }
   if (chance(3)) input.queue_release();
   if (per_mille(engine.scene_index() == 0 ? 1 : 10)) input.queue_back();
-  if (chance(1)) {
-    std::vector<std::pair<engine::Behaviour*, const std::function<void(engine::Behaviour&)>*>> handlers;
-    engine.for_each_shown([&](engine::SceneObject& o) {
-      for (const auto& b : o.behaviours())
-        for (const auto& [name, method] : b->type().methods) handlers.emplace_back(b.get(), &method);
-    });
-    if (!handlers.empty()) {
-      auto [behaviour, method] = handlers[std::uniform_int_distribution<std::size_t>(0, handlers.size() - 1)(random)];
-      (*method)(*behaviour);
-    }
-  }
+  if (chance(1)) test_support::call_random_handler(engine, random);
 }
 
 }  // namespace
