@@ -15,7 +15,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/session.h"
 #include "game/game_behaviours.h"
-#include "tests/support/random_handler.h"
+#include "tests/support/random_input.h"
 
 namespace {
 
@@ -52,7 +52,6 @@ TEST(RandomPlay, BothScenesSurviveRandomInput) {
   fs::remove_all(data);
 
   std::mt19937 random(20261223);
-  auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
   long long frame = 0;
   int launches = 0;
   long long gym_frames = 0;
@@ -65,15 +64,7 @@ TEST(RandomPlay, BothScenesSurviveRandomInput) {
     session.start();
     for (; frame < kFrames && !session.quit_requested();) {
       engine::Engine& engine = session.engine();
-      engine::Input& input = engine.input();
-      if (chance(4)) {
-        const float x = std::uniform_real_distribution<float>(-360, 360)(random);
-        const float y = std::uniform_real_distribution<float>(-640, 640)(random);
-        input.queue_press({x, y});
-      }
-      if (chance(3)) input.queue_release();
-      if (chance(1)) input.queue_back();
-      if (chance(1)) test_support::call_random_handler(engine, random);
+      test_support::random_input(engine, random, 10);
       session.step_frame();
       ++frame;
       gym_frames += session.engine().scene_index() == 1 ? 1 : 0;

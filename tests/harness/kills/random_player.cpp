@@ -10,7 +10,7 @@
 #include "engine/runtime/session.h"
 #include "tests/harness/kills/frame_report.h"
 #include "tests/harness/support/store_digest.h"
-#include "tests/support/random_handler.h"
+#include "tests/support/random_input.h"
 
 namespace harness {
 
@@ -41,17 +41,7 @@ class Reporter final {
 // The back key on the home screen quits; it comes rarely there, so that most
 // kills land in play rather than in a relaunch.
 void random_input(engine::Engine& engine, std::mt19937& random) {
-  auto per_mille = [&](int n) { return std::uniform_int_distribution<int>(0, 999)(random) < n; };
-  auto chance = [&](int percent) { return per_mille(percent * 10); };
-  engine::Input& input = engine.input();
-  if (chance(4)) {
-    const float x = std::uniform_real_distribution<float>(-360, 360)(random);
-    const float y = std::uniform_real_distribution<float>(-640, 640)(random);
-    input.queue_press({x, y});
-  }
-  if (chance(3)) input.queue_release();
-  if (per_mille(engine.scene_index() == 0 ? 1 : 10)) input.queue_back();
-  if (chance(1)) test_support::call_random_handler(engine, random);
+  test_support::random_input(engine, random, engine.scene_index() == 0 ? 1 : 10);
 }
 
 }  // namespace
