@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/audio_device.h"
+#include "engine/core/audio_players.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/behaviour_type.h"
 #include "engine/core/content.h"
@@ -65,6 +66,8 @@ class Engine final {
   ServiceLocator& services() { return services_; }
   AudioDevice* audio_device() const { return audio_device_; }
   void set_audio_device(AudioDevice* device) { audio_device_ = device; }
+  AudioPlayers& audio_players() { return audio_players_; }
+  const AudioPlayers& audio_players() const { return audio_players_; }
   Scheduler& scheduler() { return scheduler_; }
 
   // Time: a fixed 1/60 s per frame, counted from this run's start.
@@ -91,6 +94,9 @@ class Engine final {
   SceneObject* find(std::string_view path) const;
   // The same, but logs "not found: PATH" when nothing matches.
   SceneObject* require(std::string_view path) const;
+  // How many objects, shown or not, answer to a path: what must exist at
+  // most once (a pop-up, a notice) is counted, not found.
+  std::size_t count(std::string_view path) const;
   // Moves on whenever what `find` or `shown` could answer may have changed:
   // an object made, destroyed, renamed, moved, switched on or off.
   std::uint64_t structure_revision() const { return structure_revision_; }
@@ -169,6 +175,7 @@ class Engine final {
   const Content& content_;
   PreferenceStore* prefs_ = nullptr;
   AudioDevice* audio_device_ = nullptr;
+  AudioPlayers audio_players_;
   ObjectArena arena_;
   std::vector<SceneObject*> roots_;
   NameIndex by_name_;

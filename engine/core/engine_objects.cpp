@@ -285,6 +285,20 @@ std::size_t last_slash_of(std::string_view path) {
   return slash == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(slash) - path.data());
 }
 
+// Whether the names before the last one match the candidate's ancestors,
+// walked backwards; `rest` is the path without its last name.
+bool ancestors_match(const SceneObject& candidate, std::string_view rest) {
+  const SceneObject* ancestor = candidate.parent();
+  while (!rest.empty()) {
+    const std::size_t slash = last_slash_of(rest);
+    const std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
+    if (ancestor == nullptr || ancestor->name() != name) return false;
+    ancestor = ancestor->parent();
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash);
+  }
+  return true;
+}
+
 }  // namespace
 
 SceneObject* Engine::find(std::string_view path) const {
@@ -292,25 +306,22 @@ SceneObject* Engine::find(std::string_view path) const {
   const std::string_view last = last_slash == std::string_view::npos ? path : path.substr(last_slash + 1);
   auto it = by_name_.find(last);
   if (it == by_name_.end()) return nullptr;
-  for (SceneObject* candidate : it->second) {
-    if (!candidate->shown()) continue;
-    // Walk the remaining names backwards up the candidate's ancestors.
-    std::string_view rest = last_slash == std::string_view::npos ? std::string_view() : path.substr(0, last_slash);
-    const SceneObject* ancestor = candidate->parent_;
-    bool matches = true;
-    while (!rest.empty()) {
-      const std::size_t slash = last_slash_of(rest);
-      const std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
-      if (ancestor == nullptr || ancestor->name_ != name) {
-        matches = false;
-        break;
-      }
-      ancestor = ancestor->parent_;
-      rest = slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash);
-    }
-    if (matches) return candidate;
-  }
+  const std::string_view rest = last_slash == std::string_view::npos ? std::string_view() : path.substr(0, last_slash);
+  for (SceneObject* candidate : it->second)
+    if (candidate->shown() && ancestors_match(*candidate, rest)) return candidate;
   return nullptr;
+}
+
+std::size_t Engine::count(std::string_view path) const {
+  const std::size_t last_slash = last_slash_of(path);
+  const std::string_view last = last_slash == std::string_view::npos ? path : path.substr(last_slash + 1);
+  auto it = by_name_.find(last);
+  if (it == by_name_.end()) return 0;
+  const std::string_view rest = last_slash == std::string_view::npos ? std::string_view() : path.substr(0, last_slash);
+  std::size_t n = 0;
+  for (const SceneObject* candidate : it->second)
+    if (!candidate->destroyed() && ancestors_match(*candidate, rest)) ++n;
+  return n;
 }
 
 SceneObject* Engine::require(std::string_view path) const {

@@ -48,7 +48,15 @@ void AudioOutput::set_volume(float value) {
 
 void AudioOutput::play() {
   playing_ = true;
+  ++starts_;
+  started_clip_ = clip;
+  started_frame_ = engine != nullptr ? engine->frame_count() : 0;
   if (device != nullptr) device->play(channel_id, clip, volume_, loop);
+}
+
+double AudioOutput::played_seconds() const {
+  if (!playing_ || engine == nullptr) return 0;
+  return static_cast<double>(engine->frame_count() - started_frame_) * Engine::kFrameSeconds;
 }
 
 void AudioOutput::stop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -129,14 +130,25 @@ class AudioOutput final {
   void stop();
   bool playing() const { return playing_; }
 
+  // What a listener could tell, kept whatever device plays (or none): how
+  // many times a clip started from its beginning, the last clip started, and
+  // how long it has played since (a looping clip counts on through its loops).
+  std::uint64_t starts() const { return starts_; }
+  const std::string& started_clip() const { return started_clip_; }
+  double played_seconds() const;
+
   // Set by the engine when the object is created; null means silent.
   class AudioDevice* device = nullptr;
   int channel_id = -1;  // the device's id for this output
+  const class Engine* engine = nullptr;  // for the time; null: no time is kept
 
  private:
   friend class Engine;
   float volume_ = 1.0f;
   bool playing_ = false;
+  std::uint64_t starts_ = 0;
+  std::string started_clip_;
+  std::uint64_t started_frame_ = 0;
 };
 
 // A container the player drags along one axis; the content snaps to pages.

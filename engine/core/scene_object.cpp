@@ -118,6 +118,7 @@ Animator& SceneObject::add_animator() {
 AudioOutput& SceneObject::add_audio() {
   if (!audio_) {
     audio_ = std::make_unique<AudioOutput>();
+    audio_->engine = &engine_;
     if (AudioDevice* device = engine_.audio_device()) {
       audio_->device = device;
       audio_->channel_id = device->open_output();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -19,6 +20,12 @@ std::optional<double> parse_decimal(const std::string& text) {
   } catch (...) {
     return std::nullopt;
   }
+}
+
+std::string shortest_text(float v) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::string(buffer, end) : std::to_string(v);
 }
 
 namespace {
@@ -60,6 +67,12 @@ std::optional<double> decimal_within(const std::string& text, double limit) {
   auto v = parse_decimal(text);
   if (!v || std::fabs(*v) > limit) return std::nullopt;
   return v;
+}
+
+bool all_numbers(const std::vector<std::string>& args, std::size_t from) {
+  for (std::size_t i = from; i < args.size(); ++i)
+    if (!parse_decimal(args[i])) return false;
+  return true;
 }
 
 // What each command accepts; returns an error message or nothing.
@@ -124,6 +137,22 @@ std::optional<std::string> check(const ScriptCommand& c) {
     if (n < 1) return "usage: expect-text PATH TEXT";
   } else if (name == "expect-picture") {
     return need(2, "expect-picture PATH PICTURE");
+  } else if (name == "expect-sound") {
+    return need(1, "expect-sound NAME|none");
+  } else if (name == "expect-volume" || name == "expect-play-time") {
+    const char* form = name == "expect-volume" ? "usage: expect-volume sound|music OP VALUE"
+                                               : "usage: expect-play-time sound|music OP SECONDS";
+    if (n != 3 || (c.args[0] != "sound" && c.args[0] != "music") || !is_op(c.args[1]) || !parse_decimal(c.args[2]))
+      return form;
+  } else if (name == "expect-position") {
+    if ((n != 3 && n != 4) || !all_numbers(c.args, 1)) return "usage: expect-position PATH X Y [Z]";
+  } else if (name == "expect-scale") {
+    if (n != 4 || !all_numbers(c.args, 1)) return "usage: expect-scale PATH X Y Z";
+  } else if (name == "expect-count") {
+    const auto count = n == 2 ? parse_whole(c.args[1]) : std::nullopt;
+    if (!count || *count < 0) return "usage: expect-count PATH N (a whole number, 0 or more)";
+  } else if (name == "expect-speed") {
+    if (n != 3 || !is_op(c.args[1]) || !parse_decimal(c.args[2])) return "usage: expect-speed PATH OP NUMBER";
   } else if (name == "offline") {
     if (n != 1 || (c.args[0] != "on" && c.args[0] != "off")) return "usage: offline on|off";
   } else if (name == "clock") {

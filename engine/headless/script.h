@@ -51,5 +51,7 @@ std::string text_after_words(std::string_view rest, std::size_t words);
 
 // Helpers shared with the runner (parse_whole comes with core).
 std::optional<double> parse_decimal(const std::string& text);
+// The shortest text that reads back as the same float ("0.1", not "0.100000").
+std::string shortest_text(float v);
 
 }  // namespace engine

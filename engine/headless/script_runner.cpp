@@ -1,7 +1,6 @@
 #include "engine/headless/script_runner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -9,12 +8,6 @@
 namespace engine {
 
 namespace {
-
-std::string shortest(float v) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::string(buffer, end) : std::to_string(v);
-}
 
 template <class T>
 bool compare(const std::string& op, const T& actual, const T& expected) {
@@ -91,7 +84,10 @@ SceneObject* ScriptRunner::object_at(const std::string& path, bool shown_only, s
     }
   }
   SceneObject* object = engine.find(path);
-  if (object == nullptr) problem = "no shown object at " + path;
+  if (object == nullptr) {
+    const std::size_t hidden = engine.count(path);
+    problem = "no shown object at " + path + (hidden > 0 ? " (" + std::to_string(hidden) + " hidden)" : "");
+  }
   return object;
 }
 
@@ -170,6 +166,16 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     if (object->image() == nullptr) return fail(c, c.args[0] + " has no image");
     if (object->image()->picture != c.args[1])
       return fail(c, "expected " + c.args[1] + ", actual " + object->image()->picture);
+  } else if (name == "expect-sound") {
+    return expect_sound(c);
+  } else if (name == "expect-volume" || name == "expect-play-time") {
+    return expect_audio_output(c);
+  } else if (name == "expect-position" || name == "expect-scale") {
+    return expect_transform(c);
+  } else if (name == "expect-count") {
+    return expect_count(c);
+  } else if (name == "expect-speed") {
+    return expect_speed(c);
   } else if (name == "offline") {
     engine.platform().internet_reachable = c.args[0] == "off";
   } else if (name == "clock") {
@@ -187,6 +193,8 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     session_.reset();  // quits as a player would: flush, tear down
     router_.reset();
     session_ = hooks_.launch(clock_offset_);
+    effects_heard_ = 0;  // a new sound player counts from nothing
+    heard_since_ = "since the restart at line " + std::to_string(c.line);
   } else if (name == "screenshot") {
     if (!hooks_.screenshot) return fail(c, "this build cannot draw");
     const std::string problem = hooks_.screenshot(engine, c.rest);
@@ -208,7 +216,7 @@ ScriptRunner::Outcome ScriptRunner::expect_pref(const ScriptCommand& c) {
     const double actual = *kind == PrefKind::Int ? prefs.get_int(key) : prefs.get_float(key);
     if (*kind == PrefKind::Text) return fail(c, key + " holds text, not a number");
     if (std::fabs(actual - *parse_decimal(value)) <= 1e-4) return Outcome::next;
-    return fail(c, "actual " + shortest(static_cast<float>(actual)));
+    return fail(c, "actual " + shortest_text(static_cast<float>(actual)));
   }
   switch (*kind) {
     case PrefKind::Int: {
@@ -226,7 +234,7 @@ ScriptRunner::Outcome ScriptRunner::expect_pref(const ScriptCommand& c) {
       const bool fits = std::fabs(*expected) <= std::numeric_limits<float>::max();
       if (fits ? compare(op, actual, static_cast<float>(*expected)) : compare(op, static_cast<double>(actual), *expected))
         return Outcome::next;
-      return fail(c, "actual " + shortest(actual));
+      return fail(c, "actual " + shortest_text(actual));
     }
     case PrefKind::Text: {
       const std::string& actual = prefs.get_string(key);
@@ -237,20 +245,22 @@ ScriptRunner::Outcome ScriptRunner::expect_pref(const ScriptCommand& c) {
   return Outcome::next;
 }
 
+bool ScriptRunner::holds(const std::string& op, float actual, double expected) {
+  // Beyond what a float holds, compare as doubles: the cast would be undefined.
+  const bool fits = std::fabs(expected) <= std::numeric_limits<float>::max();
+  return op == "~="  ? std::fabs(actual - expected) <= 1e-4
+         : fits      ? compare(op, actual, static_cast<float>(expected))
+                     : compare(op, static_cast<double>(actual), expected);
+}
+
 ScriptRunner::Outcome ScriptRunner::expect_fill(const ScriptCommand& c) {
   std::string problem;
   SceneObject* object = object_at(c.args[0], false, problem);
   if (object == nullptr) return fail(c, problem);
   if (object->image() == nullptr) return fail(c, c.args[0] + " has no image");
-  const std::string& op = c.args[1];
-  const double expected = *parse_decimal(c.args[2]);
   const float actual = object->image()->fill_amount();
-  const bool fits = std::fabs(expected) <= std::numeric_limits<float>::max();
-  const bool held = op == "~=" ? std::fabs(actual - expected) <= 1e-4
-                    : fits    ? compare(op, actual, static_cast<float>(expected))
-                              : compare(op, static_cast<double>(actual), expected);
-  if (held) return Outcome::next;
-  return fail(c, "actual " + shortest(actual));
+  if (holds(c.args[1], actual, *parse_decimal(c.args[2]))) return Outcome::next;
+  return fail(c, "actual " + shortest_text(actual));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,14 @@ class ScriptRunner final {
   // Down at `from`, moved to `to` over `steps` frames, up; a frame after each.
   void swipe(Vec2 from, Vec2 to, long long steps);
   Outcome expect_fill(const ScriptCommand& command);
+  // What a player hears and sees move (script_runner_observations.cpp).
+  Outcome expect_sound(const ScriptCommand& command);
+  Outcome expect_audio_output(const ScriptCommand& command);
+  Outcome expect_transform(const ScriptCommand& command);
+  Outcome expect_count(const ScriptCommand& command);
+  Outcome expect_speed(const ScriptCommand& command);
+  // OP between an actual float and an expected number; ~= within 1e-4.
+  static bool holds(const std::string& op, float actual, double expected);
   TouchLayer* overlays() { return hooks_.overlays ? hooks_.overlays() : nullptr; }
 
   Hooks hooks_;
@@ -59,6 +68,9 @@ class ScriptRunner final {
   std::unique_ptr<Session> session_;
   TouchRouter router_;
   double clock_offset_ = 0;  // seconds; the machine's clock, kept across restarts
+  // Effects the sound player had started at the last expect-sound, and when that was.
+  std::uint64_t effects_heard_ = 0;
+  std::string heard_since_ = "since the run began";
 };
 
 }  // namespace engine

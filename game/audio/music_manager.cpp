@@ -22,6 +22,7 @@ void MusicManager::start() {
   output.set_volume(0.4f);
   output.clip = gameMusic;
   output.play();
+  engine().audio_players().name_player("music", object().handle());
 }
 
 void MusicManager::update() {

@@ -1,5 +1,7 @@
 #include "game/audio/sound_manager.h"
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/single_instance.h"
 #include "engine/prefs/preference_store.h"
@@ -9,17 +11,31 @@ namespace game {
 
 SoundManager* sound_player(engine::Engine& engine) { return engine::SingleInstance<SoundManager>::live(engine); }
 
+namespace {
+
+// The five operations, each with the clip it plays.
+struct Operation {
+  const char* name;
+  void (SoundManager::*run)();
+  std::string SoundManager::*clip;
+};
+constexpr Operation kOperations[] = {
+    {"Onbuttonclick", &SoundManager::Onbuttonclick, &SoundManager::buttonclickclip},
+    {"OnGetItem", &SoundManager::OnGetItem, &SoundManager::GetItem},
+    {"OnNoInternet", &SoundManager::OnNoInternet, &SoundManager::NoInternet},
+    {"OnClear", &SoundManager::OnClear, &SoundManager::Clear},
+    {"OnGetCoin", &SoundManager::OnGetCoin, &SoundManager::GetCoin},
+};
+
+}  // namespace
+
 void SoundManager::describe(engine::TypeBuilder<SoundManager>& t) {
   t.text("buttonclickclip", &SoundManager::buttonclickclip)
       .text("GetItem", &SoundManager::GetItem)
       .text("NoInternet", &SoundManager::NoInternet)
       .text("Clear", &SoundManager::Clear)
       .text("GetCoin", &SoundManager::GetCoin);
-  t.method("Onbuttonclick", &SoundManager::Onbuttonclick)
-      .method("OnGetItem", &SoundManager::OnGetItem)
-      .method("OnNoInternet", &SoundManager::OnNoInternet)
-      .method("OnClear", &SoundManager::OnClear)
-      .method("OnGetCoin", &SoundManager::OnGetCoin);
+  for (const Operation& op : kOperations) t.method(op.name, op.run);
 }
 
 // The player of the first scene survives; the copies arriving with every
@@ -34,6 +50,11 @@ void SoundManager::start() {
   output.loop = false;
   output.play_on_start = false;
   output.set_volume(1.0f);
+  // Named for checks: scripts say which operation they expect to hear.
+  engine().audio_players().name_player("sound", object().handle());
+  std::vector<engine::AudioPlayers::Effect> effects;
+  for (const Operation& op : kOperations) effects.push_back({op.name, this->*op.clip});
+  engine().audio_players().name_effects(std::move(effects));
 }
 
 void SoundManager::update() {

@@ -55,6 +55,28 @@ TEST(ScriptParse, BadLinesFailWithTheirLineNumber) {
       {"repeat 3", 1, "usage: repeat N COMMAND"},
       {"repeat 2 repeat 2 tap", 1, "usage: repeat N COMMAND"},
       {"repeat 2 frames x", 1, "usage: frames N"},
+      // What a player hears and sees move.
+      {"frames 1\nexpect-sound", 2, "usage: expect-sound NAME|none"},
+      {"expect-sound OnGetItem OnClear", 1, "usage: expect-sound NAME|none"},
+      {"expect-volume effects == 1", 1, "usage: expect-volume sound|music OP VALUE"},
+      {"expect-volume music = 0.4", 1, "usage: expect-volume sound|music OP VALUE"},
+      {"expect-volume music ~= loud", 1, "usage: expect-volume sound|music OP VALUE"},
+      {"expect-volume sound ==", 1, "usage: expect-volume sound|music OP VALUE"},
+      {"expect-play-time music > ", 1, "usage: expect-play-time sound|music OP SECONDS"},
+      {"expect-play-time clip > 2", 1, "usage: expect-play-time sound|music OP SECONDS"},
+      {"expect-position A/B 0", 1, "usage: expect-position PATH X Y [Z]"},
+      {"expect-position A/B 0 1 2 3", 1, "usage: expect-position PATH X Y [Z]"},
+      {"expect-position A/B 0 up", 1, "usage: expect-position PATH X Y [Z]"},
+      {"expect-position A/B nan 0", 1, "usage: expect-position PATH X Y [Z]"},
+      {"expect-scale A/B 1 1", 1, "usage: expect-scale PATH X Y Z"},
+      {"expect-scale A/B 1 1 inf", 1, "usage: expect-scale PATH X Y Z"},
+      {"expect-count A/B", 1, "usage: expect-count PATH N"},
+      {"expect-count A/B -1", 1, "usage: expect-count PATH N"},
+      {"expect-count A/B 1.5", 1, "usage: expect-count PATH N"},
+      {"expect-count A/B once", 1, "usage: expect-count PATH N"},
+      {"expect-speed A.b 1.3", 1, "usage: expect-speed PATH OP NUMBER"},
+      {"expect-speed A.b => 1.3", 1, "usage: expect-speed PATH OP NUMBER"},
+      {"expect-speed A.b ~= fast", 1, "usage: expect-speed PATH OP NUMBER"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -138,10 +160,14 @@ TEST(ScriptParse, NewerCommandsAcceptTheirForms) {
   engine::Script script;
   ASSERT_FALSE(engine::parse_script("clock -86400\nclock +.5\nclock +3155760000\n"
                                     "drag 0 0 -300 0\ndrag 0 -10 0 400 30\n"
-                                    "expect-fill A.b ~= 0.09\nrepeat 1000 frames 10000\nwait 166666\n",
+                                    "expect-fill A.b ~= 0.09\nrepeat 1000 frames 10000\nwait 166666\n"
+                                    "expect-sound none\nexpect-sound OnGetItem # bought\nexpect-volume music ~= 0.4\n"
+                                    "expect-play-time music >= 2.5\nexpect-position A/B(Clone) 0 120\n"
+                                    "expect-position UiManager.Power -23.5 -209 0\nexpect-scale A/B 1 1 0\n"
+                                    "expect-count EquipmentCanvas/SafeArea/NotPower(Clone) 0\nexpect-speed A.b == 1.3\n",
                                     script))
       << "each within its limits";
-  EXPECT_EQ(script.commands.size(), 8u);
+  EXPECT_EQ(script.commands.size(), 17u);
 }
 
 }  // namespace

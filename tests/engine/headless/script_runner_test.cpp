@@ -73,11 +73,47 @@ class ScriptRunnerTest : public ::testing::Test {
       session->engine().find("Bar")->image()->picture = "bar_full";
       for (SceneObject* root : session->engine().roots())
         if (root->name() == "Blocker") root->set_active(blocker_shown_);
+      if (with_players_) add_players(session->engine());
       return session;
     };
     hooks.overlays = [this]() -> TouchLayer* { return &cover_; };
     runner_ = std::make_unique<ScriptRunner>(std::move(hooks), out_, err_);
     return runner_->run(script);
+  }
+  // A speaker named as the game's sound player: Item0 plays "a", Item1 plays
+  // "a" then "b" in the same frame. A looping track named as the music, two
+  // copies under the bar and an animation on it.
+  static void add_players(Engine& engine) {
+    SceneObject& speaker = engine.create_object("Speaker");
+    AudioOutput& effects = speaker.add_audio();
+    engine.audio_players().name_player("sound", speaker.handle());
+    engine.audio_players().name_effects({{"OnA", "a"}, {"OnB", "b"}});
+    auto play = [&effects](const char* clip) {
+      effects.clip = clip;
+      effects.play();
+    };
+    engine.find("Shelf/Strip/Item0")->button()->add_handler({"a", [play] { play("a"); }});
+    engine.find("Shelf/Strip/Item1")->button()->add_handler({"a b", [play] { play("a"), play("b"); }});
+    SceneObject& radio = engine.create_object("Radio");
+    AudioOutput& music = radio.add_audio();
+    music.loop = true;
+    music.set_volume(0.4f);
+    music.clip = "track";
+    music.play();
+    engine.audio_players().name_player("music", radio.handle());
+    SceneObject* bar = engine.find("Bar");
+    engine.create_object("Copy", bar);
+    engine.create_object("Copy", bar);
+    bar->add_animator().speed = 1.3f;
+  }
+  // Runs each script and checks that it fails with the message.
+  void expect_failures(const std::vector<std::pair<const char*, const char*>>& cases) {
+    for (const auto& [script, message] : cases) {
+      SCOPED_TRACE(script);
+      err_.str("");
+      EXPECT_EQ(run(script), 1);
+      EXPECT_NE(err_.str().find(message), std::string::npos) << err_.str();
+    }
   }
   float strip_x() { return runner_->session()->engine().find("Shelf/Strip")->local_position().x; }
 
@@ -86,6 +122,7 @@ class ScriptRunnerTest : public ::testing::Test {
   std::filesystem::path dir_;
   FakeCover cover_;
   bool blocker_shown_ = false;
+  bool with_players_ = true;
   std::vector<std::string> clicks_;
   std::vector<double> offsets_;
   std::ostringstream out_, err_;
@@ -180,6 +217,57 @@ TEST_F(ScriptRunnerTest, ClockMovesAddingPastTwoCenturiesFail) {
   EXPECT_NE(err_.str().find("test.txt:1: clock +3000000000: the clock would be moved more than"), std::string::npos)
       << err_.str();
   EXPECT_EQ(offsets_.back(), 0);
+}
+
+TEST_F(ScriptRunnerTest, ExpectSoundNamesTheLastEffectSinceTheLastCheck) {
+  EXPECT_EQ(run("expect-sound none\nclick Shelf/Strip/Item0\nexpect-sound OnA\nexpect-sound none\n"
+                "click Shelf/Strip/Item1\nexpect-sound OnB\nrestart\nexpect-sound none\n"),
+            0)
+      << err_.str();
+  expect_failures({
+      {"click Shelf/Strip/Item0\nexpect-sound OnB\n",
+       "test.txt:2: expect-sound OnB: the last effect since the run began was OnA (clip a), not OnB (clip b)"},
+      {"expect-sound none\nexpect-sound OnA\n", "test.txt:2: expect-sound OnA: no effect started since line 1"},
+      {"click Shelf/Strip/Item1\nexpect-sound none\n",
+       "test.txt:2: expect-sound none: 2 effect(s) started since the run began, the last OnB (clip b)"},
+      {"click Shelf/Strip/Item0\nrestart\nexpect-sound OnA\n", "no effect started since the restart at line 2"},
+      {"expect-sound OnC\n", "the sound player has no effect OnC (it has OnA, OnB)"},
+  });
+  with_players_ = false;
+  EXPECT_EQ(run("expect-sound none\n"), 0) << "no sound player: nothing was heard";
+  expect_failures({{"expect-sound OnA\n", "the game has no sound player"}});
+}
+
+TEST_F(ScriptRunnerTest, ExpectVolumeAndPlayTimeReadThePlayersOutputs) {
+  EXPECT_EQ(run("expect-volume music ~= 0.4\nexpect-volume sound == 1\nframes 90\nexpect-play-time music ~= 1.5\n"),
+            0)
+      << err_.str();
+  expect_failures({
+      {"expect-volume music > 0.5\n", "test.txt:1: expect-volume music > 0.5: actual 0.4"},
+      {"frames 30\nexpect-play-time music ~= 1\n", "test.txt:2: expect-play-time music ~= 1: actual 0.5 s"},
+      {"expect-play-time sound >= 0\n", "the sound player is not playing"},
+  });
+  with_players_ = false;
+  expect_failures({{"expect-volume music == 0\n", "the game has no music player"}});
+}
+
+TEST_F(ScriptRunnerTest, ExpectPositionScaleCountAndSpeedReadTheTree) {
+  EXPECT_EQ(run("expect-position Bar 0 500\nexpect-position Bar 0.0009 500 0\nexpect-scale Bar 1 1 1\n"
+                "expect-count Bar/Copy 2\nexpect-count Blocker 1\nexpect-count Strip/Item9 0\n"
+                "expect-speed Bar ~= 1.3\nexpect-speed Bar > 1.2\n"),
+            0)
+      << err_.str();
+  expect_failures({
+      {"expect-position Bar 0 499\n", "test.txt:1: expect-position Bar 0 499: actual (0, 500)"},
+      {"expect-position Bar 0.002 500\n", "actual (0, 500)"},
+      {"expect-position Bar 0 500 1\n", "actual (0, 500, 0)"},
+      {"expect-scale Bar 1 1 0\n", "test.txt:1: expect-scale Bar 1 1 0: actual (1, 1, 1)"},
+      {"expect-count Bar/Copy 1\n", "test.txt:1: expect-count Bar/Copy 1: actual 2"},
+      {"expect-count Shelf/Copy 1\n", "actual 0"},
+      {"expect-speed Bar > 2\n", "test.txt:1: expect-speed Bar > 2: actual 1.3"},
+      {"expect-speed Shelf == 1\n", "Shelf has no animation player"},
+      {"expect-position Blocker 0 0\n", "no shown object at Blocker (1 hidden)"},
+  });
 }
 
 }  // namespace
