@@ -147,6 +147,39 @@ TEST_F(SilentAudioTest, EngineOutputsPlayAndKeepGameTime) {
   EXPECT_FALSE(device_.output(out.channel_id).playing);
 }
 
+// The output itself keeps what a listener could tell, device or none: how
+// often a clip started, which one last, and how long it has played since
+// (through the loops, where the device's position wraps).
+TEST_F(SilentAudioTest, OutputsRecordStartsAndTimePlayed) {
+  NoContent content;
+  Engine engine(log_, content);
+  engine.set_audio_device(&device_);
+  AudioOutput& music = engine.create_object("Radio").add_audio();
+  music.clip = "music";
+  music.loop = true;
+  music.play();
+  for (int i = 0; i < 150; ++i) engine.step_frame();
+  EXPECT_NEAR(device_.output(music.channel_id).position, 0.5, 1e-6) << "the 2 s track wrapped";
+  EXPECT_NEAR(music.played_seconds(), 2.5, 1e-9);
+  music.set_volume(0);
+  for (int i = 0; i < 60; ++i) engine.step_frame();
+  EXPECT_NEAR(music.played_seconds(), 3.5, 1e-9) << "silenced, not stopped";
+  EXPECT_EQ(music.starts(), 1u);
+
+  engine.set_audio_device(nullptr);
+  AudioOutput& effects = engine.create_object("Speaker").add_audio();
+  for (const char* clip : {"hit", "cheer"}) {
+    effects.clip = clip;
+    effects.play();
+  }
+  engine.step_frame();
+  EXPECT_EQ(effects.starts(), 2u);
+  EXPECT_EQ(effects.started_clip(), "cheer");
+  EXPECT_NEAR(effects.played_seconds(), 1.0 / 60, 1e-9) << "recorded without a device";
+  effects.stop();
+  EXPECT_EQ(effects.played_seconds(), 0);
+}
+
 TEST(OpenAudioDeviceTest, NoSoundWantedGivesTheSilentDevice) {
   Log log;
   auto device = open_audio_device(log, "/nonexistent", false);
