@@ -208,7 +208,8 @@ def picker(name, title, colours, icon, choose):
                             behaviours=[{"class": "BgSelected"}], children=[
             img("Icon", icon, (0, 0), scale=0.5, tint="#00000033"),
             img("Mark", "select_ring", (0, 0), scale=0.95, active=(i == 0))]))
-    return img(name, "panel_small", (0, -250), size=(580, 400), active=False, blocks=True,
+    # Above the outfit row, so that both opening buttons stay in reach.
+    return img(name, "panel_small", (0, -95), size=(580, 400), active=False, blocks=True,
                comment="Colour picker; item i's child 1 marks the chosen colour", children=[
         text("Title", title, (0, 150), (460, 44), font=32), *items])
 

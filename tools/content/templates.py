@@ -2,6 +2,9 @@
 from common import *
 import rigs, gym
 
+# Where the buy pop-up sits under "StoreCanvas": below the store's two rows of items.
+BUY_POPUP_AT = (0, -408)
+
 
 def notice(name, picture, message, pos, *, comment=None):
     return img(name, picture, pos, size=(420, 149), animator={"controller": "NoticePop"}, comment=comment,
@@ -40,17 +43,19 @@ def templates():
     t.append(img("ScoreCaptionImage", "caption_plate", comment="Child 0 takes the caption and its colour",
                  animator={"controller": "NoticePop"},
                  children=[text("Text", "", (0, 2), (560, 70), font=32)]))
-    t.append(img("BuyPopup", "panel_medium", (0, -20), size=(560, 480), blocks=True,
+    # Low and wide, under the store's items, so that a tap on another item
+    # reaches it and replaces the pop-up in one tap.
+    t.append(img("BuyPopup", "panel_wide", BUY_POPUP_AT, blocks=True,
                  comment="Children: 0 stat line, 1 price line, 2 buy button, 3 equipment button (one of the "
                          "two shows)", behaviours=[{"class": "StoreManager"}], children=[
-        text("Stat", "SPEED : 25 km/h", (0, 80), (480, 44), font=32),
-        text("Price", "PRICE : 500", (0, 30), (480, 44), font=32, color=YELLOW),
-        button("BuyBtn", "btn_buy", (0, -85), calls=["StoreManager.GetCycle"], children=[
-            text("Caption", "BUY", (0, -80), (200, 40), font=30)]),
-        button("EquipmentBtn", "btn_equipment", (0, -85), calls=["UiManager.StoreOnEquipment"], active=False, children=[
-            text("Caption", "USE IT", (0, -80), (200, 40), font=30)]),
-        text("Title", "GET THIS ITEM?", (0, 160), (480, 50), font=36, color=YELLOW),
-        text("Close", "Tap outside to close", (0, -205), (480, 30), font=20, color="#ffffffaa")]))
+        text("Stat", "SPEED : 25 km/h", (-95, 22), (400, 40), font=30),
+        text("Price", "PRICE : 500", (-95, -22), (400, 40), font=30, color=YELLOW),
+        button("BuyBtn", "btn_buy", (215, 22), calls=["StoreManager.GetCycle"], scale=0.8, children=[
+            text("Caption", "BUY", (0, -80), (200, 40), font=32)]),
+        button("EquipmentBtn", "btn_equipment", (215, 22), calls=["UiManager.StoreOnEquipment"], active=False,
+               scale=0.8, children=[text("Caption", "USE IT", (0, -80), (200, 40), font=32)]),
+        text("Title", "GET THIS ITEM?", (-95, 72), (400, 44), font=32, color=YELLOW),
+        text("Close", "Tap outside to close", (-95, -72), (400, 30), font=20, color="#ffffffaa")]))
     t.append(img("NoEnoughCoin", "panel_small", (0, -20), blocks=True,
                  comment="Children: 0 message, 1 the video reward still to pay, 2 the watch-video button",
                  behaviours=[{"class": "CoinManager", "fields": {"NoCoinText": "Amount", "btnvideo": "VideoBtn"}}],
