@@ -11,7 +11,10 @@ SHORTS = ["#2a3170ff", "#ff4d4dff", "#1fd1c1ff", "#2f8cffff", "#ff7a1aff", "#9be
 BIKE_AT, BIKE_SCALE = (-62, -26), 0.72
 DUMB_AT, DUMB_SCALE = (0, -60), 0.78
 WALK_AT, WALK_SCALE = (-14, -40), 0.73
-PULL_AT, PULL_SCALE = (0, -170), 0.72
+# The pull-down frame's top bar stays below the double-money panel (DOUBLE_PANEL_AT).
+PULL_AT, PULL_SCALE = (0, -190), 0.65
+# The double-money offer and timer, right of the station name, under the bars.
+DOUBLE_PANEL_AT = (282, 338)
 
 HUD_Y, LEVEL_Y, STAMINA_Y, BUTTONS_Y = 578, 492, 428, -442
 
@@ -105,7 +108,7 @@ def double_coin_canvas():
         text("Caption", "2X MONEY", (10, -66), (150, 34), font=22, color=YELLOW, plate=True)])
     return obj("DoubleCoinCanvas", comment="Always shown over the station screens; the offer and the "
                "indicator swap while double money runs", children=[
-        obj("SafeArea", children=[obj("Panel", (282, 338), children=[offer, indicator])])])
+        obj("SafeArea", children=[obj("Panel", DOUBLE_PANEL_AT, children=[offer, indicator])])])
 
 
 def time_canvas():
@@ -390,8 +393,11 @@ def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
 
 
 # The pop-ups' random places (x -371..370, y -200..459) scaled into the play
-# area right of the character's face and below the bars: x 50..272, y -60..138.
-POPUP_AREA_AT, POPUP_AREA_SCALE = (161, 0), 0.3
+# area right of the character's chest: x 50..272, y -138..60. A pop-up rises
+# SCORE_RISE in that area's units (45 on the canvas) as it fades, so even the
+# highest, risen one stays below LEVEL UP! and the heads-up display.
+POPUP_AREA_AT, POPUP_AREA_SCALE = (161, -78), 0.3
+SCORE_RISE = 150
 
 
 def workout_done_canvas():

@@ -2,6 +2,13 @@
 from common import *
 import rigs, gym
 
+# The station feedback's places under a station's SafeArea (canvas units, y up):
+# the no-stamina toast left of the double-money panel (gym.DOUBLE_PANEL_AT), and
+# LEVEL UP! between them and the score pop-ups' area (gym.POPUP_AREA_AT), so
+# that none of them hides another.
+NO_STAMINA_AT = (-130, 326)
+LEVEL_UP_AT, LEVEL_UP_BOX = (0, 185), (400, 80)
+
 # Where the buy pop-up sits under "StoreCanvas": below the store's two rows of items.
 BUY_POPUP_AT = (0, -408)
 
@@ -9,6 +16,15 @@ BUY_POPUP_AT = (0, -408)
 def notice(name, picture, message, pos, *, comment=None):
     return img(name, picture, pos, size=(420, 149), animator={"controller": "NoticePop"}, comment=comment,
                children=[text("Text", message, (38, 2), (300, 100), font=28, wrap=True)])
+
+
+def outlined(name, words, box, font, color):
+    """A label with a dark outline: eight dark copies a few units out, under the
+    coloured one (children draw over their parent), so it reads on any shirt."""
+    ring = [(dx, dy) for dx in (-4, 0, 4) for dy in (-4, 0, 4) if (dx, dy) != (0, 0)]
+    return obj(name, (0, 0), size=box, children=[
+        text("Outline%d" % k, words, d, box, font=font, color=INK) for k, d in enumerate(ring)] + [
+        text("Face", words, (0, 0), box, font=font, color=color)])
 
 
 def score_popup(name, plate, amount, font, doubled):
@@ -32,14 +48,15 @@ def templates():
     t += [img("Emoji-%d" % n, "emoji_%d" % n, animator={"controller": "EmojiPop"}) for n in range(1, 5)]
     t.append(score_popup("ScoreImage", "score_plate", "+$0.25", 34, "+$0.50"))
     t.append(score_popup("ScoreImagePlayer", "score_plate_player", "+$0.08", 32, "+$0.16"))
-    t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", (0, 318)))
+    # Left of the double-money panel and above LEVEL UP!, under the bars.
+    t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", NO_STAMINA_AT))
     t.append(notice("NoInternet", "notice_no_internet", "No internet connection", (0, 318),
                     comment="Child 0's colour is set by whoever shows it"))
     t.append(notice("NotPower", "notice_not_power", "A power is already running", (0, 318)))
-    t.append(img("StarDust", "stardust", (0, 120), animator={"controller": "StarDustBurst"}, children=[
+    t.append(img("StarDust", "stardust", LEVEL_UP_AT, animator={"controller": "StarDustBurst"}, children=[
         img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
         enumerate([((-200, 150), 1.3), ((210, 120), 1.0), ((-160, -170), 0.9), ((180, -190), 1.4)])] + [
-        text("Text", "LEVEL UP!", (0, 0), (400, 80), font=60, color=YELLOW)]))
+        outlined("Text", "LEVEL UP!", LEVEL_UP_BOX, 72, YELLOW)]))
     t.append(img("ScoreCaptionImage", "caption_plate", comment="Child 0 takes the caption and its colour",
                  animator={"controller": "NoticePop"},
                  children=[text("Text", "", (0, 2), (560, 70), font=32)]))
