@@ -268,7 +268,7 @@ def store_item(name, picture, stat, price, pos, tap, always_owned):
     """A store item: child 0 its stat, child 1 its price (a whole number, drawn only when it costs something)."""
     free = price == 0
     handler = "OnFirstItem" if always_owned else tap
-    note = "FREE" if free and not always_owned else "OWNED"
+    note = "FREE"  # every station's first item, bought or always owned, reads alike
     return button(name, "plate_slot", pos, calls=["SelfManager." + handler], behaviours=[{"class": "SelfManager"}],
                   comment=("Always owned" if always_owned else "The station's first machine: free" if free else None),
                   children=[
@@ -277,8 +277,7 @@ def store_item(name, picture, stat, price, pos, tap, always_owned):
                                                        "enabled": not free}),
         img("Icon", picture, (0, 4), scale=icon_scale(picture)),
         img("Coin", "coin_small", (-52, -152), scale=0.7) if not free else
-        text("OwnedText", note, (0, -152), (170, 36), font=26, color=LIME),
-        img("Owned", "mark_owned", (62, 62)) if always_owned else None])
+        text("OwnedText", note, (0, -152), (170, 36), font=26, color=LIME)])
 
 
 def store_canvas():
@@ -328,7 +327,10 @@ def equipment_canvas():
                     button={"on_click": ["EquipmentManager." + SLOT_TAPS[k]]},
                     behaviours=[{"class": "EquipmentManager"}],
                     comment="Slot: its picture shows once the item is owned"),
-                text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY)]))
+                text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY),
+                obj("InUse", active=False, comment="Shown on the item in use (EquipmentManager)", children=[
+                    img("Tick", "mark_owned", (62, 62)),
+                    text("Caption", "IN USE", (0, -152), (170, 36), font=26, color=LIME)])]))
         pages.append(obj("Page%d" % k, (720 * k, 0), children=kids + page_marks(k, len(CATS))))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": EQUIP_START - 720 * 4, "max": EQUIP_START}
     return obj("EquipmentCanvas", active=False, children=[
