@@ -9,6 +9,9 @@ import rigs, gym
 NO_STAMINA_AT = (-130, 326)
 LEVEL_UP_AT, LEVEL_UP_BOX = (0, 185), (400, 80)
 
+# A purchase's sparkle, under the station's SafeArea: over the machine, below LEVEL UP!.
+NEW_ITEM_AT = (0, -20)
+
 # Where the buy pop-up sits under "StoreCanvas": below the store's two rows of items.
 BUY_POPUP_AT = (0, -408)
 
@@ -57,6 +60,11 @@ def templates():
         img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
         enumerate([((-200, 150), 1.3), ((210, 120), 1.0), ((-160, -170), 0.9), ((180, -190), 1.4)])] + [
         outlined("Text", "LEVEL UP!", LEVEL_UP_BOX, 72, YELLOW)]))
+    t.append(obj("NewItemBurst", NEW_ITEM_AT, animator={"controller": "StarDustBurst"},
+                 comment="A purchase's sparkle over the station's new machine, for 1 s", children=[
+        img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
+        enumerate([((-230, 170), 1.4), ((240, 130), 1.1), ((-200, -160), 1.0), ((220, -200), 1.5), ((0, 250), 0.9)])] + [
+        outlined("Text", "NEW!", (300, 90), 80, LIME)]))
     t.append(img("ScoreCaptionImage", "caption_plate", comment="Child 0 takes the caption and its colour",
                  animator={"controller": "NoticePop"},
                  children=[text("Text", "", (0, 2), (560, 70), font=32)]))
