@@ -56,9 +56,10 @@ def templates():
     t.append(notice("NoInternet", "notice_no_internet", "No internet connection", (0, 318),
                     comment="Child 0's colour is set by whoever shows it"))
     t.append(notice("NotPower", "notice_not_power", "A power is already running", (0, 318)))
-    t.append(img("StarDust", "stardust", LEVEL_UP_AT, animator={"controller": "StarDustBurst"}, children=[
-        img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
-        enumerate([((-200, 150), 1.3), ((210, 120), 1.0), ((-160, -170), 0.9), ((180, -190), 1.4)])] + [
+    # The burst is flattened to LEVEL UP!'s band, so its stars stay off the toast and the timer above.
+    t.append(img("StarDust", "stardust", LEVEL_UP_AT, size=(420, 190), animator={"controller": "StarDustBurst"},
+                 children=[img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
+                           enumerate([((-235, 40), 1.3), ((240, 30), 1.0), ((-170, -80), 0.9), ((185, -85), 1.4)])] + [
         outlined("Text", "LEVEL UP!", LEVEL_UP_BOX, 72, YELLOW)]))
     t.append(obj("NewItemBurst", NEW_ITEM_AT, animator={"controller": "StarDustBurst"},
                  comment="A purchase's sparkle over the station's new machine, for 1 s", children=[
