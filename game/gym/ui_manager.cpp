@@ -117,7 +117,16 @@ void UiManager::apply_shorts_colour(int colour) {
   mark_chosen(ShortColorObj, ShortColor.size(), colour);
 }
 
+void UiManager::celebrate_purchase(std::initializer_list<engine::SceneObject*> items, const char* station_area) {
+  for (engine::SceneObject* item : items) pop_ins_.start(item);
+  engine::SceneObject* area = engine().find(station_area);
+  if (area == nullptr) return;
+  if (engine::SceneObject* burst = engine().instantiate(templates::NewItemBurst, area))
+    engine().destroy_after(burst->handle(), 1.0);
+}
+
 void UiManager::update() {
+  if (pop_ins_.running()) pop_ins_.step(engine().delta_time());
   watch_levels();
   show_hud();
   answer_back_key();

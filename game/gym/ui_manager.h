@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/core/behaviour_type.h"
 #include "engine/core/math.h"
 #include "engine/core/object_handle.h"
+#include "game/gym/pop_ins.h"
 #include "game/stations/biking_station.h"
 #include "game/stations/gym_view.h"
 
@@ -28,6 +30,10 @@ class UiManager final : public BikingStation, public GymView {
   void awake() override;
   void start() override;
   void update() override;
+
+  // A purchase's moment on the station screen now shown: the new machine (or
+  // dumbbell picture) pops in under a sparkle. Changes nothing it bought.
+  void celebrate_purchase(std::initializer_list<engine::SceneObject*> items, const char* station_area);
 
   // Screen moves (buttons).
   void UiOnStatus();
@@ -111,6 +117,7 @@ class UiManager final : public BikingStation, public GymView {
   GymView* ui() override { return this; }
 
  private:
+  PopIns pop_ins_;
   void show_hud();
   void answer_back_key();
   void count_interstitial();

@@ -1,5 +1,7 @@
 // UiManager's level completion: the checks after every level change, the
 // done screens and the roster's progress.
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/gym/leaderboards.h"
@@ -81,11 +83,13 @@ void UiManager::checkForFin() {
       // The roster starts over: only the money and the sound settings stay.
       const int music = p.get_int(keys::Music), sound = p.get_int(keys::Sound);
       const float money = p.get_float(keys::Money);
+      const std::string carry = p.get_string(keys::MoneyCarry);  // part of the money: what is still carried
       p.delete_all();
       p.set_string(keys::ThePlayerIs, kAndrew);
       p.set_int(keys::Music, music);
       p.set_int(keys::Sound, sound);
       p.set_float(keys::Money, money);
+      if (!carry.empty()) p.set_string(keys::MoneyCarry, carry);
     } else {
       p.set_string(keys::ThePlayerIs, *index == 0 ? kCharlie : kRonald);
     }

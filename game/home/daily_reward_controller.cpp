@@ -1,6 +1,8 @@
 #include "game/home/daily_reward_controller.h"
 
 #include <limits>
+#include <string>
+#include <variant>
 
 #include "engine/core/engine.h"
 #include "engine/core/single_instance.h"
@@ -60,8 +62,16 @@ void DailyRewardController::CollectReward() {
 }
 
 void DailyRewardController::repair_stored_time() {
-  const std::string& text = engine().prefs().get_string(NextRewardTimePPK);
-  if (text.empty()) return;  // never set: due now, and the first-run restart writes it
+  engine::PreferenceStore& p = engine().prefs();
+  const std::string& text = p.get_string(NextRewardTimePPK);
+  if (text.empty()) {
+    // A number stored under the key reads as no time (due now); it is stored
+    // again in the one form, like a text the game cannot read. Never set:
+    // due now, and the first-run restart writes it.
+    const engine::PrefValue* stored = p.find(NextRewardTimePPK);
+    if (stored != nullptr && !std::holds_alternative<std::string>(*stored)) store(now());
+    return;
+  }
   const auto ticks = reward_time::decode(text);
   const std::int64_t current = now();
   if (!ticks) store(current);

@@ -97,6 +97,7 @@ void HomeManager::update() {
   if (RewardScore == 0) {
     if (j == 0)
       start_task("closeRewardPopup", 1.0, [this] {
+        if (free_reward_paying_) return;  // another reward came in meanwhile: it closes once paid
         set_active(reward_popup(), false);
         RewardScore = kRewardDollars;
       });

@@ -8,6 +8,7 @@
 #include "game/state/money_text.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
+#include "game/state/saturating.h"
 #include "game/state/object_helpers.h"
 #include "game/state/template_names.h"
 
@@ -59,8 +60,19 @@ void HomeManager::OnRewardAdBtn() {
 
 void HomeManager::Aftervideo() {
   reward_flags().isHomeReward = false;
-  free_reward_paying_ = true;
-  invoke("OnGetCoinReward", kDripSeconds);
+  if (free_reward_paying_) {
+    // A reward earned while the last one is still paying joins it, as the
+    // dollars offer's does: a second chain would share the same count.
+    RewardScore = saturating_add(RewardScore, kRewardDollars);
+  } else {
+    // Paid out but not yet closed: the count starts again, and so does the close.
+    if (RewardScore == 0) {
+      RewardScore = kRewardDollars;
+      j = 0;
+    }
+    free_reward_paying_ = true;
+    invoke("OnGetCoinReward", kDripSeconds);
+  }
   if (DailyRewardController* timer = DailyRewardController::Instance(engine())) timer->CollectReward();
   show_offers(reward_popup(), false);
 }

@@ -1,10 +1,13 @@
 #include "game/shop/equipment_manager.h"
 
+#include <string_view>
+
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
 #include "game/state/boost_timers.h"
+#include "game/shop/item_in_use.h"
 #include "game/shop/machine_switch.h"
 #include "game/shop/store_category.h"
 #include "game/state/pref_keys.h"
@@ -19,6 +22,7 @@ namespace {
 constexpr const char* kNoticeParent = "EquipmentCanvas/SafeArea";
 constexpr const char* kNotice = "EquipmentCanvas/SafeArea/NotPower(Clone)";
 constexpr const char* kSpent = "NotAvailable";
+constexpr std::string_view kInUseMark = "InUse";
 }  // namespace
 
 void EquipmentManager::describe(engine::TypeBuilder<EquipmentManager>& t) {
@@ -31,6 +35,17 @@ void EquipmentManager::describe(engine::TypeBuilder<EquipmentManager>& t) {
 
 void EquipmentManager::update() {
   if (object().image() != nullptr && engine().prefs().get_string(object().name()) == kOwned) object().image()->enabled = true;
+  show_in_use_mark();
+}
+
+// The slot's cell carries an "IN USE" mark beside the slot; it shows on the
+// item in use, so each page says which of its items the station has now.
+void EquipmentManager::show_in_use_mark() {
+  engine::SceneObject* cell = object().parent();
+  if (cell == nullptr) return;
+  for (std::size_t i = 0; i < cell->child_count(); ++i)
+    if (engine::SceneObject* mark = cell->child(i); mark->name() == kInUseMark)
+      set_active(mark, item_in_use(engine(), object().name()));
 }
 
 UiManager* EquipmentManager::usable_slot() {

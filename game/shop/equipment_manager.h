@@ -25,6 +25,7 @@ class EquipmentManager final : public engine::Behaviour {
   // The gym controller, when this slot can be used: its picture shows only
   // for an owned item, and a tap on a slot without it reaches nothing.
   UiManager* usable_slot();
+  void show_in_use_mark();
   void click();
 };
 

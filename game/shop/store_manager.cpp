@@ -8,6 +8,7 @@
 #include "game/gym/ui_manager.h"
 #include "game/shop/machine_switch.h"
 #include "game/shop/store_category.h"
+#include "game/stations/station.h"
 #include "game/state/money.h"
 #include "game/state/pref_keys.h"
 #include "game/state/object_helpers.h"
@@ -31,6 +32,27 @@ void StoreManager::not_enough_money(UiManager& ui, bool bike) {
       if (auto size = engine().content().picture_size(popup->image()->picture)) popup->set_size(*size);
   }
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();
+}
+
+// The station now shown says the new item is the player's: the machine
+// bought (or the new dumbbells) pops in under a sparkle. A power item is
+// used later, from the gear screen, so it has its moment there.
+void StoreManager::celebrate(UiManager& ui, StoreCategory category) {
+  switch (category) {
+    case StoreCategory::bike:
+      ui.celebrate_purchase({Cycle.get()}, constants_of(Station::biking).no_stamina_parent);
+      break;
+    case StoreCategory::dumbbell:
+      ui.celebrate_purchase({ui.Dumbells.get(), ui.Dumbells1.get()}, constants_of(Station::dumbbell).no_stamina_parent);
+      break;
+    case StoreCategory::treadmill:
+      ui.celebrate_purchase({Cycle.get()}, constants_of(Station::walking).no_stamina_parent);
+      break;
+    case StoreCategory::pull_down:
+      ui.celebrate_purchase({Cycle.get()}, constants_of(Station::pulldown).no_stamina_parent);
+      break;
+    case StoreCategory::power: break;
+  }
 }
 
 void StoreManager::GetCycle() {
@@ -78,6 +100,7 @@ void StoreManager::GetCycle() {
   engine().destroy(ui->dumblles2.get());
   if (!owned_key.empty()) p.set_string(owned_key, kOwned);
   if (SoundManager* sound = sound_player(engine())) sound->OnGetItem();
+  celebrate(*ui, *category);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour_type.h"
+#include "game/shop/store_category.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class StoreManager final : public engine::Behaviour {
 
  private:
   void not_enough_money(UiManager& ui, bool bike);
+  void celebrate(UiManager& ui, StoreCategory category);
 };
 
 }  // namespace game

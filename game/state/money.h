@@ -6,17 +6,21 @@ class Engine;
 
 namespace game {
 
-// Every change of "Money" goes through these two. Money stays a 32-bit
-// float with float arithmetic, but no earning is lost to rounding: from
-// 524,288 a float cannot take +0.025, so an addition that would leave the
-// money unchanged is carried (in this run's memory) and paid as soon as the
-// carried sum moves the money, the remainder carried on. While nothing is
-// carried every result is the plain float sum.
+// Every change of "Money" goes through these. Money stays a 32-bit float.
+// Below $524,288, where a float shows every amount the game pays, the plain
+// float sum is stored, bit for bit what the float arithmetic gives. From
+// there (or wherever a float cannot show an amount at all) the helper keeps
+// books instead: what was earned minus what Money holds is carried, signed,
+// so that sums that round up and sums that round down even out and Money
+// stays the nearest float to what was earned. The
+// carry is saved beside Money (it survives a quit) and belongs to the Money
+// it was taken against: a purchase, or any write of Money that is not a
+// gain, clears it.
 void add_money(engine::Engine& engine, float amount);
-// A price paid: plain float subtraction (the carry is left as it is).
+// A price paid: plain float subtraction; the carry goes.
 void spend_money(engine::Engine& engine, float amount);
 
-// What is carried and not yet in "Money" (for tests and the benchmark).
+// What is carried: earned and not yet in "Money" (negative: Money holds more).
 double carried_money(engine::Engine& engine);
 
 }  // namespace game

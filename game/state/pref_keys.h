@@ -26,6 +26,8 @@ inline const engine::PrefKey LevelRunningCycleOnStatus1{"LevelRunningCycleOnStat
 
 // Money and settings.
 inline const engine::PrefKey Money{"Money"};
+// Our own: what was earned and is not yet in Money, with the Money it belongs to.
+inline const engine::PrefKey MoneyCarry{"MoneyCarry"};
 inline const engine::PrefKey Music{"Music"};
 inline const engine::PrefKey Sound{"Sound"};
 inline const engine::PrefKey HomeSeeded{"abcssg_"};

@@ -19,7 +19,7 @@ constexpr NamedFamily kNamedTemplates[] = {
     {ScoreImage, 0, "popups.json"},       {ScoreImagePlayer, 0, "popups.json"},
     {ScoreCaptionImage, 0, "popups.json"}, {StarDust, 0, "popups.json"},
     {BuyPopup, 0, "popups.json"},         {NoEnoughCoin, 0, "popups.json"},
-    {NotPower, 0, "popups.json"},
+    {NotPower, 0, "popups.json"},         {NewItemBurst, 0, "popups.json"},
     {"Cycle-", 5, "machines.json"},       {"RunningCycle", 5, "machines.json"},
     {"PullDownMachine", 5, "machines.json"},
     {"Power", 4, "items.json"},           {EmojiPrefix, 4, "items.json"},

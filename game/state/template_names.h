@@ -18,6 +18,7 @@ inline constexpr const char* StarDust = "StarDust";
 inline constexpr const char* BuyPopup = "BuyPopup";
 inline constexpr const char* NoEnoughCoin = "NoEnoughCoin";
 inline constexpr const char* NotPower = "NotPower";
+inline constexpr const char* NewItemBurst = "NewItemBurst";  // a purchase's sparkle on the station
 inline constexpr const char* FirstBike = "Cycle-1";  // the bike every character starts on
 inline constexpr const char* EmojiPrefix = "Emoji-";  // "Emoji-1" ... "Emoji-4"
 

@@ -37,7 +37,7 @@ def effects():
         # Pops in, rises (Text: in the pop-up area's units, gym.POPUP_AREA_SCALE of the canvas) and fades out.
         ctrl("ScorePop", "pop", 1.0, False, [
             t("", "scale", [[0, 0.5, 0.5], [0.12, 1.12, 1.12], [0.25, 1, 1]]),
-            t("Text", "position", [[0, 0, 0], [1.0, 0, 260]]),
+            t("Text", "position", [[0, 0, 0], [1.0, 0, gym.SCORE_RISE]]),
             t("Text", "alpha", [[0, 1], [0.55, 1], [1.0, 0]])]),
         ctrl("NoticePop", "pop", 0.3, False, [
             t("", "scale", [[0, 0.6, 0.6], [0.15, 1.08, 1.08], [0.3, 1, 1]])]),

@@ -11,7 +11,10 @@ SHORTS = ["#2a3170ff", "#ff4d4dff", "#1fd1c1ff", "#2f8cffff", "#ff7a1aff", "#9be
 BIKE_AT, BIKE_SCALE = (-62, -26), 0.72
 DUMB_AT, DUMB_SCALE = (0, -60), 0.78
 WALK_AT, WALK_SCALE = (-14, -40), 0.73
-PULL_AT, PULL_SCALE = (0, -170), 0.72
+# The pull-down frame's top bar stays below the double-money panel (DOUBLE_PANEL_AT).
+PULL_AT, PULL_SCALE = (0, -190), 0.65
+# The double-money offer and timer, right of the station name, under the bars.
+DOUBLE_PANEL_AT = (282, 338)
 
 HUD_Y, LEVEL_Y, STAMINA_Y, BUTTONS_Y = 578, 492, 428, -442
 
@@ -105,7 +108,7 @@ def double_coin_canvas():
         text("Caption", "2X MONEY", (10, -66), (150, 34), font=22, color=YELLOW, plate=True)])
     return obj("DoubleCoinCanvas", comment="Always shown over the station screens; the offer and the "
                "indicator swap while double money runs", children=[
-        obj("SafeArea", children=[obj("Panel", (282, 338), children=[offer, indicator])])])
+        obj("SafeArea", children=[obj("Panel", DOUBLE_PANEL_AT, children=[offer, indicator])])])
 
 
 def time_canvas():
@@ -208,7 +211,8 @@ def picker(name, title, colours, icon, choose):
                             behaviours=[{"class": "BgSelected"}], children=[
             img("Icon", icon, (0, 0), scale=0.5, tint="#00000033"),
             img("Mark", "select_ring", (0, 0), scale=0.95, active=(i == 0))]))
-    return img(name, "panel_small", (0, -250), size=(580, 400), active=False, blocks=True,
+    # Above the outfit row, so that both opening buttons stay in reach.
+    return img(name, "panel_small", (0, -95), size=(580, 400), active=False, blocks=True,
                comment="Colour picker; item i's child 1 marks the chosen colour", children=[
         text("Title", title, (0, 150), (460, 44), font=32), *items])
 
@@ -264,7 +268,7 @@ def store_item(name, picture, stat, price, pos, tap, always_owned):
     """A store item: child 0 its stat, child 1 its price (a whole number, drawn only when it costs something)."""
     free = price == 0
     handler = "OnFirstItem" if always_owned else tap
-    note = "FREE" if free and not always_owned else "OWNED"
+    note = "FREE"  # every station's first item, bought or always owned, reads alike
     return button(name, "plate_slot", pos, calls=["SelfManager." + handler], behaviours=[{"class": "SelfManager"}],
                   comment=("Always owned" if always_owned else "The station's first machine: free" if free else None),
                   children=[
@@ -273,8 +277,7 @@ def store_item(name, picture, stat, price, pos, tap, always_owned):
                                                        "enabled": not free}),
         img("Icon", picture, (0, 4), scale=icon_scale(picture)),
         img("Coin", "coin_small", (-52, -152), scale=0.7) if not free else
-        text("OwnedText", note, (0, -152), (170, 36), font=26, color=LIME),
-        img("Owned", "mark_owned", (62, 62)) if always_owned else None])
+        text("OwnedText", note, (0, -152), (170, 36), font=26, color=LIME)])
 
 
 def store_canvas():
@@ -324,7 +327,10 @@ def equipment_canvas():
                     button={"on_click": ["EquipmentManager." + SLOT_TAPS[k]]},
                     behaviours=[{"class": "EquipmentManager"}],
                     comment="Slot: its picture shows once the item is owned"),
-                text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY)]))
+                text("Stat", stat, (0, -118), (190, 32), font=24, color=SKY),
+                obj("InUse", active=False, comment="Shown on the item in use (EquipmentManager)", children=[
+                    img("Tick", "mark_owned", (62, 62)),
+                    text("Caption", "IN USE", (0, -152), (170, 36), font=26, color=LIME)])]))
         pages.append(obj("Page%d" % k, (720 * k, 0), children=kids + page_marks(k, len(CATS))))
     scroll = {"axis": "x", "content": "Container", "page": 720, "min": EQUIP_START - 720 * 4, "max": EQUIP_START}
     return obj("EquipmentCanvas", active=False, children=[
@@ -389,8 +395,11 @@ def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
 
 
 # The pop-ups' random places (x -371..370, y -200..459) scaled into the play
-# area right of the character's face and below the bars: x 50..272, y -60..138.
-POPUP_AREA_AT, POPUP_AREA_SCALE = (161, 0), 0.3
+# area right of the character's chest: x 50..272, y -138..60. A pop-up rises
+# SCORE_RISE in that area's units (45 on the canvas) as it fades, so even the
+# highest, risen one stays below LEVEL UP! and the heads-up display.
+POPUP_AREA_AT, POPUP_AREA_SCALE = (161, -78), 0.3
+SCORE_RISE = 150
 
 
 def workout_done_canvas():

@@ -2,10 +2,32 @@
 from common import *
 import rigs, gym
 
+# The station feedback's places under a station's SafeArea (canvas units, y up):
+# the no-stamina toast left of the double-money panel (gym.DOUBLE_PANEL_AT), and
+# LEVEL UP! between them and the score pop-ups' area (gym.POPUP_AREA_AT), so
+# that none of them hides another.
+NO_STAMINA_AT = (-130, 326)
+LEVEL_UP_AT, LEVEL_UP_BOX = (0, 185), (400, 80)
+
+# A purchase's sparkle, under the station's SafeArea: over the machine, below LEVEL UP!.
+NEW_ITEM_AT = (0, -20)
+
+# Where the buy pop-up sits under "StoreCanvas": below the store's two rows of items.
+BUY_POPUP_AT = (0, -408)
+
 
 def notice(name, picture, message, pos, *, comment=None):
     return img(name, picture, pos, size=(420, 149), animator={"controller": "NoticePop"}, comment=comment,
                children=[text("Text", message, (38, 2), (300, 100), font=28, wrap=True)])
+
+
+def outlined(name, words, box, font, color):
+    """A label with a dark outline: eight dark copies a few units out, under the
+    coloured one (children draw over their parent), so it reads on any shirt."""
+    ring = [(dx, dy) for dx in (-4, 0, 4) for dy in (-4, 0, 4) if (dx, dy) != (0, 0)]
+    return obj(name, (0, 0), size=box, children=[
+        text("Outline%d" % k, words, d, box, font=font, color=INK) for k, d in enumerate(ring)] + [
+        text("Face", words, (0, 0), box, font=font, color=color)])
 
 
 def score_popup(name, plate, amount, font, doubled):
@@ -29,28 +51,37 @@ def templates():
     t += [img("Emoji-%d" % n, "emoji_%d" % n, animator={"controller": "EmojiPop"}) for n in range(1, 5)]
     t.append(score_popup("ScoreImage", "score_plate", "+$0.25", 34, "+$0.50"))
     t.append(score_popup("ScoreImagePlayer", "score_plate_player", "+$0.08", 32, "+$0.16"))
-    t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", (0, 318)))
+    # Left of the double-money panel and above LEVEL UP!, under the bars.
+    t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", NO_STAMINA_AT))
     t.append(notice("NoInternet", "notice_no_internet", "No internet connection", (0, 318),
                     comment="Child 0's colour is set by whoever shows it"))
     t.append(notice("NotPower", "notice_not_power", "A power is already running", (0, 318)))
-    t.append(img("StarDust", "stardust", (0, 120), animator={"controller": "StarDustBurst"}, children=[
+    # The burst is flattened to LEVEL UP!'s band, so its stars stay off the toast and the timer above.
+    t.append(img("StarDust", "stardust", LEVEL_UP_AT, size=(420, 190), animator={"controller": "StarDustBurst"},
+                 children=[img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
+                           enumerate([((-235, 40), 1.3), ((240, 30), 1.0), ((-170, -80), 0.9), ((185, -85), 1.4)])] + [
+        outlined("Text", "LEVEL UP!", LEVEL_UP_BOX, 72, YELLOW)]))
+    t.append(obj("NewItemBurst", NEW_ITEM_AT, animator={"controller": "StarDustBurst"},
+                 comment="A purchase's sparkle over the station's new machine, for 1 s", children=[
         img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
-        enumerate([((-200, 150), 1.3), ((210, 120), 1.0), ((-160, -170), 0.9), ((180, -190), 1.4)])] + [
-        text("Text", "LEVEL UP!", (0, 0), (400, 80), font=60, color=YELLOW)]))
+        enumerate([((-230, 170), 1.4), ((240, 130), 1.1), ((-200, -160), 1.0), ((220, -200), 1.5), ((0, 250), 0.9)])] + [
+        outlined("Text", "NEW!", (300, 90), 80, LIME)]))
     t.append(img("ScoreCaptionImage", "caption_plate", comment="Child 0 takes the caption and its colour",
                  animator={"controller": "NoticePop"},
                  children=[text("Text", "", (0, 2), (560, 70), font=32)]))
-    t.append(img("BuyPopup", "panel_medium", (0, -20), size=(560, 480), blocks=True,
+    # Low and wide, under the store's items, so that a tap on another item
+    # reaches it and replaces the pop-up in one tap.
+    t.append(img("BuyPopup", "panel_wide", BUY_POPUP_AT, blocks=True,
                  comment="Children: 0 stat line, 1 price line, 2 buy button, 3 equipment button (one of the "
                          "two shows)", behaviours=[{"class": "StoreManager"}], children=[
-        text("Stat", "SPEED : 25 km/h", (0, 80), (480, 44), font=32),
-        text("Price", "PRICE : 500", (0, 30), (480, 44), font=32, color=YELLOW),
-        button("BuyBtn", "btn_buy", (0, -85), calls=["StoreManager.GetCycle"], children=[
-            text("Caption", "BUY", (0, -80), (200, 40), font=30)]),
-        button("EquipmentBtn", "btn_equipment", (0, -85), calls=["UiManager.StoreOnEquipment"], active=False, children=[
-            text("Caption", "USE IT", (0, -80), (200, 40), font=30)]),
-        text("Title", "GET THIS ITEM?", (0, 160), (480, 50), font=36, color=YELLOW),
-        text("Close", "Tap outside to close", (0, -205), (480, 30), font=20, color="#ffffffaa")]))
+        text("Stat", "SPEED : 25 km/h", (-95, 22), (400, 40), font=30),
+        text("Price", "PRICE : 500", (-95, -22), (400, 40), font=30, color=YELLOW),
+        button("BuyBtn", "btn_buy", (215, 22), calls=["StoreManager.GetCycle"], scale=0.8, children=[
+            text("Caption", "BUY", (0, -80), (200, 40), font=32)]),
+        button("EquipmentBtn", "btn_equipment", (215, 22), calls=["UiManager.StoreOnEquipment"], active=False,
+               scale=0.8, children=[text("Caption", "USE IT", (0, -80), (200, 40), font=32)]),
+        text("Title", "GET THIS ITEM?", (-95, 72), (400, 44), font=32, color=YELLOW),
+        text("Close", "Tap outside to close", (-95, -72), (400, 30), font=20, color="#ffffffaa")]))
     t.append(img("NoEnoughCoin", "panel_small", (0, -20), blocks=True,
                  comment="Children: 0 message, 1 the video reward still to pay, 2 the watch-video button",
                  behaviours=[{"class": "CoinManager", "fields": {"NoCoinText": "Amount", "btnvideo": "VideoBtn"}}],

@@ -112,6 +112,38 @@ TEST_F(HomePayoutsTest, TheFreeRewardPopUpClosesOneSecondAfterItsPayoutAndIsRead
   EXPECT_FLOAT_EQ(money(), 100.0f);
 }
 
+// A second free reward dispatched while the first still pays (mid-count, or
+// counted out and the pop-up not yet closed) joins the payout: $200 in all,
+// paid one dollar a frame, and the pop-up closes once, after the last dollar.
+TEST_F(HomePayoutsTest, ASecondFreeRewardDuringThePayoutJoinsIt) {
+  const std::pair<const char*, int> arrivals[] = {{"mid-count", 40}, {"counted out, not closed", 130}};
+  for (auto [name, after] : arrivals) {
+    SCOPED_TRACE(name);
+    relaunch();
+    prefs().set_float("Money", 0);
+    earn_free_reward();
+    frames(after);
+    flags().isHomeReward = true;
+    dispatch_reward(engine(), flags());
+    frames(400);
+    EXPECT_FLOAT_EQ(money(), 200.0f);
+    EXPECT_EQ(home().RewardScore, 100) << "ready again after closing";
+    EXPECT_FALSE(shown("HomeCanvas/FreeRewardPopUp"));
+  }
+  // Closed 1 s after the joined count ends, not 1 s after the first 100.
+  relaunch();
+  prefs().set_float("Money", 0);
+  earn_free_reward();
+  frames(50);
+  flags().isHomeReward = true;
+  dispatch_reward(engine(), flags());
+  frames(150);
+  EXPECT_TRUE(shown("HomeCanvas/FreeRewardPopUp"));
+  EXPECT_FLOAT_EQ(money(), 200.0f);
+  frames(70);
+  EXPECT_FALSE(shown("HomeCanvas/FreeRewardPopUp"));
+}
+
 TEST_F(HomePayoutsTest, OfflineTheFreeRewardShowsOneNoticeAtATimeAndRaisesNoFlag) {
   prefs().set_string("Rewardabcd", "abcdg");
   frames(1);

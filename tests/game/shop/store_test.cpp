@@ -1,5 +1,7 @@
 // The store: the buy pop-up's life, each category's purchase, and what the
 // stations read back when they open.
+#include <algorithm>
+
 #include "tests/game/shop/shop_fixture.h"
 
 #include "game/stations/cycle_running_manager.h"
@@ -83,6 +85,35 @@ TEST_F(ShopTest, EveryCategoryBuysOwnsAndEquipsAtOnce) {
   EXPECT_EQ(picture(ui().Dumbells), "dumbbell_2");
   EXPECT_EQ(picture(ui().Dumbells1), "dumbbell_2");
   EXPECT_EQ(count_shown("Power2(Clone)"), 0) << "a power item waits on the gear screen";
+}
+
+// A purchase has its moment on the station now in view: the new machine
+// grows in past its size and settles back at the size it was placed with,
+// under a sparkle that is gone after a second; the purchase is the same.
+TEST_F(ShopTest, APurchasePopsTheNewMachineInUnderASparkle) {
+  ui().OnCycleCharacter();
+  prefs().set_float("Money", 20000);
+  item(0, "Cycle-3").OnClickCycle();
+  popup()->GetCycle();
+  engine::SceneObject* bike = engine().find("CycleCanvas/SafeArea/Character/CharacterBody/Cycle-3(Clone)");
+  ASSERT_NE(bike, nullptr);
+  EXPECT_LT(bike->local_scale().x, 0.5f) << "it starts small";
+  frames(1);
+  EXPECT_EQ(count_shown("NewItemBurst(Clone)"), 1);
+  float largest = 0;
+  for (int i = 0; i < 30; ++i) {
+    frames(1);
+    largest = std::max(largest, bike->local_scale().x);
+  }
+  EXPECT_GT(largest, 1.05f) << "it grows past its size";
+  const engine::Vec3 settled = bike->local_scale();
+  EXPECT_EQ(settled.x, 1.0f);
+  EXPECT_EQ(settled.y, 1.0f);
+  EXPECT_EQ(settled.z, 0.0f);
+  frames(40);
+  EXPECT_EQ(count_shown("NewItemBurst(Clone)"), 0);
+  EXPECT_EQ(prefs().get_float("Money"), 18500);
+  EXPECT_EQ(prefs().get_string("Cycle-3"), "isAvailable");
 }
 
 TEST_F(ShopTest, TheBuyButtonDoesNothingForAnUnknownTag) {

@@ -1,8 +1,10 @@
-// The money helper: plain float sums while a float can take the amount, and
-// no earning lost once it cannot.
+// The money helper: plain float sums while a float can show the amount, and
+// Money following what was earned once it cannot.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/core/content.h"
 #include "engine/core/engine.h"
@@ -42,7 +44,7 @@ TEST_F(MoneyTest, BelowTheLimitsEverySumIsThePlainFloatSum) {
     int times;
   };
   const Case cases[] = {{0, 0.025f, 5000},       {0, 0.08f, 3000},      {0, 0.05f, 777},     {0, 1.0f, 100},
-                        {499.9f, 0.025f, 10},    {300000, 0.025f, 50},  {524287.5f, 0.025f, 1}, {2000000, 0.08f, 20},
+                        {499.9f, 0.025f, 10},    {300000, 0.025f, 50},  {524287.5f, 0.025f, 1}, {524000, 0.08f, 20},
                         {0.75f, -0.25f, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start << " + " << c.amount << " x " << c.times);
@@ -57,53 +59,114 @@ TEST_F(MoneyTest, BelowTheLimitsEverySumIsThePlainFloatSum) {
   }
 }
 
-// From 524,288 a float cannot take +0.025, from 2,097,152 not +0.08: the
-// helper carries those additions and pays them once they move the money.
-TEST_F(MoneyTest, AdditionsAFloatCannotHoldAreCarriedAndPaid) {
+// From 524,288 a float cannot take +0.025, between 1,048,576 and 2,097,152
+// a plain sum pays 0.125 for each +0.08, from 16,777,216 a drip dollar is a
+// tie and an odd lump rounds: the helper keeps books there, and Money stays
+// the float nearest to what was earned.
+TEST_F(MoneyTest, WhereAFloatCannotShowTheAmountMoneyFollowsWhatWasEarned) {
   struct Case {
     float start, amount;
     int times;
     double earned;
   };
-  const Case cases[] = {{524288, 0.025f, 3600, 90},  {1048576, 0.025f, 3600, 90}, {2097152, 0.08f, 1000, 80},
-                        {2097152, 0.025f, 4000, 100}, {33554432, 0.05f, 6000, 300}, {33554432, 0.5f, 700, 350}};
+  const Case cases[] = {{524288, 0.025f, 3600, 90},      {1048576, 0.025f, 3600, 90}, {2097152, 0.08f, 1000, 80},
+                        {2097152, 0.025f, 4000, 100},    {33554432, 0.05f, 6000, 300}, {33554432, 0.5f, 700, 350},
+                        {16777216, 1.0f, 100, 100},      {16777216, 1.0f, 99, 99},    {1e9f, 0.025f, 1320, 33},
+                        {67108864, 1.0f, 1000, 1000},    {1500000, 0.08f, 1000, 80},  {16777216, 63.0f, 7, 441},
+                        {600000, 0.05f, 2000, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start << " + " << c.amount << " x " << c.times);
     prefs_.set_float("Money", c.start);
-    ASSERT_EQ(c.start + c.amount, c.start) << "the case must start where a plain sum earns nothing";
     add(c.amount, c.times);
+    const float step = std::nextafter(money(), 1e30f) - money();
     const double paid = static_cast<double>(money()) - c.start;
     // Paid and still carried make what was earned (to the float precision of the amounts).
     EXPECT_NEAR(paid + game::carried_money(engine_), c.earned, c.earned * 1e-5);
-    // What is still carried stays below one step of the money.
-    const float step = std::nextafter(money(), 1e30f) - money();
-    EXPECT_LT(std::abs(game::carried_money(engine_)), step);
-    // Leave the next case without a carry.
-    game::add_money(engine_, static_cast<float>(-game::carried_money(engine_)));
-    ASSERT_EQ(game::carried_money(engine_), 0.0);
+    // Money is the nearest float to what was earned: what is carried is at most half a step.
+    EXPECT_LE(std::abs(game::carried_money(engine_)), step / 2);
   }
 }
 
-// Where a plain float sum rounds up (a drip dollar at 16,777,216 is a tie)
-// it stays the float sum; where it would round the dollar away, the dollar
-// is carried: a payout never comes to less than it earned.
-TEST_F(MoneyTest, ADripNeverPaysLessThanItEarned) {
+// The audit's case: a $100 drip from $16,777,216 paid $132, each tie
+// rounding up to an even float and the excess never taken back.
+TEST_F(MoneyTest, ADripAtTiesPaysWhatItEarned) {
   prefs_.set_float("Money", 16777216);
   add(1.0f, 100);
-  EXPECT_GE(static_cast<double>(money()) - 16777216 + game::carried_money(engine_), 100.0);
+  EXPECT_EQ(money(), 16777316.0f);
+  EXPECT_EQ(game::carried_money(engine_), 0.0);
 }
 
-TEST_F(MoneyTest, APriceIsAPlainSubtractionAndLeavesTheCarry) {
-  prefs_.set_float("Money", 524288);
-  game::add_money(engine_, 0.025f);
-  ASSERT_EQ(money(), 524288.0f);
-  ASSERT_NE(game::carried_money(engine_), 0.0);
-  game::spend_money(engine_, 500);
-  EXPECT_EQ(money(), 523788.0f);
-  EXPECT_NEAR(game::carried_money(engine_), 0.025, 1e-9);
+// A price paid, or Money written by anything else, ends the carry: it
+// belonged to the money it was taken against.
+TEST_F(MoneyTest, APurchaseOrAnyOtherWriteOfMoneyClearsTheCarry) {
+  const std::pair<const char*, std::function<void()>> writes[] = {
+      {"a price paid", [this] { game::spend_money(engine_, 500); }},
+      {"money set", [this] { prefs_.set_float("Money", 2000); }},
+      {"money deleted", [this] { prefs_.delete_key("Money"); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    prefs_.set_float("Money", 524288);
+    game::add_money(engine_, 0.025f);
+    ASSERT_EQ(money(), 524288.0f);
+    ASSERT_EQ(game::carried_money(engine_), static_cast<double>(0.025f));
+    write();
+    const float after = money();
+    EXPECT_EQ(game::carried_money(engine_), 0.0);
+    EXPECT_FALSE(prefs_.has_key("MoneyCarry") && game::carried_money(engine_) != 0.0);
+    game::add_money(engine_, 1.0f);
+    EXPECT_EQ(money(), after + 1.0f) << "no leftover carry applied after the write";
+  }
   prefs_.set_float("Money", 500.75f);
   game::spend_money(engine_, 500);
   EXPECT_EQ(money(), 500.75f - 500.0f);
+}
+
+// The carry is saved beside Money: a new run on the same save (a new engine,
+// a fresh process context) carries on exactly where the last one stopped.
+TEST_F(MoneyTest, TheCarrySurvivesANewRunBitForBit) {
+  prefs_.set_float("Money", 1e9f);
+  add(0.025f, 440);
+  const double carried = game::carried_money(engine_);
+  ASSERT_NE(carried, 0.0);
+  ASSERT_TRUE(prefs_.has_key("MoneyCarry"));
+  {
+    engine::Engine next_run(log_, content_);
+    next_run.set_prefs(&prefs_);
+    EXPECT_EQ(game::carried_money(next_run), carried);
+    for (int i = 0; i < 880; ++i) game::add_money(next_run, 0.025f);
+  }
+  const float with_quit = money();
+  prefs_.set_float("Money", 1e9f);
+  add(0.025f, 1320);
+  EXPECT_EQ(money(), with_quit);
+  EXPECT_EQ(money(), 1000000064.0f);
+}
+
+// A saved carry that cannot be right is refused and loses nothing else:
+// Money stays and earning goes on from it.
+TEST_F(MoneyTest, ASavedCarryThatCannotBeRightIsIgnored) {
+  const char* texts[] = {"nan 1000000000", "inf 1000000000", "-inf 1000000000", "1e300 1000000000", "70 1000000000",
+                         "12.5", "12.5 1000000000 7", "twelve 1000000000", "12.5 999999936", ""};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    prefs_.set_float("Money", 1e9f);
+    prefs_.set_string("MoneyCarry", text);
+    engine::Engine next_run(log_, content_);
+    next_run.set_prefs(&prefs_);
+    EXPECT_EQ(game::carried_money(next_run), 0.0);
+    game::add_money(next_run, 0.025f);
+    EXPECT_EQ(money(), 1e9f);
+    EXPECT_NEAR(game::carried_money(next_run), 0.025, 1e-6);
+  }
+  // One that can be right is taken.
+  prefs_.set_string("MoneyCarry", "31.5 1000000000");
+  engine::Engine next_run(log_, content_);
+  next_run.set_prefs(&prefs_);
+  EXPECT_EQ(game::carried_money(next_run), 31.5);
+  game::add_money(next_run, 1.0f);
+  EXPECT_EQ(money(), 1000000064.0f);
+  EXPECT_EQ(game::carried_money(next_run), -31.5);
 }
 
 }  // namespace

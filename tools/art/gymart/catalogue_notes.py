@@ -51,7 +51,7 @@ colours, 7 tiers of every body part.
 | `NoStamina`, `NoInternet`, `NotPower`, `NoEnoughCoin` | `notice_no_stamina`, `notice_no_internet`, `notice_not_power`, `notice_no_coin` |
 | `ScoreCaptionImage` | `caption_plate` |
 | `StarDust` | `stardust` (add `sparkle`s if you like) |
-| `BuyPopup` | `panel_medium`, `btn_buy` (child 2), `btn_equipment` (child 3) |
+| `BuyPopup` | `panel_wide`, `btn_buy` (child 2), `btn_equipment` (child 3) |
 | finger hints | `finger` over `finger_tap` |
 | `buttonFrontImg`, pop-up backdrops | `overlay_dim` (or `blank` to block unseen) |
 | double-money panel | offer `btn_double_money`, indicator `icon_double_money` on `hud_timer` |

@@ -104,6 +104,8 @@ def build(reg):
             panel(620, 720, header=70))
     reg.add("panel_small", 560, 420, "small pop-up: not enough money, settings rows",
             panel(560, 420, header=50))
+    reg.add("panel_wide", 660, 260, "low wide pop-up: the buy pop-up, under the store's items",
+            panel(660, 260, r=36, header=0))
     reg.add("panel_blue", 620, 720, "medium pop-up, blue", panel(620, 720, fill=BLUE[1], header=70))
     reg.add("plate_wide", 600, 110, "caption alert plate (ScoreCaptionImage), label rows",
             plate(600, 110))
