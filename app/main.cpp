@@ -24,6 +24,10 @@ int run(int argc, char** argv) {
     std::cout << app::usage_text();
     return 0;
   }
+  if (options->version) {
+    std::cout << app::version_text() << "\n";
+    return 0;
+  }
 
   engine::Log log;
   const auto data_dir = options->data_dir.value_or(engine::default_data_folder());
@@ -42,7 +46,7 @@ int run(int argc, char** argv) {
   if (options->export_file) return app::run_export(data_dir, *options->export_file, log);
   if (options->import_file) return app::run_import(data_dir, *options->import_file, log);
 
-  const auto assets = options->assets_dir ? std::optional(*options->assets_dir) : engine::find_assets_folder(argv[0]);
+  const auto assets = options->assets_dir ? std::optional(*options->assets_dir) : engine::find_assets_folder(engine::executable_path(argv[0]));
   if (!assets) {
     std::cerr << "gymtap: cannot find the game's assets folder; pass --assets DIR\n";
     return 2;
