@@ -36,7 +36,8 @@ int run(int argc, char** argv) {
   // A folder that cannot be made is no reason not to play: the store says
   // so, runs from memory, and saves once the folder can be written.
   if (!ec) log.open_file(data_dir / "gymtap.log");
-  if (options->headless || options->export_file || options->import_file) log.set_stderr_level(engine::LogLevel::warning);
+  // Standard error is for what the player must know; the file has the rest.
+  log.set_stderr_level(options->verbose ? engine::LogLevel::debug : engine::LogLevel::warning);
   std::string lock_error;
   const std::optional<engine::InstanceLock> lock = engine::InstanceLock::acquire(data_dir, lock_error);
   if (!lock) {

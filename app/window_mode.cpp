@@ -30,8 +30,12 @@ class SessionHost final : public engine::WindowHost {
 
 int run_window(const LaunchPlan& plan) {
   // No window system to talk to: say so before any library probes for one.
-  const bool asked_for_driver = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!asked_for_driver && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+  // A variable set to nothing (DISPLAY=) names no display either.
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+  };
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
     std::cerr << "gymtap: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                  "use --headless to run without a window\n";
     return engine::WindowFrontEnd::kNoDisplayExitCode;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/key_controls.h"
 #include "engine/core/touch_router.h"
 #include "engine/headless/script.h"
 #include "engine/core/touch_layer.h"
@@ -50,6 +51,9 @@ class ScriptRunner final {
   // Down at `from`, moved to `to` over `steps` frames, up; a frame after each.
   void swipe(Vec2 from, Vec2 to, long long steps);
   Outcome expect_fill(const ScriptCommand& command);
+  // key, button and expect-focus (script_runner_keys.cpp)
+  Outcome press_control(const ScriptCommand& command);
+  Outcome expect_focus(const ScriptCommand& command);
   TouchLayer* overlays() { return hooks_.overlays ? hooks_.overlays() : nullptr; }
 
   Hooks hooks_;
@@ -58,6 +62,7 @@ class ScriptRunner final {
   std::string file_;
   std::unique_ptr<Session> session_;
   TouchRouter router_;
+  KeyControls keys_;
   double clock_offset_ = 0;  // seconds; the machine's clock, kept across restarts
 };
 

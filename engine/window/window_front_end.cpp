@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/render/render_error.h"
+#include "engine/window/window_icon.h"
 
 namespace engine {
 
@@ -82,6 +83,7 @@ int WindowFrontEnd::open() {
         "); use --headless to run without a window");
     return kNoDisplayExitCode;
   }
+  set_window_icon(window_.get(), options_.renderer.pictures_dir / "app_icon.svg", log_);
   sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                          SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
   if (!sdl_renderer_) {

@@ -88,7 +88,7 @@ void HomeManager::update() {
     else if (visible(bgStore)) backStore();
     else if (visible(workoutCanvas)) backWorkout();
     else if (popup_hidden && visible(HomeCanvas)) {
-      engine().log().info("Exit");
+      engine().log().debug("Exit");
       engine().platform().quit();
     }
   }
@@ -156,7 +156,7 @@ void HomeManager::OnPlay() {
 }
 
 void HomeManager::OnPrivacypolicy() {
-  engine().log().info("OnPrivacypolicy");
+  engine().log().debug("OnPrivacypolicy");
   click();
   if (const auto* settings = engine().services().find<engine::Settings>())
     engine().platform().open_url(settings->privacy_policy_url);
@@ -181,7 +181,7 @@ void HomeManager::OnMusic() {
 }
 
 void HomeManager::OnLeaderboard() {
-  engine().log().info("Onleaderboard");
+  engine().log().debug("Onleaderboard");
   click();
   if (auto* services = engine().services().find<engine::GameServices>()) {
     if (services->is_initialized()) services->show_leaderboards();
@@ -190,7 +190,7 @@ void HomeManager::OnLeaderboard() {
 }
 
 void HomeManager::OnAchivement() {
-  engine().log().info("OnAchivement");
+  engine().log().debug("OnAchivement");
   click();
   if (auto* services = engine().services().find<engine::GameServices>()) {
     if (services->is_initialized()) services->show_achievements();
