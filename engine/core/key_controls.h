@@ -45,6 +45,9 @@ class KeyControls final {
   // be reached (hidden, switched off, covered).
   SceneObject* focused(const Engine& engine, const TouchLayer* layer) const;
   void clear_focus() { focus_.reset(); }
+  // Forgets a key held down, whose release will not come (the touch it began
+  // was cancelled with the router's).
+  void let_go() { held_ = Held::none; }
 
   // The buttons the focus can reach, in reading order (top row first).
   static std::vector<SceneObject*> reachable_buttons(const Engine& engine, const TouchLayer* layer);

@@ -125,6 +125,7 @@ void WindowFrontEnd::set_paused(bool minimised, bool focused) {
   if (paused() == was_paused) return;
   if (paused()) {
     touch_.cancel(host_->engine().input());
+    keys_.cancel();
     host_->flush();
   } else {
     stepper_.reset();
@@ -173,8 +174,14 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: canvas_->invalidate(); return;
     case SDL_KEYDOWN:
-      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) toggle_full_screen();
-      return;
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        if (event.key.repeat == 0) toggle_full_screen();
+        return;
+      }
+      break;  // the other keys are the game's controls
+    // Pads plugged in or out while the window is in the background count too.
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: keys_.handle(event, host_->engine(), touch_.router(), host_->overlays()); return;
     default: break;
   }
   if (paused()) return;
@@ -183,7 +190,8 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
   SDL_GetWindowSize(window_.get(), &w, &h);
   touch_.set_window(box, w, h);
   // Overlays first: a touch or back key they take never reaches the game.
-  touch_.handle(event, host_->overlays(), host_->engine().input());
+  if (!touch_.handle(event, host_->overlays(), host_->engine().input()))
+    keys_.handle(event, host_->engine(), touch_.router(), host_->overlays());
 }
 
 void WindowFrontEnd::apply_platform_settings() {
@@ -243,7 +251,8 @@ int WindowFrontEnd::run(WindowHost& host) {
     if (first_frame_) rasterise_first_pictures();
     first_frame_ = false;
     // A frame where nothing drawn changed is neither drawn nor presented.
-    const bool presented = canvas_->compose(host_->engine(), host_->overlays());
+    focus_mark_.set(keys_.focused(host_->engine(), host_->overlays()), host_->overlays());
+    const bool presented = canvas_->compose(host_->engine(), &focus_mark_);
     canvas_counts_ = canvas_->counts();
     if (presented) SDL_RenderPresent(sdl_renderer_.get());
     if (options_.quit_after_first_frame) break;  // start-up measurements
@@ -252,6 +261,12 @@ int WindowFrontEnd::run(WindowHost& host) {
       options_.after_first_frame = nullptr;
       work();
       last = SDL_GetPerformanceCounter();  // the work is not game time to catch up on
+    }
+    if (!gamepads_tried_) {
+      // Gamepads, like the sound, need not hold the first picture back.
+      gamepads_tried_ = true;
+      if (!keys_.open_gamepads()) log_.info(std::string("no gamepads: ") + SDL_GetError());
+      last = SDL_GetPerformanceCounter();
     }
     const double frame = 1.0 / refresh_hz_;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;

@@ -14,7 +14,9 @@
 #include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/window/first_frame_pictures.h"
+#include "engine/window/focus_mark.h"
 #include "engine/window/frame_stepper.h"
+#include "engine/window/key_events.h"
 #include "engine/window/touch_events.h"
 
 namespace engine {
@@ -93,6 +95,8 @@ class WindowFrontEnd final {
   std::unique_ptr<RetainedCanvas> canvas_;
   RetainedCanvas::Counts canvas_counts_;
   TouchEvents touch_;
+  KeyEvents keys_;
+  FocusMark focus_mark_;
   FrameStepper stepper_;
   static constexpr int kFastFramesBeforePacing = 10;
   static constexpr unsigned kRasterThreads = 8;  // the first frame's pictures, side by side
@@ -101,6 +105,7 @@ class WindowFrontEnd final {
   int refresh_hz_ = 60;
   bool quit_ = false;
   bool first_frame_ = true;
+  bool gamepads_tried_ = false;
   bool minimised_ = false;
   bool focused_ = true;
   int screen_saver_ = -1;

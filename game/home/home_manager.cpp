@@ -88,8 +88,14 @@ void HomeManager::update() {
     else if (visible(bgStore)) backStore();
     else if (visible(workoutCanvas)) backWorkout();
     else if (popup_hidden && visible(HomeCanvas)) {
-      engine().log().debug("Exit");
-      engine().platform().quit();
+      // A player who reaches for the back key once too often keeps playing.
+      engine::Platform& platform = engine().platform();
+      if (platform.notice() == kQuitQuestion) {
+        engine().log().debug("Exit");
+        platform.quit();
+      } else {
+        platform.show_notice(kQuitQuestion);
+      }
     }
   }
   finish_cut_short_payouts(false);

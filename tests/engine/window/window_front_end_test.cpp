@@ -183,6 +183,80 @@ TEST_F(WindowFrontEndTest, BackKeyReachesTheGame) {
   EXPECT_TRUE(back_seen);
 }
 
+void push_key(SDL_Window* window, Uint32 type, SDL_Scancode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.windowID = SDL_GetWindowID(window);
+  e.key.keysym.scancode = key;
+  SDL_PushEvent(&e);
+}
+
+void push_pad(Uint32 type, Uint8 button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.button = button;
+  SDL_PushEvent(&e);
+}
+
+// The keyboard alone: Tab shows the focus, an arrow moves it, Enter presses
+// the focused button (and only that one), Space is a touch on no control.
+TEST_F(WindowFrontEndTest, KeysMoveTheFocusPressItAndHoldTheTouch) {
+  int left_clicks = 0, right_clicks = 0;
+  image("Left", "", {-100, 300}, {160, 80}, {1, 0, 0, 1}).add_button().add_handler({"left", [&] { ++left_clicks; }});
+  image("Right", "", {100, 300}, {160, 80}, {0, 0, 1, 1}).add_button().add_handler({"right", [&] { ++right_clicks; }});
+  WindowFrontEnd window(log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  SDL_Window* w = window.window();
+  int held_frames = 0;
+  host_.on_step = [&](int step) {
+    switch (step) {
+      case 1: push_key(w, SDL_KEYDOWN, SDL_SCANCODE_TAB), push_key(w, SDL_KEYUP, SDL_SCANCODE_TAB); break;
+      case 3: push_key(w, SDL_KEYDOWN, SDL_SCANCODE_RIGHT), push_key(w, SDL_KEYUP, SDL_SCANCODE_RIGHT); break;
+      case 5: push_key(w, SDL_KEYDOWN, SDL_SCANCODE_RETURN); break;
+      case 7: push_key(w, SDL_KEYUP, SDL_SCANCODE_RETURN); break;
+      case 10: push_key(w, SDL_KEYDOWN, SDL_SCANCODE_SPACE); break;
+      case 20: push_key(w, SDL_KEYUP, SDL_SCANCODE_SPACE); break;
+      default: break;
+    }
+    if (engine_.input().touch_held()) ++held_frames;
+    if (step > 30) host_.quit = true;
+  };
+  EXPECT_EQ(window.run(host_), 0);
+  EXPECT_EQ(left_clicks, 0);
+  EXPECT_EQ(right_clicks, 1);
+  EXPECT_GE(held_frames, 8) << "Space held is a touch held";
+  EXPECT_EQ(engine_.input().selected(), nullptr) << "Space lands on no control";
+}
+
+// A gamepad: with nothing focused A is the touch; the D-pad focuses, A then
+// presses; B is the back key.
+TEST_F(WindowFrontEndTest, GamepadButtonsPlayLikeKeys) {
+  int clicks = 0;
+  image("Only", "", {0, 0}, {200, 100}, {1, 0, 0, 1}).add_button().add_handler({"only", [&] { ++clicks; }});
+  WindowFrontEnd window(log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  bool held = false, back = false;
+  host_.on_step = [&](int step) {
+    switch (step) {
+      case 1: push_pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A); break;
+      case 4: push_pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A); break;
+      case 6: push_pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN); break;
+      case 8: push_pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A); break;
+      case 9: push_pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A); break;
+      case 12: push_pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B); break;
+      case 13: push_pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B); break;
+      default: break;
+    }
+    held = held || (step < 6 && engine_.input().touch_held());
+    back = back || engine_.input().back_released();
+    if (step > 20) host_.quit = true;
+  };
+  EXPECT_EQ(window.run(host_), 0);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(clicks, 1) << "A with nothing focused is no click; focused, it is one";
+  EXPECT_TRUE(back);
+}
+
 // Under a real X server (CTest runs this one under Xvfb): F11 goes to full
 // screen and back, and each time the canvas fills the window's letterbox.
 TEST_F(WindowFrontEndTest, F11TogglesFullScreenAndTheCanvasFillsTheWindow) {
