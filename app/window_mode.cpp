@@ -44,6 +44,7 @@ int run_window(const LaunchPlan& plan) {
   options.renderer.pictures_dir = plan.assets_dir / "pictures";
   options.quit_after_first_frame = plan.options.quit_after_first_frame;
   options.first_pictures = plan.first_pictures;
+  options.geometry_file = plan.data_dir / engine::WindowGeometry::kFileName;
   // The game starts on a silent device; the sound system, which can take a
   // tenth of a second to find, is opened once the first frame is up. So
   // without a display the player gets one line, not sound-system noise.

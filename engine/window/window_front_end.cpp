@@ -76,14 +76,21 @@ int WindowFrontEnd::open() {
     return kNoDisplayExitCode;
   }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : 0);
-  window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 options_.width, options_.height, flags));
+  // Where the player left it last time, if that is still on a screen.
+  const auto remembered =
+      options_.geometry_file.empty() ? std::nullopt : read_window_geometry(options_.geometry_file);
+  const bool placed = remembered && on_a_display(*remembered);
+  window_.reset(SDL_CreateWindow(options_.title.c_str(), placed ? remembered->x : SDL_WINDOWPOS_CENTERED,
+                                 placed ? remembered->y : SDL_WINDOWPOS_CENTERED,
+                                 remembered ? remembered->width : options_.width,
+                                 remembered ? remembered->height : options_.height, flags));
   if (!window_) {
     say(std::string("no display available (cannot open a window: ") + SDL_GetError() +
         "); use --headless to run without a window");
     return kNoDisplayExitCode;
   }
   set_window_icon(window_.get(), options_.renderer.pictures_dir / "app_icon.svg", log_);
+  if (remembered && remembered->full_screen) toggle_full_screen();
   sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                          SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
   if (!sdl_renderer_) {
@@ -150,7 +157,10 @@ void WindowFrontEnd::handle_window_event(const SDL_WindowEvent& event) {
 
 void WindowFrontEnd::toggle_full_screen() {
   const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (!full) SDL_GetWindowSize(window_.get(), &windowed_width_, &windowed_height_);
+  if (!full) {
+    SDL_GetWindowSize(window_.get(), &windowed_width_, &windowed_height_);
+    SDL_GetWindowPosition(window_.get(), &windowed_x_, &windowed_y_);
+  }
   if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     log_.warn(std::string("cannot switch full screen: ") + SDL_GetError());
     return;
@@ -283,7 +293,24 @@ int WindowFrontEnd::run(WindowHost& host) {
   }
   host_->flush();
   host_ = nullptr;
+  remember_geometry();
   return 0;
+}
+
+void WindowFrontEnd::remember_geometry() {
+  if (options_.geometry_file.empty() || !window_) return;
+  WindowGeometry g;
+  g.full_screen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (g.full_screen) {
+    g = {windowed_x_, windowed_y_, windowed_width_, windowed_height_, true};
+  } else {
+    SDL_GetWindowPosition(window_.get(), &g.x, &g.y);
+    SDL_GetWindowSize(window_.get(), &g.width, &g.height);
+  }
+  // A size the file cannot hold (a window squeezed below the least) is not kept.
+  if (!parse_window_geometry(window_geometry_text(g))) return;
+  if (!write_window_geometry(options_.geometry_file, g))
+    log_.warn("cannot keep the window's size and place in " + options_.geometry_file.string());
 }
 
 int run_window(WindowHost& host, Log& log, const WindowOptions& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/window/frame_stepper.h"
 #include "engine/window/key_events.h"
 #include "engine/window/touch_events.h"
+#include "engine/window/window_geometry.h"
 
 namespace engine {
 
@@ -48,6 +50,9 @@ struct WindowOptions {
   // Pictures rasterised ahead for the first frame, told what it drew (may be null).
   FirstFramePictures* first_pictures = nullptr;
   RendererOptions renderer;
+  // Where the window's size, place and full screen are kept between runs
+  // (engine/window/window_geometry.h); empty: not kept.
+  std::filesystem::path geometry_file;
 };
 
 // The desktop and phone front end: a resizable window, touch and back key in,
@@ -81,6 +86,7 @@ class WindowFrontEnd final {
   void handle_window_event(const SDL_WindowEvent& event);
   void set_paused(bool minimised, bool focused);
   void toggle_full_screen();
+  void remember_geometry();
   void apply_platform_settings();
   void rasterise_first_pictures();
 
@@ -109,6 +115,7 @@ class WindowFrontEnd final {
   bool minimised_ = false;
   bool focused_ = true;
   int screen_saver_ = -1;
+  int windowed_x_ = 0, windowed_y_ = 0;
   int windowed_width_ = 0, windowed_height_ = 0;  // the size before full screen, to go back to  // last applied: -1 none yet, 0 off, 1 on
 };
 

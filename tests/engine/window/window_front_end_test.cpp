@@ -257,6 +257,30 @@ TEST_F(WindowFrontEndTest, GamepadButtonsPlayLikeKeys) {
   EXPECT_TRUE(back);
 }
 
+// A window closed at 800 x 1000 opens at 800 x 1000 next time.
+TEST_F(WindowFrontEndTest, TheWindowOpensAtTheSizeItWasClosedAt) {
+  WindowOptions o = window_options();
+  o.geometry_file = dir_ / "window.txt";
+  {
+    WindowFrontEnd window(log_, o);
+    ASSERT_EQ(window.open(), 0);
+    SDL_SetWindowSize(window.window(), 800, 1000);
+    host_.limit = 3;
+    EXPECT_EQ(window.run(host_), 0);
+  }
+  const auto kept = read_window_geometry(o.geometry_file);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->width, 800);
+  EXPECT_EQ(kept->height, 1000);
+  EXPECT_FALSE(kept->full_screen);
+  WindowFrontEnd again(log_, o);
+  ASSERT_EQ(again.open(), 0);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(again.window(), &w, &h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 1000);
+}
+
 // Under a real X server (CTest runs this one under Xvfb): F11 goes to full
 // screen and back, and each time the canvas fills the window's letterbox.
 TEST_F(WindowFrontEndTest, F11TogglesFullScreenAndTheCanvasFillsTheWindow) {
