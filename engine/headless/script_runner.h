@@ -37,6 +37,8 @@ class ScriptRunner final {
   int run(const Script& script);
   // The session after the run (for --dump-prefs); null before run.
   Session* session() { return session_.get(); }
+  // The button the key focus is on, or null (screenshots draw its mark).
+  SceneObject* focused() { return session_ ? keys_.focused(session_->engine(), overlays()) : nullptr; }
 
  private:
   enum class Outcome { next, failed, quit };
