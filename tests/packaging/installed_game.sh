@@ -40,8 +40,10 @@ if command -v appstreamcli >/dev/null; then
     || appstreamcli validate --no-net "$prefix/share/metainfo/org.example.GymTap.metainfo.xml" || fail "appstreamcli validate"
 else echo "appstreamcli not installed: metainfo not checked"; fi
 if command -v man >/dev/null; then
-  page="$(MANWIDTH=100 man -l "$prefix/share/man/man6/gymtap.6.gz" 2>&1)" || fail "man cannot show the page: $page"
-  grep -q -- "--headless" <<<"$page" || fail "the man page lacks the options of --help"
+  page="$(LC_ALL=C MANWIDTH=100 man -l "$prefix/share/man/man6/gymtap.6.gz" 2>&1)" || fail "man cannot show the page: $page"
+  for option in $("$prefix/bin/gymtap" --help | grep -oE -- '--[a-z-]+' | sort -u); do
+    grep -q -- "$option" <<<"$page" || fail "the man page lacks $option, which --help names"
+  done
   MANPATH="$prefix/share/man" man -w gymtap >/dev/null || fail "man does not find gymtap(6) in the prefix"
 else echo "man not installed: manual page not checked"; fi
 echo "installed game OK"
