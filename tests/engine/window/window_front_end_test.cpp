@@ -257,6 +257,58 @@ TEST_F(WindowFrontEndTest, GamepadButtonsPlayLikeKeys) {
   EXPECT_TRUE(back);
 }
 
+// A pad plugged in while the game runs (SDL's virtual joystick) is opened, its
+// A holds the touch, and pulling it out lets the touch go. Each stage waits
+// for the last to be seen, however the loop bunches its steps.
+TEST_F(WindowFrontEndTest, AGamepadPluggedInWhilePlayingIsUsedAndLetGoWhenPulled) {
+  // The hidden test window never has the keyboard focus SDL waits for before it reports pads.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  WindowFrontEnd window(log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  enum class Stage { before, plugged, pressed, pulled, done } stage = Stage::before;
+  int pad = -1, held_frames = 0, frames_since_pulled = 0;
+  SDL_Joystick* stick = nullptr;
+  bool held_after_unplug = false;
+  host_.limit = 1200;
+  host_.on_step = [&](int step) {
+    switch (stage) {
+      case Stage::before:
+        if (step < 3) break;
+        pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+        stick = pad >= 0 ? SDL_JoystickOpen(pad) : nullptr;
+        stage = stick != nullptr ? Stage::plugged : Stage::done;
+        break;
+      case Stage::plugged:
+        // Once the window has opened it as a game controller, press A.
+        if (SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(stick)) != nullptr) {
+          SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+          stage = Stage::pressed;
+        }
+        break;
+      case Stage::pressed:
+        if (engine_.input().touch_held() && ++held_frames == 5) {
+          // Pulled out with A still down.
+          SDL_JoystickClose(std::exchange(stick, nullptr));
+          SDL_JoystickDetachVirtual(pad);
+          stage = Stage::pulled;
+        }
+        break;
+      case Stage::pulled:
+        if (++frames_since_pulled > 10) held_after_unplug = held_after_unplug || engine_.input().touch_held();
+        if (frames_since_pulled > 20) stage = Stage::done;
+        break;
+      case Stage::done: host_.quit = true; break;
+    }
+  };
+  EXPECT_EQ(window.run(host_), 0);
+  ASSERT_GE(pad, 0) << SDL_GetError();
+  EXPECT_EQ(held_frames, 5) << "A on the plugged-in pad held the touch";
+  EXPECT_EQ(stage, Stage::done);
+  EXPECT_FALSE(held_after_unplug) << "the touch of a pad pulled out is let go";
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+}
+
 // A window closed at 800 x 1000 opens at 800 x 1000 next time.
 TEST_F(WindowFrontEndTest, TheWindowOpensAtTheSizeItWasClosedAt) {
   WindowOptions o = window_options();
