@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -13,6 +14,16 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// "2026-12-31T14:20:53.875Z warning: ...": digits where the form has them, the rest exactly.
+bool stamped(const std::string& line) {
+  constexpr std::string_view form = "DDDD-DD-DDTDD:DD:DD.DDDZ ";
+  if (line.size() <= form.size()) return false;
+  for (std::size_t i = 0; i < form.size(); ++i)
+    if (form[i] == 'D' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != form[i]) return false;
+  const std::string rest = line.substr(form.size());
+  return rest.rfind("warning: ", 0) == 0 || rest.rfind("debug: ", 0) == 0;
+}
 
 class LogFileTest : public ::testing::Test {
  protected:
@@ -41,10 +52,9 @@ TEST_F(LogFileTest, EveryLineCarriesItsUtcTime) {
     log.debug("an advert loaded");
   }
   const std::string text = read(file());
-  const std::regex stamped(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (warning|debug): .*$)");
   std::istringstream lines(text);
   int count = 0;
-  for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+  for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(stamped(line)) << line;
   EXPECT_EQ(count, 2) << "debug lines reach the file though standard error shows only errors";
 }
 
