@@ -99,11 +99,14 @@ void KeyControls::move_focus(ControlKey key, const Engine& engine, const TouchLa
     focus_ = buttons[(index + buttons.size() - 1) % buttons.size()]->handle();
     return;
   }
-  // An arrow: the nearest button that way, straying sideways counting double.
+  // An arrow: the nearest button that way, straying sideways counting double;
+  // one within 45 degrees of the arrow beats any further aside, and a button
+  // of the same row or column is never "that way".
   const Vec2 from = centre_of(*current);
   const Vec2 way = key == ControlKey::up ? Vec2{0, 1} : key == ControlKey::down ? Vec2{0, -1}
                    : key == ControlKey::left ? Vec2{-1, 0} : Vec2{1, 0};
   SceneObject* best = nullptr;
+  bool best_in_cone = false;
   float best_score = std::numeric_limits<float>::max();
   for (SceneObject* b : buttons) {
     if (b == current) continue;
@@ -111,9 +114,11 @@ void KeyControls::move_focus(ControlKey key, const Engine& engine, const TouchLa
     const float dx = c.x - from.x, dy = c.y - from.y;
     const float along = dx * way.x + dy * way.y;
     const float aside = std::fabs(dx * way.y - dy * way.x);
-    if (along <= 1.0f) continue;
+    if (along <= kRowTolerance) continue;
+    const bool in_cone = aside <= along;
     const float score = along + 2 * aside;
-    if (score < best_score) best_score = score, best = b;
+    if ((in_cone && !best_in_cone) || (in_cone == best_in_cone && score < best_score))
+      best = b, best_score = score, best_in_cone = in_cone;
   }
   if (best != nullptr) focus_ = best->handle();
 }
