@@ -5,25 +5,34 @@
 
 namespace app {
 
+// The one description of the command line: --help prints it and the man page
+// is made from it (app/man_page.cpp), so the two never disagree.
 const char* usage_text() {
-  return "usage: gymtap [--data-dir DIR] [--seed N]\n"
+  return "usage: gymtap [--data-dir DIR] [--seed N] [--verbose]\n"
          "       gymtap --headless --script FILE [--data-dir DIR] [--seed N] [--dump-prefs]\n"
          "       gymtap --export FILE | --import FILE [--data-dir DIR]\n"
+         "       gymtap --help | --version\n"
          "\n"
-         "  (no options)      play in a window (mouse or touch; Escape is the back key, F11 full screen)\n"
+         "  (no options)      play in a window: the mouse or a touch is the touch; Space holds it on a\n"
+         "                    station; Tab, the arrows or a gamepad's D-pad move the focus, Enter or A\n"
+         "                    presses, Escape or B goes back; F11 toggles full screen\n"
          "  --headless        run without a window or sound, at fixed 1/60 s frames, as fast as possible\n"
-         "  --script FILE     the script to run headless (one command a line; see README)\n"
-         "  --data-dir DIR    where the saved game lives (default $XDG_DATA_HOME/gymtap,\n"
+         "  --script FILE     the script to run headless (one command a line)\n"
+         "  --data-dir DIR    where the saved game and gymtap.log live (default $XDG_DATA_HOME/gymtap,\n"
          "                    else ~/.local/share/gymtap)\n"
-         "  --assets DIR      the content folder (default: found beside the program or its sources)\n"
+         "  --assets DIR      the content folder (default: where the game is installed)\n"
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --dump-prefs      print every saved key as JSON on standard output at exit\n"
          "  --export FILE     write the saved game to FILE (JSON, every key with its kind)\n"
          "  --import FILE     check FILE whole and, only if all of it is good, make it the saved game\n"
          "                    (what it replaces is kept as the newest backup)\n"
+         "  --verbose         show every line of the log on standard error, not only warnings\n"
          "  --quit-after-first-frame  quit once the window has drawn (for timing the start-up)\n"
+         "  --version         the release of the game\n"
          "  --help            this text\n";
 }
+
+std::string version_text() { return std::string("gymtap ") + GYMTAP_VERSION; }
 
 std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string& error) {
   CommandLine options;
@@ -38,6 +47,10 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string
     };
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--dump-prefs") {

@@ -9,6 +9,8 @@ namespace app {
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
+  bool verbose = false;  // the log's every line on standard error too
   bool headless = false;
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> data_dir;
@@ -23,5 +25,7 @@ struct CommandLine {
 // Returns the options, or an error text for a bad command line.
 std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string& error);
 const char* usage_text();
+// "gymtap 0.1": the program and the release it is.
+std::string version_text();
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "engine/headless/script_runner.h"
 #include "engine/prefs/prefs_json.h"
 #include "engine/render/offscreen_canvas.h"
+#include "engine/window/focus_mark.h"
 
 namespace app {
 
@@ -54,14 +55,18 @@ int run_headless(const LaunchContext& launch) {
     ad_mode = engine::parse_ad_network_mode(mode);
     if (ad_mode && services != nullptr) services->ads().set_network_mode(*ad_mode);
   };
+  engine::ScriptRunner* runner = nullptr;  // set once made; the screenshot hook asks it for the focus
   engine::RendererOptions render_options;
   render_options.pictures_dir = launch.assets_dir / "pictures";
   hooks.screenshot = [&](engine::Engine& engine, const std::filesystem::path& png) -> std::string {
     try {
       // The adverts and services screens up now are part of the picture.
       engine::OverlayLayer* overlays = services != nullptr ? &services->overlays() : nullptr;
+      // So is the key focus, drawn as the window draws it.
+      engine::FocusMark focus;
+      focus.set(runner != nullptr ? runner->focused() : nullptr, overlays);
       if (engine::screenshot(engine, png, launch.log, render_options, engine::OffscreenCanvas::kDefaultWidth,
-                             engine::OffscreenCanvas::kDefaultHeight, overlays))
+                             engine::OffscreenCanvas::kDefaultHeight, &focus))
         return "";
       return "cannot write " + png.string();
     } catch (const std::exception& e) {
@@ -69,11 +74,12 @@ int run_headless(const LaunchContext& launch) {
     }
   };
   hooks.overlays = [&]() -> engine::TouchLayer* { return services != nullptr ? &services->overlays() : nullptr; };
-  engine::ScriptRunner runner(std::move(hooks), std::cout, std::cerr);
-  const int code = runner.run(script);
-  if (launch.options.dump_prefs && runner.session() != nullptr) {
-    runner.session()->flush();
-    std::cout << engine::prefs_to_json(runner.session()->prefs()) << "\n";
+  engine::ScriptRunner script_runner(std::move(hooks), std::cout, std::cerr);
+  runner = &script_runner;
+  const int code = script_runner.run(script);
+  if (launch.options.dump_prefs && script_runner.session() != nullptr) {
+    script_runner.session()->flush();
+    std::cout << engine::prefs_to_json(script_runner.session()->prefs()) << "\n";
   }
   return code;
 }

@@ -27,7 +27,7 @@ void LaunchServices::connect(engine::Engine& engine) {
   engine::Log& log = log_;
   const bool headless = headless_;
   engine.platform().open_url_handler = [&log, headless](const std::string& url) {
-    if (!engine::is_web_address(url)) {
+    if (!engine::is_web_address(url) && !engine::is_local_page(url)) {
       log.warn("not opening the page: not an http(s) address: " + url);
       return;
     }
@@ -48,9 +48,12 @@ void LaunchServices::between_frames(double frame_seconds) {
 engine::Settings load_run_settings(const std::filesystem::path& assets_dir, const std::filesystem::path& data_dir,
                                    engine::Log& log) {
   auto loaded = engine::load_settings(assets_dir / "settings.json", data_dir / engine::kSettingsFileName, log);
-  if (loaded.settings) return *loaded.settings;
-  log.error("the built-in settings file is unusable; adverts and game services run with defaults");
-  return engine::Settings{};
+  if (!loaded.settings) log.error("the built-in settings file is unusable; adverts and game services run with defaults");
+  engine::Settings settings = loaded.settings ? *loaded.settings : engine::Settings{};
+  // No address of its own: the page that ships with the game tells the truth, locally.
+  if (settings.privacy_policy_url.empty())
+    settings.privacy_policy_url = engine::local_page_address(assets_dir / "privacy.html");
+  return settings;
 }
 
 }  // namespace app

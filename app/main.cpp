@@ -24,6 +24,10 @@ int run(int argc, char** argv) {
     std::cout << app::usage_text();
     return 0;
   }
+  if (options->version) {
+    std::cout << app::version_text() << "\n";
+    return 0;
+  }
 
   engine::Log log;
   const auto data_dir = options->data_dir.value_or(engine::default_data_folder());
@@ -32,7 +36,8 @@ int run(int argc, char** argv) {
   // A folder that cannot be made is no reason not to play: the store says
   // so, runs from memory, and saves once the folder can be written.
   if (!ec) log.open_file(data_dir / "gymtap.log");
-  if (options->headless || options->export_file || options->import_file) log.set_stderr_level(engine::LogLevel::warning);
+  // Standard error is for what the player must know; the file has the rest.
+  log.set_stderr_level(options->verbose ? engine::LogLevel::debug : engine::LogLevel::warning);
   std::string lock_error;
   const std::optional<engine::InstanceLock> lock = engine::InstanceLock::acquire(data_dir, lock_error);
   if (!lock) {
@@ -42,7 +47,7 @@ int run(int argc, char** argv) {
   if (options->export_file) return app::run_export(data_dir, *options->export_file, log);
   if (options->import_file) return app::run_import(data_dir, *options->import_file, log);
 
-  const auto assets = options->assets_dir ? std::optional(*options->assets_dir) : engine::find_assets_folder(argv[0]);
+  const auto assets = options->assets_dir ? std::optional(*options->assets_dir) : engine::find_assets_folder(engine::executable_path(argv[0]));
   if (!assets) {
     std::cerr << "gymtap: cannot find the game's assets folder; pass --assets DIR\n";
     return 2;

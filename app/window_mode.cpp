@@ -30,8 +30,12 @@ class SessionHost final : public engine::WindowHost {
 
 int run_window(const LaunchPlan& plan) {
   // No window system to talk to: say so before any library probes for one.
-  const bool asked_for_driver = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!asked_for_driver && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+  // A variable set to nothing (DISPLAY=) names no display either.
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+  };
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
     std::cerr << "gymtap: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                  "use --headless to run without a window\n";
     return engine::WindowFrontEnd::kNoDisplayExitCode;
@@ -40,6 +44,7 @@ int run_window(const LaunchPlan& plan) {
   options.renderer.pictures_dir = plan.assets_dir / "pictures";
   options.quit_after_first_frame = plan.options.quit_after_first_frame;
   options.first_pictures = plan.first_pictures;
+  options.geometry_file = plan.data_dir / engine::WindowGeometry::kFileName;
   // The game starts on a silent device; the sound system, which can take a
   // tenth of a second to find, is opened once the first frame is up. So
   // without a display the player gets one line, not sound-system noise.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/audio/silent_audio_device.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 
 std::unique_ptr<AudioDevice> open_audio_device(Log& log, const std::filesystem::path& sounds_dir, bool want_sound) {
   if (want_sound) {
+    silence_alsa_library_messages();
     std::string error;
     if (auto mixer = MixerAudioDevice::open(log, sounds_dir, error)) return mixer;
     log.warn("no sound (" + error + "); playing silently");

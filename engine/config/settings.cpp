@@ -120,7 +120,8 @@ std::optional<Settings> parse_settings(const json& root, const std::string& file
   if (object == nullptr) return std::nullopt;
   fields.known_keys(*object, "", {"privacy_policy_url", "ads", "services"});
   Settings settings;
-  fields.read(*object, "", "privacy_policy_url", settings.privacy_policy_url);
+  // Optional: without one the game opens the privacy page it ships with.
+  if (object->contains("privacy_policy_url")) fields.read(*object, "", "privacy_policy_url", settings.privacy_policy_url);
   const std::string& url = settings.privacy_policy_url;
   if (!url.empty() && url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
     fields.error("privacy_policy_url", "expected a web address starting with https:// or http://");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -27,8 +28,13 @@ class Log final {
   void warn(std::string_view message) { write(LogLevel::warning, message); }
   void error(std::string_view message) { write(LogLevel::error, message); }
 
-  // Appends to this file from now on; false (and a warning) if it cannot be opened.
-  bool open_file(const std::filesystem::path& path);
+  // The log file never grows past this: it is then renamed PATH.1 (the one
+  // before it dropped) and a new one started, so the last two are kept.
+  static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+  // Appends to this file from now on, each line stamped with the UTC time;
+  // false (and a warning) if it cannot be opened. A file already at the cap
+  // is rotated first.
+  bool open_file(const std::filesystem::path& path, std::uintmax_t max_bytes = kMaxFileBytes);
   // Lines below this level are not printed to standard error (they still reach the file).
   void set_stderr_level(LogLevel level);
 
@@ -38,7 +44,12 @@ class Log final {
 
  private:
   mutable std::mutex mutex_;
+  void open_locked();
+  void rotate_locked();
+
   std::FILE* file_ = nullptr;
+  std::filesystem::path file_path_;
+  std::uintmax_t file_bytes_ = 0, max_file_bytes_ = kMaxFileBytes;
   LogLevel stderr_level_ = LogLevel::info;
   std::vector<std::string> lines_;
 };

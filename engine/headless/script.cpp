@@ -8,6 +8,8 @@
 #include <limits>
 #include <tuple>
 
+#include "engine/headless/script_controls.h"
+
 namespace engine {
 
 std::optional<double> parse_decimal(const std::string& text) {
@@ -107,6 +109,10 @@ std::optional<std::string> check(const ScriptCommand& c) {
       auto frames = parse_whole(c.args[4]);
       if (!frames || *frames < 1 || *frames > L::kMaxDragFrames) return "drag: FRAMES is a whole number from 1 to 600";
     }
+  } else if (name == "key" || name == "button") {
+    return check_control_command(c);
+  } else if (name == "expect-focus") {
+    return check_focus_command(c);
   } else if (name == "up" || name == "back" || name == "restart") {
     return need(0, name.c_str());
   } else if (name == "click" || name == "expect-shown" || name == "expect-hidden") {

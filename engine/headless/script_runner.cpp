@@ -125,6 +125,10 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
     const auto* run = b->type().method(method);
     if (run == nullptr) return fail(c, class_name + " has no method " + method);
     (*run)(*b);
+  } else if (name == "key" || name == "button") {
+    return press_control(c);
+  } else if (name == "expect-focus") {
+    return expect_focus(c);
   } else if (name == "back") {
     router_.back(overlays(), engine.input());
     frames(1);
@@ -192,6 +196,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
   } else if (name == "restart") {
     session_.reset();  // quits as a player would: flush, tear down
     router_.reset();
+    keys_ = KeyControls();  // its focus was an object of the old game
     session_ = hooks_.launch(clock_offset_);
     effects_heard_ = 0;  // a new sound player counts from nothing
     heard_since_ = "since the restart at line " + std::to_string(c.line);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/key_controls.h"
 #include "engine/core/touch_router.h"
 #include "engine/headless/script.h"
 #include "engine/core/touch_layer.h"
@@ -37,6 +38,8 @@ class ScriptRunner final {
   int run(const Script& script);
   // The session after the run (for --dump-prefs); null before run.
   Session* session() { return session_.get(); }
+  // The button the key focus is on, or null (screenshots draw its mark).
+  SceneObject* focused() { return session_ ? keys_.focused(session_->engine(), overlays()) : nullptr; }
 
  private:
   enum class Outcome { next, failed, quit };
@@ -59,6 +62,9 @@ class ScriptRunner final {
   Outcome expect_speed(const ScriptCommand& command);
   // OP between an actual float and an expected number; ~= within 1e-4.
   static bool holds(const std::string& op, float actual, double expected);
+  // key, button and expect-focus (script_runner_keys.cpp)
+  Outcome press_control(const ScriptCommand& command);
+  Outcome expect_focus(const ScriptCommand& command);
   TouchLayer* overlays() { return hooks_.overlays ? hooks_.overlays() : nullptr; }
 
   Hooks hooks_;
@@ -67,6 +73,7 @@ class ScriptRunner final {
   std::string file_;
   std::unique_ptr<Session> session_;
   TouchRouter router_;
+  KeyControls keys_;
   double clock_offset_ = 0;  // seconds; the machine's clock, kept across restarts
   // Effects the sound player had started at the last expect-sound, and when that was.
   std::uint64_t effects_heard_ = 0;

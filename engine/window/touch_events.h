@@ -34,6 +34,8 @@ class TouchEvents final {
 
   bool touching() const { return source_ != Source::none; }
   const TouchRouter& router() const { return router_; }
+  // The keyboard and gamepad share the one touch (engine/window/key_events.h).
+  TouchRouter& router() { return router_; }
 
  private:
   enum class Source { none, mouse, finger };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/render/render_error.h"
+#include "engine/window/window_icon.h"
 
 namespace engine {
 
@@ -75,13 +76,21 @@ int WindowFrontEnd::open() {
     return kNoDisplayExitCode;
   }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : 0);
-  window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 options_.width, options_.height, flags));
+  // Where the player left it last time, if that is still on a screen.
+  const auto remembered =
+      options_.geometry_file.empty() ? std::nullopt : read_window_geometry(options_.geometry_file);
+  const bool placed = remembered && on_a_display(*remembered);
+  window_.reset(SDL_CreateWindow(options_.title.c_str(), placed ? remembered->x : SDL_WINDOWPOS_CENTERED,
+                                 placed ? remembered->y : SDL_WINDOWPOS_CENTERED,
+                                 remembered ? remembered->width : options_.width,
+                                 remembered ? remembered->height : options_.height, flags));
   if (!window_) {
     say(std::string("no display available (cannot open a window: ") + SDL_GetError() +
         "); use --headless to run without a window");
     return kNoDisplayExitCode;
   }
+  set_window_icon(window_.get(), options_.renderer.pictures_dir / "app_icon.svg", log_);
+  if (remembered && remembered->full_screen) toggle_full_screen();
   sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                          SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
   if (!sdl_renderer_) {
@@ -123,6 +132,7 @@ void WindowFrontEnd::set_paused(bool minimised, bool focused) {
   if (paused() == was_paused) return;
   if (paused()) {
     touch_.cancel(host_->engine().input());
+    keys_.cancel();
     host_->flush();
   } else {
     stepper_.reset();
@@ -147,7 +157,10 @@ void WindowFrontEnd::handle_window_event(const SDL_WindowEvent& event) {
 
 void WindowFrontEnd::toggle_full_screen() {
   const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (!full) SDL_GetWindowSize(window_.get(), &windowed_width_, &windowed_height_);
+  if (!full) {
+    SDL_GetWindowSize(window_.get(), &windowed_width_, &windowed_height_);
+    SDL_GetWindowPosition(window_.get(), &windowed_x_, &windowed_y_);
+  }
   if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     log_.warn(std::string("cannot switch full screen: ") + SDL_GetError());
     return;
@@ -171,8 +184,14 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: canvas_->invalidate(); return;
     case SDL_KEYDOWN:
-      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) toggle_full_screen();
-      return;
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        if (event.key.repeat == 0) toggle_full_screen();
+        return;
+      }
+      break;  // the other keys are the game's controls
+    // Pads plugged in or out while the window is in the background count too.
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: keys_.handle(event, host_->engine(), touch_.router(), host_->overlays()); return;
     default: break;
   }
   if (paused()) return;
@@ -181,7 +200,8 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
   SDL_GetWindowSize(window_.get(), &w, &h);
   touch_.set_window(box, w, h);
   // Overlays first: a touch or back key they take never reaches the game.
-  touch_.handle(event, host_->overlays(), host_->engine().input());
+  if (!touch_.handle(event, host_->overlays(), host_->engine().input()))
+    keys_.handle(event, host_->engine(), touch_.router(), host_->overlays());
 }
 
 void WindowFrontEnd::apply_platform_settings() {
@@ -241,7 +261,8 @@ int WindowFrontEnd::run(WindowHost& host) {
     if (first_frame_) rasterise_first_pictures();
     first_frame_ = false;
     // A frame where nothing drawn changed is neither drawn nor presented.
-    const bool presented = canvas_->compose(host_->engine(), host_->overlays());
+    focus_mark_.set(keys_.focused(host_->engine(), host_->overlays()), host_->overlays());
+    const bool presented = canvas_->compose(host_->engine(), &focus_mark_);
     canvas_counts_ = canvas_->counts();
     if (presented) SDL_RenderPresent(sdl_renderer_.get());
     if (options_.quit_after_first_frame) break;  // start-up measurements
@@ -250,6 +271,12 @@ int WindowFrontEnd::run(WindowHost& host) {
       options_.after_first_frame = nullptr;
       work();
       last = SDL_GetPerformanceCounter();  // the work is not game time to catch up on
+    }
+    if (!gamepads_tried_) {
+      // Gamepads, like the sound, need not hold the first picture back.
+      gamepads_tried_ = true;
+      if (!keys_.open_gamepads()) log_.info(std::string("no gamepads: ") + SDL_GetError());
+      last = SDL_GetPerformanceCounter();
     }
     const double frame = 1.0 / refresh_hz_;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_per_second;
@@ -266,7 +293,24 @@ int WindowFrontEnd::run(WindowHost& host) {
   }
   host_->flush();
   host_ = nullptr;
+  remember_geometry();
   return 0;
+}
+
+void WindowFrontEnd::remember_geometry() {
+  if (options_.geometry_file.empty() || !window_) return;
+  WindowGeometry g;
+  g.full_screen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (g.full_screen) {
+    g = {windowed_x_, windowed_y_, windowed_width_, windowed_height_, true};
+  } else {
+    SDL_GetWindowPosition(window_.get(), &g.x, &g.y);
+    SDL_GetWindowSize(window_.get(), &g.width, &g.height);
+  }
+  // A size the file cannot hold (a window squeezed below the least) is not kept.
+  if (!parse_window_geometry(window_geometry_text(g))) return;
+  if (!write_window_geometry(options_.geometry_file, g))
+    log_.warn("cannot keep the window's size and place in " + options_.geometry_file.string());
 }
 
 int run_window(WindowHost& host, Log& log, const WindowOptions& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +15,11 @@
 #include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/window/first_frame_pictures.h"
+#include "engine/window/focus_mark.h"
 #include "engine/window/frame_stepper.h"
+#include "engine/window/key_events.h"
 #include "engine/window/touch_events.h"
+#include "engine/window/window_geometry.h"
 
 namespace engine {
 
@@ -46,6 +50,9 @@ struct WindowOptions {
   // Pictures rasterised ahead for the first frame, told what it drew (may be null).
   FirstFramePictures* first_pictures = nullptr;
   RendererOptions renderer;
+  // Where the window's size, place and full screen are kept between runs
+  // (engine/window/window_geometry.h); empty: not kept.
+  std::filesystem::path geometry_file;
 };
 
 // The desktop and phone front end: a resizable window, touch and back key in,
@@ -79,6 +86,7 @@ class WindowFrontEnd final {
   void handle_window_event(const SDL_WindowEvent& event);
   void set_paused(bool minimised, bool focused);
   void toggle_full_screen();
+  void remember_geometry();
   void apply_platform_settings();
   void rasterise_first_pictures();
 
@@ -93,6 +101,8 @@ class WindowFrontEnd final {
   std::unique_ptr<RetainedCanvas> canvas_;
   RetainedCanvas::Counts canvas_counts_;
   TouchEvents touch_;
+  KeyEvents keys_;
+  FocusMark focus_mark_;
   FrameStepper stepper_;
   static constexpr int kFastFramesBeforePacing = 10;
   static constexpr unsigned kRasterThreads = 8;  // the first frame's pictures, side by side
@@ -101,9 +111,11 @@ class WindowFrontEnd final {
   int refresh_hz_ = 60;
   bool quit_ = false;
   bool first_frame_ = true;
+  bool gamepads_tried_ = false;
   bool minimised_ = false;
   bool focused_ = true;
   int screen_saver_ = -1;
+  int windowed_x_ = 0, windowed_y_ = 0;
   int windowed_width_ = 0, windowed_height_ = 0;  // the size before full screen, to go back to  // last applied: -1 none yet, 0 off, 1 on
 };
 

@@ -95,24 +95,24 @@ void AdmobController::ShowRewardBasedVideo() {
     return;
   }
   RequestRewardBasedVideo();
-  engine().log().info("Reward based video ad is not ready yet");
+  engine().log().debug("Reward based video ad is not ready yet");
 }
 
 void AdmobController::HandleRewardBasedVideoLoaded() {
-  engine().log().info("HandleRewardBasedVideoLoaded event received");
+  engine().log().debug("HandleRewardBasedVideoLoaded event received");
 }
 
 void AdmobController::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   lower_reward_flags(flags(engine()));
-  engine().log().info("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+  engine().log().debug("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
 void AdmobController::HandleRewardBasedVideoOpened() {
-  engine().log().info("HandleRewardBasedVideoOpened event received");
+  engine().log().debug("HandleRewardBasedVideoOpened event received");
 }
 
 void AdmobController::HandleRewardBasedVideoStarted() {
-  engine().log().info("HandleRewardBasedVideoStarted event received");
+  engine().log().debug("HandleRewardBasedVideoStarted event received");
 }
 
 // The network's reward type and amount are ignored: every amount paid is the game's own.
@@ -122,11 +122,11 @@ void AdmobController::HandleRewardBasedVideoRewarded(const engine::AdReward&) {
 
 void AdmobController::HandleRewardBasedVideoClosed() {
   RequestRewardBasedVideo();
-  engine().log().info("HandleRewardBasedVideoClosed event received");
+  engine().log().debug("HandleRewardBasedVideoClosed event received");
 }
 
 void AdmobController::HandleRewardBasedVideoLeftApplication() {
-  engine().log().info("HandleRewardBasedVideoLeftApplication event received");
+  engine().log().debug("HandleRewardBasedVideoLeftApplication event received");
 }
 
 }  // namespace game

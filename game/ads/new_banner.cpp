@@ -37,8 +37,8 @@ void NewBanner::request_banner() {
                                   engine::AdSize::current_orientation_anchored_adaptive(engine::AdSize::kFullWidth),
                                   engine::AdPosition::bottom);
   bannerView->on_loaded.subscribe([this] {
-    engine().log().info("HandleAdLoaded event received");
-    engine().log().info("Ad Height: " + std::to_string(bannerView->height_in_pixels()) +
+    engine().log().debug("HandleAdLoaded event received");
+    engine().log().debug("Ad Height: " + std::to_string(bannerView->height_in_pixels()) +
                         ", width: " + std::to_string(bannerView->width_in_pixels()));
     bannerView->hide();
     ShowAds_banner(engine());

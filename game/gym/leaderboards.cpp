@@ -40,7 +40,7 @@ void report_levels(engine::Engine& engine) {
   for (const Achievement& a : kAchievements) {
     const int level = prefs.get_int(a.level_key);
     if (level != a.threshold) continue;
-    engine.log().info("level" + std::to_string(level));
+    engine.log().debug("level" + std::to_string(level));
     if (services != nullptr) services->unlock_achievement(a.name);
   }
 }

@@ -124,7 +124,7 @@ void UiManager::count_interstitial() {
   const int count = saved >= 0 && saved < std::numeric_limits<int>::max() ? saved + 1 : 1;
   p.set_int(keys::Inres_adsshow, count);
   if (count % 2 == 0) {
-    engine().log().info("ads");
+    engine().log().debug("ads");
     show_interstitial(engine());
   }
 }

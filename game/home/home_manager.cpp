@@ -88,8 +88,14 @@ void HomeManager::update() {
     else if (visible(bgStore)) backStore();
     else if (visible(workoutCanvas)) backWorkout();
     else if (popup_hidden && visible(HomeCanvas)) {
-      engine().log().info("Exit");
-      engine().platform().quit();
+      // A player who reaches for the back key once too often keeps playing.
+      engine::Platform& platform = engine().platform();
+      if (platform.notice() == kQuitQuestion) {
+        engine().log().debug("Exit");
+        platform.quit();
+      } else {
+        platform.show_notice(kQuitQuestion);
+      }
     }
   }
   finish_cut_short_payouts(false);
@@ -157,7 +163,7 @@ void HomeManager::OnPlay() {
 }
 
 void HomeManager::OnPrivacypolicy() {
-  engine().log().info("OnPrivacypolicy");
+  engine().log().debug("OnPrivacypolicy");
   click();
   if (const auto* settings = engine().services().find<engine::Settings>())
     engine().platform().open_url(settings->privacy_policy_url);
@@ -182,7 +188,7 @@ void HomeManager::OnMusic() {
 }
 
 void HomeManager::OnLeaderboard() {
-  engine().log().info("Onleaderboard");
+  engine().log().debug("Onleaderboard");
   click();
   if (auto* services = engine().services().find<engine::GameServices>()) {
     if (services->is_initialized()) services->show_leaderboards();
@@ -191,7 +197,7 @@ void HomeManager::OnLeaderboard() {
 }
 
 void HomeManager::OnAchivement() {
-  engine().log().info("OnAchivement");
+  engine().log().debug("OnAchivement");
   click();
   if (auto* services = engine().services().find<engine::GameServices>()) {
     if (services->is_initialized()) services->show_achievements();

@@ -17,6 +17,9 @@ struct RewardFlags;
 class HomeManager final : public engine::Behaviour {
  public:
   static constexpr int kRewardDollars = 100;
+  // The back key on the home screen asks first; a second one while this
+  // shows quits.
+  static constexpr const char* kQuitQuestion = "Press back again to quit";
 
   static void describe(engine::TypeBuilder<HomeManager>& type);
 

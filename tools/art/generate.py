@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 from gymart.registry import Registry  # noqa: E402
 from gymart import (ui_buttons, ui_marks, ui_panels, body, faces, machines_bike,  # noqa: E402
-                    machines_gym, effects, backgrounds, home_art, rig_docs,
+                    machines_gym, effects, backgrounds, home_art, app_icon, rig_docs,
                     catalogue_notes)
 
 INTRO = """# GymTap pictures
@@ -35,7 +35,7 @@ def main():
     out_root = os.path.abspath(parser.parse_args().out)
     reg = Registry()
     for module in (ui_buttons, ui_marks, ui_panels, body, faces, machines_bike, machines_gym,
-                   effects, backgrounds, home_art):
+                   effects, backgrounds, home_art, app_icon):
         module.build(reg)
     out = os.path.join(out_root, "assets", "pictures")
     reg.write(out)

@@ -64,14 +64,16 @@ TEST_F(SettingsTest, TheShippedFileLoadsAndNamesEveryLeaderboardAndAchievement) 
   EXPECT_FALSE(s.ads.interstitial_unit_id.empty());
   EXPECT_EQ(s.ads.rewarded_test_device.size(), 32u);
   EXPECT_EQ(s.ads.banner_test_device.size(), 36u);
-  EXPECT_EQ(s.privacy_policy_url.rfind("https://", 0), 0u);
+  // No address: the game opens the privacy page installed with it.
+  EXPECT_EQ(s.privacy_policy_url, "");
 }
 
 TEST_F(SettingsTest, TheDataFolderFileOverridesKeyByKey) {
   const engine::Settings builtin = *engine::load_settings(kBuiltin, {}, log_).settings;
   const engine::SettingsLoad load = load_with_override(R"({
     "ads": { "latency_seconds": 2, "units": { "banner": "sim-pub-1/banner-9" }, "network_mode": "close" },
-    "services": { "leaderboards": [ { "name": "only", "title": "Only", "platform_id": "LB" } ] }
+    "services": { "leaderboards": [ { "name": "only", "title": "Only", "platform_id": "LB" } ] },
+    "privacy_policy_url": "https://privacy.example.net/gymtap"
   })");
   ASSERT_TRUE(load.settings);
   EXPECT_TRUE(load.errors.empty()) << load.errors[0];
@@ -83,7 +85,7 @@ TEST_F(SettingsTest, TheDataFolderFileOverridesKeyByKey) {
   // Untouched keys, even beside overridden ones, keep the built-in values.
   EXPECT_EQ(s.ads.rewarded_unit_id, builtin.ads.rewarded_unit_id);
   EXPECT_EQ(s.ads.video_seconds, builtin.ads.video_seconds);
-  EXPECT_EQ(s.privacy_policy_url, builtin.privacy_policy_url);
+  EXPECT_EQ(s.privacy_policy_url, "https://privacy.example.net/gymtap") << "an address of the player's own wins";
   EXPECT_EQ(s.services.achievements.size(), builtin.services.achievements.size());
   // A list is one value: it is replaced, not merged.
   ASSERT_EQ(s.services.leaderboards.size(), 1u);
@@ -111,6 +113,7 @@ TEST_F(SettingsTest, ABadOverrideIsReportedAndTheBuiltinFileUsed) {
       {R"({"ads": null})", "ads: expected an object, found null"},
       {R"([1, 2])", "(top): expected an object, found an array"},
       {R"({"privacy_policy_url": "gymtap.example.org"})", "privacy_policy_url: expected a web address"},
+      {R"({"privacy_policy_url": "file:///etc/passwd"})", "privacy_policy_url: expected a web address"},
       {R"({"services": {"achievements": [{"name": "a", "title": "A"}]}})",
        "services.achievements[0].platform_id: missing"},
       {R"({"services": {"leaderboards": [{"name": "a", "title": "A", "platform_id": "1"},

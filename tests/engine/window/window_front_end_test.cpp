@@ -183,6 +183,156 @@ TEST_F(WindowFrontEndTest, BackKeyReachesTheGame) {
   EXPECT_TRUE(back_seen);
 }
 
+void push_key(SDL_Window* window, Uint32 type, SDL_Scancode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.windowID = SDL_GetWindowID(window);
+  e.key.keysym.scancode = key;
+  SDL_PushEvent(&e);
+}
+
+void push_pad(Uint32 type, Uint8 button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.button = button;
+  SDL_PushEvent(&e);
+}
+
+// The keyboard alone: Tab shows the focus, an arrow moves it, Enter presses
+// the focused button (and only that one), Space is a touch on no control.
+TEST_F(WindowFrontEndTest, KeysMoveTheFocusPressItAndHoldTheTouch) {
+  int left_clicks = 0, right_clicks = 0;
+  image("Left", "", {-100, 300}, {160, 80}, {1, 0, 0, 1}).add_button().add_handler({"left", [&] { ++left_clicks; }});
+  image("Right", "", {100, 300}, {160, 80}, {0, 0, 1, 1}).add_button().add_handler({"right", [&] { ++right_clicks; }});
+  WindowFrontEnd window(log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  SDL_Window* w = window.window();
+  int held_frames = 0;
+  host_.on_step = [&](int step) {
+    switch (step) {
+      case 1: push_key(w, SDL_KEYDOWN, SDL_SCANCODE_TAB), push_key(w, SDL_KEYUP, SDL_SCANCODE_TAB); break;
+      case 3: push_key(w, SDL_KEYDOWN, SDL_SCANCODE_RIGHT), push_key(w, SDL_KEYUP, SDL_SCANCODE_RIGHT); break;
+      case 5: push_key(w, SDL_KEYDOWN, SDL_SCANCODE_RETURN); break;
+      case 7: push_key(w, SDL_KEYUP, SDL_SCANCODE_RETURN); break;
+      case 10: push_key(w, SDL_KEYDOWN, SDL_SCANCODE_SPACE); break;
+      case 20: push_key(w, SDL_KEYUP, SDL_SCANCODE_SPACE); break;
+      default: break;
+    }
+    if (engine_.input().touch_held()) ++held_frames;
+    if (step > 30) host_.quit = true;
+  };
+  EXPECT_EQ(window.run(host_), 0);
+  EXPECT_EQ(left_clicks, 0);
+  EXPECT_EQ(right_clicks, 1);
+  EXPECT_GE(held_frames, 8) << "Space held is a touch held";
+  EXPECT_EQ(engine_.input().selected(), nullptr) << "Space lands on no control";
+}
+
+// A gamepad: with nothing focused A is the touch; the D-pad focuses, A then
+// presses; B is the back key.
+TEST_F(WindowFrontEndTest, GamepadButtonsPlayLikeKeys) {
+  int clicks = 0;
+  image("Only", "", {0, 0}, {200, 100}, {1, 0, 0, 1}).add_button().add_handler({"only", [&] { ++clicks; }});
+  WindowFrontEnd window(log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  bool held = false, back = false;
+  host_.on_step = [&](int step) {
+    switch (step) {
+      case 1: push_pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A); break;
+      case 4: push_pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A); break;
+      case 6: push_pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN); break;
+      case 8: push_pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A); break;
+      case 9: push_pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A); break;
+      case 12: push_pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B); break;
+      case 13: push_pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B); break;
+      default: break;
+    }
+    held = held || (step < 6 && engine_.input().touch_held());
+    back = back || engine_.input().back_released();
+    if (step > 20) host_.quit = true;
+  };
+  EXPECT_EQ(window.run(host_), 0);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(clicks, 1) << "A with nothing focused is no click; focused, it is one";
+  EXPECT_TRUE(back);
+}
+
+// A pad plugged in while the game runs (SDL's virtual joystick) is opened, its
+// A holds the touch, and pulling it out lets the touch go. Each stage waits
+// for the last to be seen, however the loop bunches its steps.
+TEST_F(WindowFrontEndTest, AGamepadPluggedInWhilePlayingIsUsedAndLetGoWhenPulled) {
+  // The hidden test window never has the keyboard focus SDL waits for before it reports pads.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  WindowFrontEnd window(log_, window_options());
+  ASSERT_EQ(window.open(), 0);
+  enum class Stage { before, plugged, pressed, pulled, done } stage = Stage::before;
+  int pad = -1, held_frames = 0, frames_since_pulled = 0;
+  SDL_Joystick* stick = nullptr;
+  bool held_after_unplug = false;
+  host_.limit = 1200;
+  host_.on_step = [&](int step) {
+    switch (stage) {
+      case Stage::before:
+        if (step < 3) break;
+        pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+        stick = pad >= 0 ? SDL_JoystickOpen(pad) : nullptr;
+        stage = stick != nullptr ? Stage::plugged : Stage::done;
+        break;
+      case Stage::plugged:
+        // Once the window has opened it as a game controller, press A.
+        if (SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(stick)) != nullptr) {
+          SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+          stage = Stage::pressed;
+        }
+        break;
+      case Stage::pressed:
+        if (engine_.input().touch_held() && ++held_frames == 5) {
+          // Pulled out with A still down.
+          SDL_JoystickClose(std::exchange(stick, nullptr));
+          SDL_JoystickDetachVirtual(pad);
+          stage = Stage::pulled;
+        }
+        break;
+      case Stage::pulled:
+        if (++frames_since_pulled > 10) held_after_unplug = held_after_unplug || engine_.input().touch_held();
+        if (frames_since_pulled > 20) stage = Stage::done;
+        break;
+      case Stage::done: host_.quit = true; break;
+    }
+  };
+  EXPECT_EQ(window.run(host_), 0);
+  ASSERT_GE(pad, 0) << SDL_GetError();
+  EXPECT_EQ(held_frames, 5) << "A on the plugged-in pad held the touch";
+  EXPECT_EQ(stage, Stage::done);
+  EXPECT_FALSE(held_after_unplug) << "the touch of a pad pulled out is let go";
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+}
+
+// A window closed at 800 x 1000 opens at 800 x 1000 next time.
+TEST_F(WindowFrontEndTest, TheWindowOpensAtTheSizeItWasClosedAt) {
+  WindowOptions o = window_options();
+  o.geometry_file = dir_ / "window.txt";
+  {
+    WindowFrontEnd window(log_, o);
+    ASSERT_EQ(window.open(), 0);
+    SDL_SetWindowSize(window.window(), 800, 1000);
+    host_.limit = 3;
+    EXPECT_EQ(window.run(host_), 0);
+  }
+  const auto kept = read_window_geometry(o.geometry_file);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->width, 800);
+  EXPECT_EQ(kept->height, 1000);
+  EXPECT_FALSE(kept->full_screen);
+  WindowFrontEnd again(log_, o);
+  ASSERT_EQ(again.open(), 0);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(again.window(), &w, &h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 1000);
+}
+
 // Under a real X server (CTest runs this one under Xvfb): F11 goes to full
 // screen and back, and each time the canvas fills the window's letterbox.
 TEST_F(WindowFrontEndTest, F11TogglesFullScreenAndTheCanvasFillsTheWindow) {

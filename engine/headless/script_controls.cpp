@@ -1,0 +1,23 @@
+#include "engine/headless/script_controls.h"
+
+#include "engine/core/key_controls.h"
+
+namespace engine {
+
+std::optional<std::string> check_control_command(const ScriptCommand& c) {
+  const bool key = c.name == "key";
+  const std::string usage = key ? "usage: key Space|Enter|Escape|Tab|ShiftTab|Up|Down|Left|Right [down|up]"
+                                : "usage: button A|B|DPadUp|DPadDown|DPadLeft|DPadRight [down|up]";
+  if (c.args.empty() || c.args.size() > 2) return usage;
+  if (c.args.size() == 2 && c.args[1] != "down" && c.args[1] != "up") return usage;
+  const auto control = key ? key_named(c.args[0]) : gamepad_button_named(c.args[0]);
+  if (!control) return (key ? "key: no key named " : "button: no gamepad button named ") + c.args[0] + "; " + usage;
+  return std::nullopt;
+}
+
+std::optional<std::string> check_focus_command(const ScriptCommand& c) {
+  if (c.args.size() != 1) return "usage: expect-focus PATH (or \"\" for no focus)";
+  return std::nullopt;
+}
+
+}  // namespace engine
