@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -22,7 +23,21 @@ constexpr Forbidden kForbidden[] = {
     {"game/", "engine/render/", "the game never includes the drawing"},
     {"game/", "engine/audio/", "the game never includes the audio outputs"},
     {"game/", "engine/headless/", "the game never includes the script runner"},
+    {"game/", "engine/web/", "the game never includes the browser front end"},
 };
+
+// The engine's floors, from the bottom up: a folder of engine/ may include the
+// folders of the floors below its own, never a neighbour on its own floor.
+constexpr const char* kEngineFloors[] = {
+    "core",
+    "config data prefs",
+    "runtime audio ads services",
+    "render",  // render/overlays/ draws what the simulated adverts and services show
+    "window headless",
+    "web",  // the browser front end builds on the window's
+};
+// Rows whose folder is still on its way to the tree: not stale while absent.
+constexpr const char* kLandingFolders[] = {"engine/web"};
 
 // The game's one-way stack: each folder of game/ and the game folders it may
 // include besides its own. Files directly in game/ sit on top of everything.
@@ -38,7 +53,6 @@ constexpr GameLayer kGameStack[] = {
     {"shop", "state audio stations gym"},
     {"home", "state audio stations gym"},
     {"ads", "state audio stations gym"},
-    {"services", "state audio stations gym"},
 };
 
 constexpr const char* kSourceFolders[] = {"engine", "game"};
@@ -46,11 +60,46 @@ constexpr const char* kSourceExtensions[] = {".h", ".hpp", ".cpp", ".cc"};
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// "game/stations/station.h" -> "stations"; "" for a file directly in game/.
-std::string game_folder(const std::string& path) {
-  const std::string rest = path.substr(std::string_view("game/").size());
+std::vector<std::string> words_of(const char* text) {
+  std::istringstream words(text);
+  std::vector<std::string> found;
+  for (std::string word; words >> word;) found.push_back(word);
+  return found;
+}
+
+// ("game/", "game/stations/station.h") -> "stations"; "" for a file directly in the tree.
+std::string folder_in(std::string_view tree, const std::string& path) {
+  const std::string rest = path.substr(tree.size());
   const auto slash = rest.find('/');
   return slash == std::string::npos ? "" : rest.substr(0, slash);
+}
+
+std::string game_folder(const std::string& path) { return folder_in("game/", path); }
+
+// The floor of a folder of engine/, counted from the bottom; none for a folder without a row.
+std::optional<std::size_t> engine_floor(const std::string& folder) {
+  for (std::size_t floor = 0; floor < std::size(kEngineFloors); ++floor) {
+    const auto folders = words_of(kEngineFloors[floor]);
+    if (std::find(folders.begin(), folders.end(), folder) != folders.end()) return floor;
+  }
+  return std::nullopt;
+}
+
+// The rule an include from one folder of engine/ to another breaks; "" when none.
+std::string broken_engine_rule(const std::string& file, const std::string& target) {
+  const std::string from = folder_in("engine/", file);
+  const std::string to = folder_in("engine/", target);
+  if (from == to) return "";
+  if (from.empty()) return "the files directly in engine/ have no floor: put them in a folder of the table";
+  const auto from_floor = engine_floor(from);
+  if (!from_floor) return "engine/" + from + "/ has no place in the engine's floors (add it to the table)";
+  if (to.empty()) return "the files directly in engine/ have no floor: put them in a folder of the table";
+  const auto to_floor = engine_floor(to);
+  if (!to_floor) return "engine/" + to + "/ has no place in the engine's floors (add it to the table)";
+  if (*to_floor == *from_floor)
+    return "engine/" + from + "/ and engine/" + to + "/ are side by side on one floor: neither includes the other";
+  if (*to_floor > *from_floor) return "engine/" + from + "/ sits below engine/" + to + "/: it never includes it";
+  return "";
 }
 
 const GameLayer* layer_of(const std::string& folder) {
@@ -59,12 +108,7 @@ const GameLayer* layer_of(const std::string& folder) {
   return nullptr;
 }
 
-std::vector<std::string> allowed(const GameLayer& layer) {
-  std::istringstream words(layer.may_include);
-  std::vector<std::string> folders;
-  for (std::string word; words >> word;) folders.push_back(word);
-  return folders;
-}
+std::vector<std::string> allowed(const GameLayer& layer) { return words_of(layer.may_include); }
 
 std::string describe_allowed(const GameLayer& layer) {
   const auto folders = allowed(layer);
@@ -79,6 +123,7 @@ std::string describe_allowed(const GameLayer& layer) {
 std::string broken_rule(const std::string& file, const std::string& target) {
   for (const Forbidden& f : kForbidden)
     if (starts_with(file, f.from) && starts_with(target, f.never)) return f.rule;
+  if (starts_with(file, "engine/") && starts_with(target, "engine/")) return broken_engine_rule(file, target);
   if (!starts_with(file, "game/") || !starts_with(target, "game/")) return "";
   const std::string from = game_folder(file);
   const std::string to = game_folder(target);
@@ -137,6 +182,38 @@ std::vector<IncludeViolation> check_includes(const std::string& file, const std:
     if (std::string rule = broken_rule(file, target); !rule.empty()) found.push_back({file, number, written, rule});
   }
   return found;
+}
+
+std::vector<std::string> placed_folders() {
+  std::vector<std::string> folders;
+  for (const char* floor : kEngineFloors)
+    for (const std::string& folder : words_of(floor)) folders.push_back("engine/" + folder);
+  for (const GameLayer& layer : kGameStack) folders.push_back(std::string("game/") + layer.folder);
+  return folders;
+}
+
+std::vector<std::string> check_tables(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> faults;
+  const auto placed = placed_folders();
+  for (const std::string& folder : placed) {
+    const bool landing = std::find(std::begin(kLandingFolders), std::end(kLandingFolders), folder) !=
+                         std::end(kLandingFolders);
+    if (!landing && !fs::is_directory(root / folder))
+      faults.push_back(folder + "/: a row of the include rules names a folder that does not exist");
+  }
+  for (const char* tree : kSourceFolders) {
+    std::error_code ec;
+    std::vector<std::string> unplaced;
+    for (const auto& entry : fs::directory_iterator(root / tree, ec)) {
+      const std::string folder = std::string(tree) + "/" + entry.path().filename().string();
+      if (entry.is_directory() && std::find(placed.begin(), placed.end(), folder) == placed.end())
+        unplaced.push_back(folder + "/: a folder no row of the include rules places (add it to the table)");
+    }
+    std::sort(unplaced.begin(), unplaced.end());
+    faults.insert(faults.end(), unplaced.begin(), unplaced.end());
+  }
+  return faults;
 }
 
 std::vector<IncludeViolation> check_tree(const std::filesystem::path& root) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +26,30 @@ TEST(IncludeRules, EachIncludeIsJudgedByTheLayerOfItsFile) {
       {"game/audio/sound.cpp", "#include \"engine/audio/mixer.h\"", "the game never includes the audio outputs"},
       {"game/state/keys.cpp", "#include \"engine/headless/script.h\"", "the game never includes the script runner"},
       {"game/stations/station.cpp", "#include \"engine/prefs/preference_store.h\"", ""},
+      {"game/home/home.cpp", "#include \"engine/web/browser_front_end.h\"", "the game never includes the browser front end"},
+      // The engine's floors: only down, never sideways.
+      {"engine/prefs/pref_rows.cpp", "#include \"engine/core/log.h\"", ""},
+      {"engine/runtime/session.cpp", "#include \"engine/prefs/preference_store.h\"", ""},
+      {"engine/render/overlays/banner_overlay_view.h", "#include \"engine/ads/ad_overlays.h\"", ""},
+      {"engine/render/overlays/overlay_stack.h", "#include \"overlay_layer.h\"", ""},
+      {"engine/headless/script_runner.cpp", "#include \"engine/runtime/session.h\"", ""},
+      {"engine/web/browser_front_end.h", "#include \"engine/window/window_front_end.h\"", ""},
+      {"engine/prefs/pref_rows.cpp", "#include \"engine/render/renderer.h\"",
+       "engine/prefs/ sits below engine/render/: it never includes it"},
+      {"engine/core/scene_object.h", "#include <engine/data/json_reader.h>",
+       "engine/core/ sits below engine/data/: it never includes it"},
+      {"engine/window/frame_stepper.cpp", "#include \"engine/web/browser_front_end.h\"",
+       "engine/window/ sits below engine/web/: it never includes it"},
+      {"engine/config/settings.cpp", "#include \"engine/prefs/pref_key.h\"",
+       "engine/config/ and engine/prefs/ are side by side on one floor: neither includes the other"},
+      {"engine/window/frame_stepper.cpp", "#include \"engine/headless/script.h\"",
+       "engine/window/ and engine/headless/ are side by side on one floor: neither includes the other"},
+      {"engine/sound/mixer.cpp", "#include \"engine/core/log.h\"",
+       "engine/sound/ has no place in the engine's floors (add it to the table)"},
+      {"engine/core/log.cpp", "#include \"engine/sound/mixer.h\"",
+       "engine/sound/ has no place in the engine's floors (add it to the table)"},
+      {"engine/engine.cpp", "#include \"engine/core/log.h\"",
+       "the files directly in engine/ have no floor: put them in a folder of the table"},
       // The one-way stack.
       {"game/stations/station.cpp", "#include \"game/state/pref_keys.h\"", ""},
       {"game/stations/station.cpp", "#include \"game/audio/sound_manager.h\"", ""},
@@ -80,6 +106,30 @@ TEST(IncludeRules, TheTreeCheckNamesEveryOffendingFileAndLine) {
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].file + ":" + std::to_string(found[0].line), "engine/core/bad.cpp:3");
   EXPECT_EQ(found[1].file + ":" + std::to_string(found[1].line), "game/state/keys.h:2");
+}
+
+TEST(IncludeRules, RowsAndFoldersThatNoLongerMatchTheTreeAreReported) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("gymtap-layout-tables-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  for (const std::string& folder : layout::placed_folders()) fs::create_directories(root / folder);
+  EXPECT_TRUE(layout::check_tables(root).empty());
+
+  fs::remove_all(root / "engine/render");
+  fs::remove_all(root / "game/gym");
+  fs::remove_all(root / "engine/web");  // still landing: no fault while absent
+  fs::create_directories(root / "game/services");
+  fs::create_directories(root / "engine/sound");
+  std::ofstream(root / "game/notes.txt") << "a file, not a folder\n";
+  const auto faults = layout::check_tables(root);
+  fs::remove_all(root);
+  const std::vector<std::string> expected = {
+      "engine/render/: a row of the include rules names a folder that does not exist",
+      "game/gym/: a row of the include rules names a folder that does not exist",
+      "engine/sound/: a folder no row of the include rules places (add it to the table)",
+      "game/services/: a folder no row of the include rules places (add it to the table)",
+  };
+  EXPECT_EQ(faults, expected);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ using namespace ads_test;
 using engine::AdNetworkMode;
 
 struct ModeCase {
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << engine::to_string(c.mode); }
   AdNetworkMode mode;
   std::vector<std::string> rewarded_video;
   std::vector<std::string> banner;

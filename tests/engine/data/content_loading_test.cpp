@@ -95,6 +95,7 @@ TEST_F(ContentFolder, RuntimeCopyOfATemplateResolvesItsOwnPaths) {
 }
 
 struct BadContent {
+  friend void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
   const char* name;
   const char* file;
   const char* text;

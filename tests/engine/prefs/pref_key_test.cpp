@@ -45,6 +45,7 @@ TEST(PrefKey, MissingKeysReadAsZeroAndEmptyThroughAHandle) {
 
 // A handle and its text are two ways to one slot, whichever wrote it.
 struct SameSlotCase {
+  friend void PrintTo(const SameSlotCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<void(PreferenceStore&)> write;
   std::function<void(const PreferenceStore&)> check;
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every way a slot leaves the store: a handle must not reach the old slot,
 // and must find the new one.
 struct SlotLifeCase {
+  friend void PrintTo(const SlotLifeCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<void(PreferenceStore&)> remove;
 };

@@ -64,6 +64,7 @@ TEST(PreferenceStore, KeysAreCaseSensitiveAndMayHoldAnyBytes) {
 
 // Writing what a key already holds must not reach the disk; a real change must.
 struct WriteCase {
+  friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<void(PreferenceStore&)> before;
   std::function<void(PreferenceStore&)> write;

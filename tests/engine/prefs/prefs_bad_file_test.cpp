@@ -51,6 +51,7 @@ void write_foreign_table(const fs::path& file, const std::string& sql) {
 const char* kLooseTable = "CREATE TABLE prefs(key PRIMARY KEY, kind, value);";
 
 struct BadFile {
+  friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<void(const fs::path& dir, const fs::path& file)> make;
   const char* reason;  // what the log line must say happened

@@ -8,6 +8,7 @@ namespace engine::test_support {
 namespace {
 
 struct ButtonCase {
+  friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   int width, height;  // output pixels
   Vec3 parent_scale;

@@ -40,6 +40,7 @@ TEST_F(DrawTest, ImageWithoutPictureIsAPanelInItsTint) {
 }
 
 struct FillCase {
+  friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   FillMethod method;
   float fill;
@@ -118,6 +119,7 @@ TEST_F(DrawTest, HiddenObjectsAndDisabledImagesAreNotDrawn) {
 }
 
 struct PlacementCase {
+  friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   Vec3 parent_position, parent_scale;
   float parent_rotation;
@@ -216,6 +218,7 @@ TEST_F(DrawTest, MissingOrBrokenPictureDrawsAPlaceholderAndLogsOnce) {
 }
 
 struct SharpnessCase {
+  friend void PrintTo(const SharpnessCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
   int width, height;
 };
 class SharpnessTest : public RenderTest, public testing::WithParamInterface<SharpnessCase> {};

@@ -8,6 +8,7 @@ namespace engine::test_support {
 namespace {
 
 struct OutputCase {
+  friend void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   int width, height;
   float left, top, scale;

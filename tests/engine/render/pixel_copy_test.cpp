@@ -45,6 +45,7 @@ Picture blocks() {
 Picture dot() { return {1, 1, {0xffffd700}}; }
 
 struct Case {
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
   const char* name;
   Picture picture;
   SDL_FRect dest;

@@ -102,6 +102,7 @@ TEST_F(RetainedCanvasTest, AFrameWithNothingChangedIsNeitherDrawnNorPresented) {
 }
 
 struct Change {
+  friend void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::function<void(RetainedCanvasTest&)> apply;
   bool overlays = false;

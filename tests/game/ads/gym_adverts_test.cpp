@@ -15,6 +15,11 @@
 #include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
 
+namespace engine {
+// A case prints as its mode, not as its bytes (found by argument lookup).
+static void PrintTo(AdNetworkMode mode, std::ostream* os) { *os << to_string(mode); }
+}  // namespace engine
+
 namespace {
 
 namespace fs = std::filesystem;

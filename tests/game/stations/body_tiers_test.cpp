@@ -157,6 +157,7 @@ std::vector<std::vector<Look>> looks_of(BodyTierTest& f) {
 // A level step on all four stations; tier 0 means the scene's own pictures,
 // sizes and places, as the fixture's first (level 1) start showed them.
 struct Step {
+  friend void PrintTo(const Step& c, std::ostream* os) { *os << c.name; }
   const char* name;
   int from, to;
   int tier;

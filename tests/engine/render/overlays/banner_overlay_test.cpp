@@ -34,6 +34,7 @@ class BannerOverlayTest : public OverlayTest {
 };
 
 struct OutputCase {
+  friend void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   int width, height;
 };
