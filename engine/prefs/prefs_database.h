@@ -11,6 +11,7 @@
 #include "engine/prefs/pref_rows.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs_backups.h"
+#include "engine/prefs/prefs_file_aside.h"
 #include "engine/prefs/sqlite_statement.h"
 
 namespace engine {
@@ -64,8 +65,12 @@ class PrefsDatabase final {
   }
   // Writes pending changes now. True when nothing is left pending.
   bool flush(PreferenceStore& store);
-  // A new backup, when anything was committed since the last one. True when one was made.
-  bool back_up();
+  // A new backup, when anything was committed since the last one and the
+  // save passes the full integrity check. A save found damaged is not backed
+  // up; given the store (which holds the whole game), it is set aside and the
+  // game written from memory into a new one, which is backed up. True when a
+  // backup was made.
+  bool back_up(PreferenceStore* memory = nullptr);
   // Replaces the whole save with `rows` in one transaction, after backing up
   // what it replaces; an error text, and nothing changed, otherwise.
   std::optional<std::string> replace_all(const PrefRows& rows);
@@ -100,12 +105,19 @@ class PrefsDatabase final {
   std::optional<OpenError> read_stamp();
   OpenError sqlite_error(int rc) const;
   std::optional<OpenError> create_fresh_file();
+  std::optional<OpenError> build_fresh_file();
+  // Renames prefs.db.new over the save, after setting the old one aside when asked.
+  std::optional<OpenError> install_new_file(bool set_aside_current, MovedAside& moved);
+  std::optional<OpenError> repair_companion_modes();
+  void wait_to_finish_recovery(const std::string& line);
   void set_aside_stray_wal(const std::string& reason);
   void close();
-  // The file is unreadable: moves it aside and puts the newest good backup
-  // (or an empty save) in its place; logs the one line.
+  // The file is unreadable or missing: puts the newest backup that holds a
+  // game (or, with none, an empty save) in its place, the damaged file set
+  // aside; logs the one line. A machine fault on the way changes nothing and
+  // is retried with every reopen.
   void recover(const std::string& reason);
-  bool restore_backup(const std::filesystem::path& backup);
+  std::optional<OpenError> restore_backup(const std::filesystem::path& backup, bool set_aside_current, MovedAside& moved);
   // The file cannot be written: reads it without writing, to retry later.
   void read_without_writing(const OpenError& error);
   bool reopen(std::optional<double> now);

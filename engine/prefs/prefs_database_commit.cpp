@@ -4,6 +4,7 @@
 
 #include "engine/prefs/prefs_database.h"
 #include "engine/prefs/prefs_file_aside.h"
+#include "engine/prefs/prefs_integrity.h"
 #include "engine/prefs/prefs_row_codec.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ void PrefsDatabase::frame_boundary(PreferenceStore& store, double now_seconds) {
   if (!commit(store)) return;
   last_commit_time_ = now_seconds;
   if (now_seconds - *last_backup_time_ >= backup_interval_) {
-    back_up();
+    back_up(&store);
     last_backup_time_ = now_seconds;
   }
 }
@@ -36,8 +37,21 @@ bool PrefsDatabase::flush(PreferenceStore& store) {
   return !store.has_unsaved_changes();
 }
 
-bool PrefsDatabase::back_up() {
+bool PrefsDatabase::back_up(PreferenceStore* memory) {
   if (!db_ || commits_ == commits_backed_up_) return false;
+  // A backup is only ever made of a sound save: a damaged one would push a good copy out.
+  int rc = SQLITE_OK;
+  if (std::string problem = integrity_problem(db_.get(), true, rc); !problem.empty()) {
+    if (rc != SQLITE_OK && !is_malformed(rc)) {
+      log_.warn("cannot back up " + file_.string() + " (" + problem + ")");
+      return false;
+    }
+    log_.warn("did not back up " + file_.string() + ": the full check found it " + problem);
+    if (memory == nullptr) return false;
+    // Memory holds the whole game: it goes into a new file, and that is backed up.
+    rewrite_from_memory(*memory, problem);
+    if (!db_ || commits_ == commits_backed_up_) return false;
+  }
   if (const std::string error = backups_.make(db_.get()); !error.empty()) {
     log_.warn("cannot back up " + file_.string() + " (" + error + ")");
     return false;
@@ -131,10 +145,9 @@ void PrefsDatabase::rewrite_from_memory(PreferenceStore& store, const std::strin
   sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   close();
   const std::string what = "preferences file " + file_.string() + " went bad while saving (" + reason + ")";
-  MovedAside moved = move_file_aside(file_);
-  std::optional<OpenError> error;
-  if (!moved.ok) error = OpenError{false, "cannot move it aside: " + moved.error, ""};
-  if (!error) error = create_fresh_file();
+  MovedAside moved;
+  std::optional<OpenError> error = build_fresh_file();
+  if (!error) error = install_new_file(true, moved);
   if (!error) error = open_file();
   staged_.reset();
   int rc = SQLITE_OK;
