@@ -27,19 +27,20 @@ int run(int argc, char** argv) {
 
   engine::Log log;
   const auto data_dir = options->data_dir.value_or(engine::default_data_folder());
+  // Reads only: it runs beside a game and makes nothing in the data folder.
+  if (options->export_file) return app::run_export(data_dir, *options->export_file);
   std::error_code ec;
   std::filesystem::create_directories(data_dir, ec);
   // A folder that cannot be made is no reason not to play: the store says
   // so, runs from memory, and saves once the folder can be written.
   if (!ec) log.open_file(data_dir / "gymtap.log");
-  if (options->headless || options->export_file || options->import_file) log.set_stderr_level(engine::LogLevel::warning);
+  if (options->headless || options->import_file) log.set_stderr_level(engine::LogLevel::warning);
   std::string lock_error;
   const std::optional<engine::InstanceLock> lock = engine::InstanceLock::acquire(data_dir, lock_error);
   if (!lock) {
     std::cerr << "gymtap: " << lock_error << "\n";
     return 3;
   }
-  if (options->export_file) return app::run_export(data_dir, *options->export_file, log);
   if (options->import_file) return app::run_import(data_dir, *options->import_file, log);
 
   const auto assets = options->assets_dir ? std::optional(*options->assets_dir) : engine::find_assets_folder(argv[0]);

@@ -1,6 +1,10 @@
 // How a session saves: by the wall clock, with a backup at a clean quit, and
 // telling the player on screen when it cannot.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -119,11 +123,70 @@ TEST(InstanceLockTest, OneHolderPerDataFolder) {
     EXPECT_EQ(second_error, "another gymtap is already running on the data folder " + dir.string());
   }
   EXPECT_TRUE(engine::InstanceLock::acquire(dir, error)) << "free again once the first lets go";
-  // A folder the lock cannot be made in holds nothing to fight over.
-  auto nowhere = engine::InstanceLock::acquire(dir / "missing", error);
-  ASSERT_TRUE(nowhere);
-  EXPECT_FALSE(nowhere->held());
   fs::remove_all(dir);
+}
+
+// Whatever the folder holds, a second game is kept out or the first is
+// refused with a clear line: the lock never quietly turns off.
+TEST(InstanceLockTest, HoldsOrRefusesWhateverTheFolderHolds) {
+  std::string pattern = (fs::temp_directory_path() / "gymtap-lock-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  struct Case {
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;  // the data folder, made in the given scratch folder
+    const char* refusal;                            // nullptr: held, and a second game is kept out
+  };
+  const std::vector<Case> cases = {
+      {"a folder that cannot be made yet", [](const fs::path& at) { return at / "missing" / "deeper"; }, nullptr},
+      {"a lock that links to a file elsewhere",
+       [](const fs::path& at) {
+         fs::create_directories(at / "data");
+         std::ofstream(at / "elsewhere") << "";
+         fs::create_symlink(at / "elsewhere", at / "data" / "gymtap.lock");
+         return at / "data";
+       },
+       "is a symbolic link"},
+      {"a lock that links nowhere",
+       [](const fs::path& at) {
+         fs::create_directories(at / "data");
+         fs::create_symlink(at / "gone", at / "data" / "gymtap.lock");
+         return at / "data";
+       },
+       "is a symbolic link"},
+      {"a lock that is a FIFO",
+       [](const fs::path& at) {
+         fs::create_directories(at / "data");
+         mkfifo((at / "data" / "gymtap.lock").c_str(), 0644);
+         return at / "data";
+       },
+       "is not a regular file"},
+      {"a lock that is a folder",
+       [](const fs::path& at) {
+         fs::create_directories(at / "data" / "gymtap.lock");
+         return at / "data";
+       },
+       "cannot open the lock file"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = c.make(root / std::to_string(n++));
+    std::string error;
+    auto first = engine::InstanceLock::acquire(dir, error);
+    if (c.refusal != nullptr) {
+      EXPECT_FALSE(first);
+      EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+      EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_TRUE(first) << error;
+    EXPECT_TRUE(first->held());
+    std::string second_error;
+    EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
+    EXPECT_NE(second_error.find("another gymtap is already running"), std::string::npos) << second_error;
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace
