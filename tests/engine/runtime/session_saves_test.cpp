@@ -13,6 +13,7 @@
 
 #include "engine/runtime/instance_lock.h"
 #include "engine/runtime/session.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/engine/core/test_content.h"
 
 namespace {
@@ -186,6 +187,45 @@ TEST(InstanceLockTest, HoldsOrRefusesWhateverTheFolderHolds) {
     EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
     EXPECT_NE(second_error.find("another gymtap is already running"), std::string::npos) << second_error;
   }
+  fs::remove_all(root);
+}
+
+// A folder the game may only read still admits one game at a time (the
+// lock goes to a private folder of the user's), with or without a runtime folder.
+TEST(InstanceLockTest, AReadOnlyFolderStillAdmitsOneGame) {
+  int status = 0;
+  switch (test_support::rerun_as_ordinary_user(status)) {
+    case test_support::UserRun::unavailable: GTEST_SKIP() << "setpriv is not available: cannot run as an ordinary user";
+    case test_support::UserRun::done: EXPECT_EQ(status, 0) << "the test failed as user 65534 (its output is above)"; return;
+    case test_support::UserRun::here: break;
+  }
+  ASSERT_NE(geteuid(), 0u);
+  std::string pattern = (fs::temp_directory_path() / "gymtap-lock-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  const fs::path dir = root / "data";
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.db") << "";
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  for (bool with_runtime_folder : {true, false}) {
+    SCOPED_TRACE(with_runtime_folder ? "with XDG_RUNTIME_DIR" : "without XDG_RUNTIME_DIR");
+    if (with_runtime_folder) {
+      fs::create_directories(root / "run");
+      fs::permissions(root / "run", fs::perms::owner_all);
+      setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
+    std::string error;
+    auto first = engine::InstanceLock::acquire(dir, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_TRUE(first->held());
+    EXPECT_FALSE(fs::exists(dir / "gymtap.lock"));
+    std::string second_error;
+    EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
+    EXPECT_EQ(second_error, "another gymtap is already running on the data folder " + dir.string());
+  }
+  fs::permissions(dir, fs::perms::owner_all);
   fs::remove_all(root);
 }
 
