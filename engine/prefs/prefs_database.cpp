@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/prefs/prefs_file_aside.h"
+#include "engine/prefs/prefs_integrity.h"
 #include "engine/prefs/prefs_read_only.h"
 #include "engine/prefs/prefs_wal_check.h"
 
@@ -146,10 +147,10 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
   // Everything is checked before anything is written, so a bad file is moved
   // aside exactly as it was found.
   {
-    SqliteStatement check;
-    if ((rc = check.prepare(db, "PRAGMA quick_check")) != SQLITE_OK) return sqlite_error(rc);
-    if ((rc = check.step()) != SQLITE_ROW) return sqlite_error(rc);
-    if (check.column_text(0) != "ok") return OpenError{true, "damaged: " + one_line(check.column_text(0)), ""};
+    std::error_code ec;
+    const auto size = fs::file_size(file_, ec);
+    if (std::string problem = integrity_problem(db, !ec && wants_full_check(size), rc); !problem.empty())
+      return rc == SQLITE_OK ? OpenError{true, problem, ""} : sqlite_error(rc);
   }
   bool has_table = false;
   {

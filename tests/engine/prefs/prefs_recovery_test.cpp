@@ -201,4 +201,52 @@ TEST_F(PrefsRecoveryTest, ARecoveryOnAFullDiskChangesNothingUntilThereIsRoom) {
   EXPECT_EQ(moved_aside_files().size(), 1u);
 }
 
+// A changed key byte in the primary-key index passes SQLite's quick check;
+// left there, the next write of that key makes a second row and a deleted
+// key comes back. The full check at open finds it.
+TEST_F(PrefsRecoveryTest, IndexDamageTheQuickCheckMissesIsFoundAtOpenAndRestored) {
+  {
+    PrefsDatabase db(dir_, log_);
+    PreferenceStore store;
+    db.load_into(store);
+    store.set_int("Money", 300);
+    store.set_int("Zebra", 1);
+    ASSERT_TRUE(db.flush(store));
+    db.back_up(&store);
+  }
+  int64_t index_page = 0, page_size = 0;
+  {
+    RawDb raw(file());
+    index_page = raw.integer("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+    page_size = raw.integer("PRAGMA page_size");
+  }
+  std::string bytes = read_bytes(file());
+  const std::size_t page_start = static_cast<std::size_t>((index_page - 1) * page_size);
+  const std::size_t at = bytes.find("Zebra", page_start);
+  ASSERT_LT(at, page_start + static_cast<std::size_t>(page_size)) << "the key is on its index page";
+  bytes[at] = 'A';
+  write_bytes(file(), bytes);
+  {
+    RawDb raw(file());
+    ASSERT_EQ(raw.integer("SELECT count(*) FROM pragma_quick_check WHERE quick_check = 'ok'"), 1) << "the quick check misses it";
+    ASSERT_EQ(raw.integer("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'"), 0);
+  }
+  {
+    PrefsDatabase db(dir_, log_);
+    PreferenceStore store;
+    db.load_into(store);
+    ASSERT_EQ(log_.lines().size(), 1u) << log_text();
+    EXPECT_NE(log_.lines()[0].find("damaged"), std::string::npos) << log_.lines()[0];
+    EXPECT_NE(log_.lines()[0].find("restored the backup"), std::string::npos) << log_.lines()[0];
+    EXPECT_EQ(store.get_int("Money"), 300);
+    store.set_int("Zebra", 2);
+    store.delete_key("Money");
+    ASSERT_TRUE(db.flush(store));
+  }
+  RawDb raw(file());
+  EXPECT_EQ(raw.integer("SELECT count(*) FROM prefs WHERE key = 'Zebra'"), 1);
+  EXPECT_EQ(raw.integer("SELECT count(*) FROM prefs WHERE key = 'Money'"), 0);
+  EXPECT_EQ(raw.integer("SELECT value FROM prefs WHERE key = 'Zebra'"), 2);
+}
+
 }  // namespace
