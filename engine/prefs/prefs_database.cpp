@@ -146,11 +146,23 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
   int rc;
   // Everything is checked before anything is written, so a bad file is moved
   // aside exactly as it was found.
+  rebuildable_rows_.reset();
+  std::string index_damage;
   {
     std::error_code ec;
     const auto size = fs::file_size(file_, ec);
-    if (std::string problem = integrity_problem(db, !ec && wants_full_check(size), rc); !problem.empty())
-      return rc == SQLITE_OK ? OpenError{true, problem, ""} : sqlite_error(rc);
+    const bool full = !ec && wants_full_check(size);
+    std::string problem = integrity_problem(db, full, rc);
+    if (!problem.empty() && rc != SQLITE_OK) return sqlite_error(rc);
+    if (!problem.empty() && full) {
+      // What only the full check sees (the indexes disagree with the table)
+      // leaves every row readable: those are newer than any backup.
+      if (std::string quick = integrity_problem(db, false, rc); !quick.empty())
+        return rc == SQLITE_OK ? OpenError{true, problem, ""} : sqlite_error(rc);
+      index_damage = problem;
+    } else if (!problem.empty()) {
+      return OpenError{true, problem, ""};
+    }
   }
   bool has_table = false;
   {
@@ -168,10 +180,17 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
     if (read.rc != SQLITE_DONE) return sqlite_error(read.rc);
     if (!read.skipped.empty() && read.rows.empty())
       return OpenError{true, "every row is damaged (" + describe_skipped(read.skipped) + ")", ""};
-    if (!read.skipped.empty())
+    if (!read.skipped.empty() && !index_damage.empty())
+      index_damage += "; " + describe_skipped(read.skipped);
+    else if (!read.skipped.empty())
       log_.warn("preferences file " + file_.string() + ": " + describe_skipped(read.skipped) + "; kept the other " +
                 std::to_string(read.rows.size()));
     staged_ = std::move(read.rows);
+  }
+  if (!index_damage.empty()) {
+    if (!staged_->empty()) rebuildable_rows_ = std::move(*staged_);
+    staged_.reset();
+    return OpenError{true, index_damage, ""};
   }
 
   {
@@ -349,6 +368,7 @@ void PrefsDatabase::recover(const std::string& reason) {
   const bool missing = !fs::exists(fs::status(file_, ec));
   const std::string what =
       "preferences file " + file_.string() + (missing ? " is missing" : " cannot be read (" + reason + ")");
+  if (rebuildable_rows_ && rebuild_from_rows(what)) return;
   std::string passed_over;
   for (const fs::path& backup : backups_.existing()) {
     BackupCheck check = PrefsBackups::check(backup);

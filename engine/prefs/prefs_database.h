@@ -110,6 +110,9 @@ class PrefsDatabase final {
   std::optional<OpenError> install_new_file(bool set_aside_current, MovedAside& moved);
   std::optional<OpenError> repair_companion_modes();
   void wait_to_finish_recovery(const std::string& line);
+  // Damage only the full check sees, with every row readable: the rows go
+  // into a new save. False when that cannot be done (then the backups).
+  bool rebuild_from_rows(const std::string& what);
   void set_aside_stray_wal(const std::string& reason);
   void close();
   // The file is unreadable or missing: puts the newest backup that holds a
@@ -137,6 +140,8 @@ class PrefsDatabase final {
   SqliteStatement select_all_, upsert_, delete_one_, delete_all_, begin_, commit_, rollback_;
   // Rows read (and checked) while opening, handed over by the first load_into.
   std::optional<PrefRows> staged_;
+  // The rows of a save whose only damage is in its indexes, for recover().
+  std::optional<PrefRows> rebuildable_rows_;
 
   double commit_interval_ = kDefaultCommitInterval;
   double backup_interval_ = kDefaultBackupInterval;

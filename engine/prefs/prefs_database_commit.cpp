@@ -167,6 +167,33 @@ void PrefsDatabase::rewrite_from_memory(PreferenceStore& store, const std::strin
   log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and wrote the game from memory into a new one");
 }
 
+bool PrefsDatabase::rebuild_from_rows(const std::string& what) {
+  PrefRows rows = std::move(*rebuildable_rows_);
+  rebuildable_rows_.reset();
+  MovedAside moved;
+  std::optional<OpenError> error = build_fresh_file();
+  if (!error) error = install_new_file(true, moved);
+  if (!error) error = open_file();
+  int rc = SQLITE_OK;
+  if (!error && !write_everything(rows, rc)) {
+    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
+    error = OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc), ""};
+    close();
+  }
+  if (error && error->file_is_bad) return false;  // the backups, then
+  staged_ = std::move(rows);
+  if (error) {
+    wait_to_finish_recovery(what + "; cannot write its rows into a new save yet (" + error->reason + ")");
+    return true;
+  }
+  ++commits_;
+  waiting_to_reopen_ = false;
+  warned_unmovable_ = false;
+  log_.warn(what + "; its " + std::to_string(staged_->size()) + " rows all read: moved it aside to " +
+            moved.moved_to.string() + " and wrote them into a new save");
+  return true;
+}
+
 std::optional<std::string> PrefsDatabase::replace_all(const PrefRows& rows) {
   if (!db_) return "the save " + file_.string() + " cannot be written";
   // Always a copy of what is replaced, even when nothing was played this run.

@@ -203,8 +203,9 @@ TEST_F(PrefsRecoveryTest, ARecoveryOnAFullDiskChangesNothingUntilThereIsRoom) {
 
 // A changed key byte in the primary-key index passes SQLite's quick check;
 // left there, the next write of that key makes a second row and a deleted
-// key comes back. The full check at open finds it.
-TEST_F(PrefsRecoveryTest, IndexDamageTheQuickCheckMissesIsFoundAtOpenAndRestored) {
+// key comes back. The full check at open finds it, and as every row of the
+// table still reads (newer than any backup), they go into a new save.
+TEST_F(PrefsRecoveryTest, IndexDamageTheQuickCheckMissesIsFoundAtOpenAndTheRowsRebuilt) {
   {
     PrefsDatabase db(dir_, log_);
     PreferenceStore store;
@@ -237,8 +238,10 @@ TEST_F(PrefsRecoveryTest, IndexDamageTheQuickCheckMissesIsFoundAtOpenAndRestored
     db.load_into(store);
     ASSERT_EQ(log_.lines().size(), 1u) << log_text();
     EXPECT_NE(log_.lines()[0].find("damaged"), std::string::npos) << log_.lines()[0];
-    EXPECT_NE(log_.lines()[0].find("restored the backup"), std::string::npos) << log_.lines()[0];
+    EXPECT_NE(log_.lines()[0].find("its 2 rows all read"), std::string::npos) << log_.lines()[0];
+    EXPECT_EQ(moved_aside_files().size(), 1u);
     EXPECT_EQ(store.get_int("Money"), 300);
+    EXPECT_EQ(store.get_int("Zebra"), 1);
     store.set_int("Zebra", 2);
     store.delete_key("Money");
     ASSERT_TRUE(db.flush(store));
