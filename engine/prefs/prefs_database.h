@@ -106,6 +106,9 @@ class PrefsDatabase final {
   OpenError sqlite_error(int rc) const;
   std::optional<OpenError> create_fresh_file();
   std::optional<OpenError> build_fresh_file();
+  // prefs.db.new holding `rows`, ready to be renamed in.
+  template <class Rows>
+  std::optional<OpenError> build_file_holding(const Rows& rows);
   // Renames prefs.db.new over the save, after setting the old one aside when asked.
   std::optional<OpenError> install_new_file(bool set_aside_current, MovedAside& moved);
   std::optional<OpenError> repair_companion_modes();

@@ -72,6 +72,42 @@ bool PrefsDatabase::write_everything(const Rows& rows, int& rc) {
   return stamp_and_commit(rc);
 }
 
+template <class Rows>
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::build_file_holding(const Rows& rows) {
+  if (auto error = build_fresh_file()) return error;
+  // Filled before it is renamed in: a kill never leaves an empty save in
+  // place of a game.
+  std::filesystem::path temp = file_;
+  temp += ".new";
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  SqliteConnection db(raw);
+  SqliteStatement insert;
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = insert.prepare(db.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)");
+  for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) {
+    insert.bind_text(1, it->key);
+    bind_pref_value(insert, 2, 3, it->value);
+    if ((rc = insert.run()) == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  insert = SqliteStatement();
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "PRAGMA user_version = 1; COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_close(db.get());
+  if (rc != SQLITE_OK) {
+    OpenError error{!is_machine_error(rc), describe_sqlite_error(db.get(), rc), ""};
+    db.reset();
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      std::filesystem::path leftover = temp;
+      leftover += suffix;
+      std::filesystem::remove(leftover, ec);
+    }
+    return error;
+  }
+  (void)db.release();
+  return std::nullopt;
+}
+
 bool PrefsDatabase::stamp_and_commit(int& rc) {
   // Every transaction carries page 1 with the save's stamp, so a log can be
   // told to be this save's before it is replayed (see prefs_wal_check.h).
@@ -146,15 +182,10 @@ void PrefsDatabase::rewrite_from_memory(PreferenceStore& store, const std::strin
   close();
   const std::string what = "preferences file " + file_.string() + " went bad while saving (" + reason + ")";
   MovedAside moved;
-  std::optional<OpenError> error = build_fresh_file();
+  std::optional<OpenError> error = build_file_holding(store.entries());
   if (!error) error = install_new_file(true, moved);
   if (!error) error = open_file();
   staged_.reset();
-  int rc = SQLITE_OK;
-  if (!error && !write_everything(store.entries(), rc)) {
-    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
-    error = OpenError{false, describe_sqlite_error(db_.get(), rc), ""};
-  }
   if (error) {
     close();
     waiting_to_reopen_ = true;
@@ -171,15 +202,9 @@ bool PrefsDatabase::rebuild_from_rows(const std::string& what) {
   PrefRows rows = std::move(*rebuildable_rows_);
   rebuildable_rows_.reset();
   MovedAside moved;
-  std::optional<OpenError> error = build_fresh_file();
+  std::optional<OpenError> error = build_file_holding(rows);
   if (!error) error = install_new_file(true, moved);
   if (!error) error = open_file();
-  int rc = SQLITE_OK;
-  if (!error && !write_everything(rows, rc)) {
-    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
-    error = OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc), ""};
-    close();
-  }
   if (error && error->file_is_bad) return false;  // the backups, then
   staged_ = std::move(rows);
   if (error) {
