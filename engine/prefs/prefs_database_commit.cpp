@@ -41,7 +41,9 @@ bool PrefsDatabase::back_up(PreferenceStore* memory) {
   if (!db_ || commits_ == commits_backed_up_) return false;
   // A backup is only ever made of a sound save: a damaged one would push a good copy out.
   int rc = SQLITE_OK;
-  if (std::string problem = integrity_problem(db_.get(), true, rc); !problem.empty()) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file_, ec);
+  if (std::string problem = integrity_problem(db_.get(), !ec && wants_full_check(size), rc); !problem.empty()) {
     if (rc != SQLITE_OK && !is_malformed(rc)) {
       log_.warn("cannot back up " + file_.string() + " (" + problem + ")");
       return false;

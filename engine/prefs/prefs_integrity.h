@@ -9,11 +9,13 @@ namespace engine {
 
 // SQLite's quick check reads every page but skips the indexes' agreement
 // with their tables: a changed byte in the key index passes it, and the next
-// write then makes a second row for that key. The full check sees that, at a
-// cost that grows with the file (bench/prefs_integrity_bench.cpp: about a
-// millisecond for a save of today's size), so it runs on every file up to
-// this size and the quick check beyond it.
-inline constexpr std::uintmax_t kFullIntegrityCheckBytes = 8u << 20;
+// write then makes a second row for that key. The full check sees that. It
+// costs about 1.4 times the quick check (bench/prefs/prefs_integrity_bench.cpp,
+// bench/RESULTS.md): 0.14 ms for a save of a hundred keys (12 kB; a played
+// game is tens of kB), 24 ms at 1.1 MB, 0.3 s at 12 MB. So it runs on every
+// file up to 1 MiB, where it adds at most a few milliseconds to a start, and
+// the quick check beyond.
+inline constexpr std::uintmax_t kFullIntegrityCheckBytes = 1u << 20;
 
 // "" when the database on `db` passes the check; otherwise "damaged: ..."
 // (what the check found) or SQLite's error, with `rc` set to the error code
