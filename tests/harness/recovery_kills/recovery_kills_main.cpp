@@ -180,10 +180,11 @@ void copy_folder(const fs::path& from, const fs::path& to) {
 int main(int argc, char** argv) {
   const harness::HarnessArgs args(argc, argv, {"kills", "seed"});
   if (!args.problem().empty()) {
-    std::cerr << "recovery_kills: " << args.problem() << "\nusage: recovery_kills [--long] [--kills N] [--seed N]\n";
+    std::cerr << "recovery_kills: " << args.problem() << "\nusage: recovery_kills [--long] [--kills N] [--seed N]\n  N: kills that land during recovery (100; 1,000 long)\n";
     return 2;
   }
-  const std::int64_t kills_wanted = args.number("kills", 150, 2000);
+  // Kills that land before the start has opened the save, which is what counts.
+  const std::int64_t kills_wanted = args.number("kills", 100, 1000);
   std::mt19937_64 random(static_cast<std::uint64_t>(args.number("seed", 20, 20)));
 
   std::string pattern = (fs::temp_directory_path() / "gymtap-recovery-kills-XXXXXX").string();
@@ -193,7 +194,7 @@ int main(int argc, char** argv) {
   make_played_folder(played);
 
   // How long each recovery takes when nothing stops it: kills land at a
-  // uniform moment up to a little beyond that.
+  // uniform moment within most of that.
   std::vector<std::chrono::nanoseconds> durations(std::size(kDamages));
   for (std::size_t d = 0; d < std::size(kDamages); ++d) {
     std::vector<std::chrono::nanoseconds> samples;
@@ -210,7 +211,7 @@ int main(int argc, char** argv) {
 
   std::int64_t kills = 0, during_recovery = 0, lost = 0, bad_integrity = 0, not_open = 0, chains = 0;
   std::vector<std::int64_t> by_damage(std::size(kDamages), 0);
-  while (kills < kills_wanted) {
+  while (during_recovery < kills_wanted && kills < 50 * kills_wanted) {
     const std::size_t d = static_cast<std::size_t>(random() % std::size(kDamages));
     const Damage& damage = kDamages[d];
     copy_folder(played, work / "run");
@@ -219,7 +220,8 @@ int main(int argc, char** argv) {
     // recovery that a killed recovery left to do.
     const int in_a_row = 1 + static_cast<int>(random() % 3);
     for (int k = 0; k < in_a_row; ++k) {
-      const auto span = durations[d].count() * 5 / 4;
+      // A sleep overshoots on a busy machine: the window is most of one recovery.
+      const auto span = durations[d].count() * 3 / 4;
       const std::chrono::nanoseconds delay(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(span + 1)));
       during_recovery += start_and_kill(work / "run", delay);
       ++kills;
@@ -248,5 +250,7 @@ int main(int argc, char** argv) {
   std::printf("games lost: %lld\n", static_cast<long long>(lost));
   std::printf("integrity_check not ok after the next start: %lld\n", static_cast<long long>(bad_integrity));
   std::printf("next start could not write the save: %lld\n", static_cast<long long>(not_open));
-  return lost == 0 && bad_integrity == 0 && not_open == 0 ? 0 : 1;
+  if (during_recovery < kills_wanted) std::printf("too few kills landed during recovery (%lld of %lld)\n",
+                                                 static_cast<long long>(during_recovery), static_cast<long long>(kills_wanted));
+  return lost == 0 && bad_integrity == 0 && not_open == 0 && during_recovery >= kills_wanted ? 0 : 1;
 }
