@@ -28,9 +28,13 @@ namespace engine {
 //
 // What can go wrong, and what happens:
 // - A damaged row is left out and logged; the rest of the save loads.
-// - A file that cannot be read at all (or whose every row is damaged) is
-//   moved aside (prefs.db.corrupt-<time>) and replaced by the newest good
-//   backup, else by an empty save; one warning says which.
+// - A file that is missing, empty or cannot be read at all (or whose every
+//   row is damaged) is set aside (prefs.db.corrupt-<time>) and replaced by
+//   the newest backup that holds a game, else by an empty save; one warning
+//   says which. Damage only the full integrity check sees keeps every row
+//   readable: they go into a new save. The replacement is whole before it is
+//   renamed over the old file, so a kill leaves one or the other; a machine
+//   fault on the way changes nothing and is retried.
 // - A file that cannot be written (read-only, locked, a full disk, a folder
 //   that cannot be made) is read without writing; the game plays on from
 //   memory and the file is tried again every few seconds.

@@ -252,4 +252,49 @@ TEST_F(PrefsRecoveryTest, IndexDamageTheQuickCheckMissesIsFoundAtOpenAndTheRowsR
   EXPECT_EQ(raw.integer("SELECT value FROM prefs WHERE key = 'Zebra'"), 2);
 }
 
+// Damage that appears while the game runs is found before the backup: the
+// damaged save is not copied over a good backup; the game is written from
+// memory into a new save, and that is what is backed up.
+TEST_F(PrefsRecoveryTest, ABackupIsMadeOnlyOfASaveThatPassesTheFullCheck) {
+  play_and_quit(100);
+  PrefsDatabase db(dir_, log_);
+  PreferenceStore store;
+  db.load_into(store);
+  store.set_int("Zebra", 7);
+  store.set_int("Money", 250);
+  ASSERT_TRUE(db.flush(store));
+  int64_t index_page = 0, page_size = 0;
+  {
+    RawDb raw(file());
+    raw.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    index_page = raw.integer("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+    page_size = raw.integer("PRAGMA page_size");
+  }
+  std::string bytes = read_bytes(file());
+  const std::size_t page_start = static_cast<std::size_t>((index_page - 1) * page_size);
+  const std::size_t at = bytes.find("Zebra", page_start);
+  ASSERT_LT(at, page_start + static_cast<std::size_t>(page_size));
+  {
+    std::fstream out(file(), std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(at));
+    out.put('A');
+  }
+  {
+    // Another commit makes the game's connection read the pages afresh.
+    RawDb raw(file());
+    raw.exec("PRAGMA user_version = 1000");
+  }
+  const std::string good_backup = read_bytes(backup(1));
+  store.set_int("Money", 260);
+  ASSERT_TRUE(db.flush(store));
+  EXPECT_TRUE(db.back_up(&store));
+  EXPECT_EQ(moved_aside_files().size(), 1u) << log_text();
+  EXPECT_NE(log_text().find("did not back up"), std::string::npos) << log_text();
+  RawDb newest(backup(1));
+  EXPECT_EQ(newest.integer("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'"), 1);
+  EXPECT_EQ(newest.integer("SELECT value FROM prefs WHERE key = 'Money'"), 260);
+  EXPECT_EQ(newest.integer("SELECT value FROM prefs WHERE key = 'Zebra'"), 7);
+  EXPECT_TRUE(read_bytes(backup(2)) == good_backup) << "the good backup moved down, whole";
+}
+
 }  // namespace
