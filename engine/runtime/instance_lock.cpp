@@ -75,7 +75,24 @@ std::optional<InstanceLock> InstanceLock::acquire(const fs::path& data_dir, std:
       error = "the lock file " + file.string() + " is not a regular file; remove it and start again";
       return std::nullopt;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return InstanceLock(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // A game that started while the folder was read-only holds only the
+      // private lock: it is taken too, so that one keeps this one out.
+      InstanceLock held(fd);
+      const fs::path folder = private_lock_folder();
+      if (folder.empty()) return held;
+      const int second = ::open((folder / lock_name_for(data_dir)).c_str(), O_RDWR | O_CREAT | kOpenFlags, 0600);
+      if (second < 0) return held;
+      if (::flock(second, LOCK_EX | LOCK_NB) == 0) {
+        held.private_fd_ = second;
+        return held;
+      }
+      const int code = errno;
+      ::close(second);
+      if (code != EWOULDBLOCK) return held;
+      error = "another gymtap is already running on the data folder " + data_dir.string();
+      return std::nullopt;
+    }
     if (errno == EWOULDBLOCK) return lock_fd(fd, data_dir, error);  // says who holds it
     ::close(fd);  // a file system without locks: the private folder's lock stands in
   }
@@ -98,6 +115,7 @@ std::optional<InstanceLock> InstanceLock::acquire(const fs::path& data_dir, std:
 
 InstanceLock::~InstanceLock() {
   if (fd_ >= 0) ::close(fd_);
+  if (private_fd_ >= 0) ::close(private_fd_);
 }
 
 }  // namespace engine

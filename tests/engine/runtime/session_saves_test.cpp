@@ -224,6 +224,13 @@ TEST(InstanceLockTest, AReadOnlyFolderStillAdmitsOneGame) {
     std::string second_error;
     EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
     EXPECT_EQ(second_error, "another gymtap is already running on the data folder " + dir.string());
+    if (!with_runtime_folder) {
+      // The folder made writable while that game runs: a second game still waits.
+      fs::permissions(dir, fs::perms::owner_all);
+      std::string third_error;
+      EXPECT_FALSE(engine::InstanceLock::acquire(dir, third_error));
+      EXPECT_EQ(third_error, "another gymtap is already running on the data folder " + dir.string());
+    }
   }
   fs::permissions(dir, fs::perms::owner_all);
   fs::remove_all(root);
