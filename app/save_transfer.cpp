@@ -48,8 +48,10 @@ int run_export(const fs::path& data_dir, const fs::path& file) {
   }
   // Read-only and without the instance lock: a running game's save is read
   // through its live index, a closed one as it lies (its log in a private copy).
-  const engine::ReadOnlyRead read =
-      engine::open_in_another_process(save) ? engine::read_live_save(save) : engine::read_save_read_only(save);
+  // A stray log (another save's, an older one) is left out, as the game would set it aside.
+  const engine::ReadOnlyRead read = engine::open_in_another_process(save)
+                                        ? engine::read_live_save(save)
+                                        : engine::read_save_read_only(save, !engine::foreign_wal_reason(save));
   if (!read.ok) {
     std::cerr << "gymtap: cannot read the saved game " << save.string() << " (" << read.error
               << "); start the game once to restore it from its backups\n";

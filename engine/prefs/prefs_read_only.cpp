@@ -105,12 +105,12 @@ ReadOnlyRead read_copy(const fs::path& file, const fs::path& wal) {
 
 }  // namespace
 
-ReadOnlyRead read_save_read_only(const fs::path& file) {
+ReadOnlyRead read_save_read_only(const fs::path& file, bool with_log) {
   fs::path wal = file;
   wal += "-wal";
   std::error_code ec;
   const auto wal_size = fs::file_size(wal, ec);
-  if (ec || wal_size == 0) return read_in_place(file);
+  if (!with_log || ec || wal_size == 0) return read_in_place(file);
   return read_copy(file, wal);
 }
 

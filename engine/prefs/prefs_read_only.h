@@ -24,7 +24,9 @@ struct ReadOnlyRead {
 // there, so committed progress in the log is not missed.
 // The check is the full integrity check for a file of everyday size (see
 // prefs_integrity.h), and a save with no prefs table is an error.
-ReadOnlyRead read_save_read_only(const std::filesystem::path& file);
+// `with_log` false reads the file as it lies, its log left out (a log that
+// is not this save's, see prefs_wal_check.h).
+ReadOnlyRead read_save_read_only(const std::filesystem::path& file, bool with_log = true);
 
 // Reads a save that a running game has open, through SQLite's shared index
 // of its log (which that game keeps), in one read transaction: a consistent
