@@ -31,6 +31,8 @@ int run(int argc, char** argv) {
 
   engine::Log log;
   const auto data_dir = options->data_dir.value_or(engine::default_data_folder());
+  // Reads only: it runs beside a game and makes nothing in the data folder.
+  if (options->export_file) return app::run_export(data_dir, *options->export_file);
   std::error_code ec;
   std::filesystem::create_directories(data_dir, ec);
   // A folder that cannot be made is no reason not to play: the store says
@@ -44,7 +46,6 @@ int run(int argc, char** argv) {
     std::cerr << "gymtap: " << lock_error << "\n";
     return 3;
   }
-  if (options->export_file) return app::run_export(data_dir, *options->export_file, log);
   if (options->import_file) return app::run_import(data_dir, *options->import_file, log);
 
   const auto assets = options->assets_dir ? std::optional(*options->assets_dir) : engine::find_assets_folder(engine::executable_path(argv[0]));

@@ -35,7 +35,7 @@ struct LaunchPlan {
 
 int run_headless(const LaunchContext& launch);
 // --export FILE and --import FILE: the saved game to and from a file; no content is loaded.
-int run_export(const std::filesystem::path& data_dir, const std::filesystem::path& file, engine::Log& log);
+int run_export(const std::filesystem::path& data_dir, const std::filesystem::path& file);
 int run_import(const std::filesystem::path& data_dir, const std::filesystem::path& file, engine::Log& log);
 int run_window(const LaunchPlan& plan);
 

@@ -1,5 +1,7 @@
 #include "engine/headless/script.h"
 
+#include "engine/prefs/pref_rules.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -121,6 +123,8 @@ std::optional<std::string> check(const ScriptCommand& c) {
     if (n != 1 || c.args[0].find('.') == std::string::npos) return "usage: call Class.Method";
   } else if (name == "set") {
     if (n < 3 && !(n == 2 && c.args[1] == "text")) return "usage: set KEY int|float|text VALUE";
+    // The rules of a save, so that a script never makes one --export refuses.
+    if (auto problem = pref_key_problem(c.args[0])) return "set: " + *problem;
     const std::string& kind = c.args[1];
     if (kind == "int") {
       auto v = n == 3 ? parse_whole(c.args[2]) : std::nullopt;
@@ -130,6 +134,8 @@ std::optional<std::string> check(const ScriptCommand& c) {
         return "set: a float value must be a number a float can hold";
     } else if (kind != "text") {
       return "set: the kind must be int, float or text";
+    } else if (auto problem = pref_value_problem(PrefValue(unquote(text_after_words(c.rest, 2))))) {
+      return "set: " + *problem;
     }
   } else if (name == "delete") {
     return need(1, "delete KEY");
@@ -230,6 +236,15 @@ std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& s
     script.commands.push_back(std::move(command));
   }
   return std::nullopt;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::string unquote(std::string text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
 }
 
 }  // namespace engine

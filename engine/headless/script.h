@@ -48,6 +48,8 @@ std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& s
 // The text after the first `words` words of `rest`, less the one blank that
 // ends the last of them: the free text of `set`, `expect` and `expect-text`.
 std::string text_after_words(std::string_view rest, std::size_t words);
+// A text in double quotes stands for exactly what is inside: "" is the empty text.
+std::string unquote(std::string text);
 
 // Helpers shared with the runner (parse_whole comes with core).
 std::optional<double> parse_decimal(const std::string& text);

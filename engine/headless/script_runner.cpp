@@ -25,11 +25,6 @@ bool looks_like_member(const std::string& path) {
   return path.find('/') == std::string::npos && path.find('.') != std::string::npos;
 }
 
-// A text in double quotes stands for exactly what is inside: "" is the empty text.
-std::string unquote(std::string text) {
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
-  return text;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/prefs/prefs_read_only.h"
 #include "engine/prefs/sqlite_statement.h"
 
 namespace engine {
@@ -20,6 +21,68 @@ std::vector<fs::path> PrefsBackups::existing() const {
   for (int n = 1; n <= kKept; ++n)
     if (fs::is_regular_file(path(n), ec)) found.push_back(path(n));
   return found;
+}
+
+BackupCheck PrefsBackups::check(const fs::path& backup) {
+  BackupCheck result;
+  std::error_code ec;
+  const auto size = fs::file_size(backup, ec);
+  if (ec || size == 0) {
+    result.why_not = ec ? ec.message() : "it is empty";
+    return result;
+  }
+  ReadOnlyRead read = read_save_read_only(backup);
+  if (!read.ok) {
+    result.why_not = read.error;
+    return result;
+  }
+  if (read.read.rows.empty()) {
+    result.why_not = read.read.skipped.empty() ? "it holds no game" : "every row is damaged";
+    return result;
+  }
+  result.holds_game = true;
+  result.rows = std::move(read.read.rows);
+  return result;
+}
+
+std::string PrefsBackups::copy_database(const fs::path& from, const fs::path& to, bool& machine_fault) {
+  machine_fault = false;
+  std::error_code ec;
+  fs::remove(to, ec);
+  sqlite3* raw = nullptr;
+  // Immutable: a closed copy has no log, and reading it must create none beside it.
+  int rc = sqlite3_open_v2(sqlite_file_uri(from, "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  SqliteConnection source(raw);
+  if (rc != SQLITE_OK) return describe_sqlite_error(source.get(), rc);
+  raw = nullptr;
+  rc = sqlite3_open_v2(to.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  SqliteConnection copy(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
+    if (backup == nullptr) {
+      rc = sqlite3_errcode(copy.get());
+    } else {
+      rc = sqlite3_backup_step(backup, -1);
+      const int finished = sqlite3_backup_finish(backup);
+      if (rc == SQLITE_DONE) rc = finished;
+    }
+  }
+  if (rc == SQLITE_OK) {
+    copy.reset();
+  } else {
+    machine_fault = is_machine_error(rc);
+    std::string error = describe_sqlite_error(copy.get(), rc);
+    copy.reset();
+    fs::remove(to, ec);
+    return error;
+  }
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    fs::path leftover = to;
+    leftover += companion;
+    fs::remove(leftover, ec);
+  }
+  return "";
 }
 
 std::string PrefsBackups::make(sqlite3* db) const {

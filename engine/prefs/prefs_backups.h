@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/pref_rows.h"
+
 namespace engine {
 
 // The last few good copies of the save, beside it: "prefs.db.backup-1" is
@@ -13,6 +15,17 @@ namespace engine {
 // the open connection (a consistent snapshot, whatever is being written),
 // under a temporary name, and only renamed in once it is whole, so a run
 // killed while backing up never costs an older copy.
+//
+// A backup is worth restoring only when it holds a real game: it opens, has
+// the prefs table, passes the full integrity check and has at least one good
+// row. A zero-byte copy (what a power cut can leave of one never synced) or
+// an empty database is passed over for the next.
+struct BackupCheck {
+  bool holds_game = false;
+  PrefRows rows;        // when it holds a game
+  std::string why_not;  // otherwise
+};
+
 class PrefsBackups final {
  public:
   static constexpr int kKept = 3;
@@ -24,6 +37,13 @@ class PrefsBackups final {
   // The backups that exist, newest first.
   std::vector<std::filesystem::path> existing() const;
   std::filesystem::path path(int n) const;
+
+  static BackupCheck check(const std::filesystem::path& backup);
+  // Copies the database file `from` into a new file `to` through SQLite (so
+  // through whichever file system SQLite writes with). "" or the reason,
+  // with `machine_fault` set when the disk or the folder refused the write.
+  static std::string copy_database(const std::filesystem::path& from, const std::filesystem::path& to,
+                                   bool& machine_fault);
 
  private:
   std::filesystem::path save_file_;

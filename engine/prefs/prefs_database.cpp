@@ -1,10 +1,14 @@
 #include "engine/prefs/prefs_database.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <random>
 #include <system_error>
 #include <utility>
 
 #include "engine/prefs/prefs_file_aside.h"
+#include "engine/prefs/prefs_integrity.h"
 #include "engine/prefs/prefs_read_only.h"
 #include "engine/prefs/prefs_wal_check.h"
 
@@ -49,21 +53,52 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_save() {
   std::error_code ec;
   fs::create_directories(data_dir_, ec);
   if (ec) return OpenError{false, ec.message(), "cannot create the data folder " + data_dir_.string()};
+  // Left by a run killed while making or restoring a save, before it was
+  // renamed in: the file it was meant to replace is still in place (or
+  // missing, and then restored from the backups again).
+  const fs::path temp = with_suffix(file_, ".new");
+  fs::remove(temp, ec);
+  remove_companions(temp);
   fs::file_status status = fs::status(file_, ec);
   if (ec && status.type() != fs::file_type::not_found) return OpenError{false, ec.message(), "cannot open " + file_.string()};
   if (!fs::exists(status)) {
+    // Deleted, a dangling link, or lost to a kill by an older build: the
+    // player's game is in the backups, and a new game must not push them out.
+    if (!backups_.existing().empty()) return OpenError{true, "the file is missing", ""};
     if (auto error = create_fresh_file()) return OpenError{false, error->reason, "cannot create " + file_.string()};
   } else if (!fs::is_regular_file(status)) {
     return OpenError{true, "it is not a regular file", ""};
   } else if (fs::file_size(file_, ec) == 0 && !ec) {
     // We never leave an empty file behind (see create_fresh_file): something else wiped it.
     return OpenError{true, "the file is empty", ""};
+  } else if (::access(file_.c_str(), W_OK) != 0) {
+    // Opened by SQLite, it would be read-only, and the -shm index SQLite
+    // makes beside it would take the file's read-only mode and keep every
+    // later run from writing even once the file is writable again.
+    return OpenError{false, "the file is read-only", "cannot write " + file_.string()};
   } else if (!open_in_another_process(file_)) {
+    if (auto error = repair_companion_modes()) return error;
     if (std::optional<std::string> stray = foreign_wal_reason(file_)) set_aside_stray_wal(*stray);
   }
   if (std::optional<OpenError> error = open_file()) {
     if (!error->file_is_bad) error->what = "cannot open " + file_.string();
     return error;
+  }
+  return std::nullopt;
+}
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::repair_companion_modes() {
+  struct stat save {};
+  if (::stat(file_.c_str(), &save) != 0) return std::nullopt;
+  for (const char* suffix : {"-shm", "-wal"}) {
+    const fs::path companion = with_suffix(file_, suffix);
+    if (::access(companion.c_str(), F_OK) != 0 || ::access(companion.c_str(), W_OK) == 0) continue;
+    // Made while the save was read-only: give it the save's mode again.
+    if (::chmod(companion.c_str(), save.st_mode & 07777) == 0) continue;
+    std::error_code ec;
+    // Not ours to change: the index is rebuilt from the log, the log is not.
+    if (std::string_view(suffix) == "-shm" && fs::remove(companion, ec)) continue;
+    return OpenError{false, "it cannot be written", "cannot write " + companion.string()};
   }
   return std::nullopt;
 }
@@ -111,11 +146,23 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
   int rc;
   // Everything is checked before anything is written, so a bad file is moved
   // aside exactly as it was found.
+  rebuildable_rows_.reset();
+  std::string index_damage;
   {
-    SqliteStatement check;
-    if ((rc = check.prepare(db, "PRAGMA quick_check")) != SQLITE_OK) return sqlite_error(rc);
-    if ((rc = check.step()) != SQLITE_ROW) return sqlite_error(rc);
-    if (check.column_text(0) != "ok") return OpenError{true, "damaged: " + one_line(check.column_text(0)), ""};
+    std::error_code ec;
+    const auto size = fs::file_size(file_, ec);
+    const bool full = !ec && wants_full_check(size);
+    std::string problem = integrity_problem(db, full, rc);
+    if (!problem.empty() && rc != SQLITE_OK) return sqlite_error(rc);
+    if (!problem.empty() && full) {
+      // What only the full check sees (the indexes disagree with the table)
+      // leaves every row readable: those are newer than any backup.
+      if (std::string quick = integrity_problem(db, false, rc); !quick.empty())
+        return rc == SQLITE_OK ? OpenError{true, problem, ""} : sqlite_error(rc);
+      index_damage = problem;
+    } else if (!problem.empty()) {
+      return OpenError{true, problem, ""};
+    }
   }
   bool has_table = false;
   {
@@ -133,10 +180,17 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
     if (read.rc != SQLITE_DONE) return sqlite_error(read.rc);
     if (!read.skipped.empty() && read.rows.empty())
       return OpenError{true, "every row is damaged (" + describe_skipped(read.skipped) + ")", ""};
-    if (!read.skipped.empty())
+    if (!read.skipped.empty() && !index_damage.empty())
+      index_damage += "; " + describe_skipped(read.skipped);
+    else if (!read.skipped.empty())
       log_.warn("preferences file " + file_.string() + ": " + describe_skipped(read.skipped) + "; kept the other " +
                 std::to_string(read.rows.size()));
     staged_ = std::move(read.rows);
+  }
+  if (!index_damage.empty()) {
+    if (!staged_->empty()) rebuildable_rows_ = std::move(*staged_);
+    staged_.reset();
+    return OpenError{true, index_damage, ""};
   }
 
   {
@@ -200,6 +254,12 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::prepare_statements() {
 }
 
 std::optional<PrefsDatabase::OpenError> PrefsDatabase::create_fresh_file() {
+  MovedAside unused;
+  if (auto error = build_fresh_file()) return error;
+  return install_new_file(false, unused);
+}
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::build_fresh_file() {
   // Built under another name and renamed into place, so a run killed while
   // creating it never leaves a half-made prefs.db behind.
   const fs::path temp = with_suffix(file_, ".new");
@@ -212,13 +272,36 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::create_fresh_file() {
   SqliteConnection db(raw);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc), ""};
-  if ((rc = sqlite3_close(db.get())) != SQLITE_OK) return OpenError{false, describe_sqlite_error(db.get(), rc), ""};
+  if (rc == SQLITE_OK) rc = sqlite3_close(db.get());
+  if (rc != SQLITE_OK) {
+    OpenError error{false, describe_sqlite_error(db.get(), rc), ""};
+    db.reset();
+    fs::remove(temp, ec);
+    remove_companions(temp);
+    return error;
+  }
   (void)db.release();
-  // A log left behind by a deleted file would be replayed into the new one.
+  return std::nullopt;
+}
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::install_new_file(bool set_aside_current, MovedAside& moved) {
+  const fs::path temp = with_suffix(file_, ".new");
+  std::error_code ec;
+  if (set_aside_current) {
+    // The damaged file keeps its name until the new one is renamed over it.
+    moved = set_file_aside(file_, true);
+    if (!moved.ok) {
+      fs::remove(temp, ec);
+      return OpenError{false, "cannot move it aside: " + moved.error, ""};
+    }
+  }
+  // A log left behind by the file it replaces would be replayed into it.
   remove_companions(file_);
   fs::rename(temp, file_, ec);
-  if (ec) return OpenError{false, ec.message(), ""};
+  if (ec) {
+    fs::remove(temp, ec);
+    return OpenError{false, ec.message(), ""};
+  }
   return std::nullopt;
 }
 
@@ -281,52 +364,82 @@ void PrefsDatabase::recover(const std::string& reason) {
   if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   close();
   staged_.reset();
-  const std::string what = "preferences file " + file_.string() + " cannot be read (" + reason + ")";
-  MovedAside moved = move_file_aside(file_);
-  if (!moved.ok) {
-    // Tried again with every reopen; said once.
-    waiting_to_reopen_ = true;
-    if (warned_unmovable_) return;
-    warned_unmovable_ = true;
-    log_.warn(what + " and cannot be moved aside (" + moved.error + "); the game plays on from memory");
-    notify("Your save cannot be read. Play on: progress is kept while the game runs.");
-    return;
-  }
+  std::error_code ec;
+  const bool missing = !fs::exists(fs::status(file_, ec));
+  const std::string what =
+      "preferences file " + file_.string() + (missing ? " is missing" : " cannot be read (" + reason + ")");
+  if (rebuildable_rows_ && rebuild_from_rows(what)) return;
+  std::string passed_over;
   for (const fs::path& backup : backups_.existing()) {
-    if (!restore_backup(backup)) continue;
+    BackupCheck check = PrefsBackups::check(backup);
+    if (!check.holds_game) {
+      passed_over += "; passed over the backup " + backup.string() + " (" + one_line(check.why_not) + ")";
+      continue;
+    }
+    MovedAside moved;
+    std::optional<OpenError> error = restore_backup(backup, !missing, moved);
+    if (error && error->file_is_bad) {
+      passed_over += "; passed over the backup " + backup.string() + " (" + error->reason + ")";
+      continue;
+    }
+    if (error) {
+      // Nothing was changed: the damaged file, the backups and their order
+      // wait for the disk or the folder. Meanwhile the player plays this
+      // backup's game, and it is restored for real at the next try.
+      staged_ = std::move(check.rows);
+      wait_to_finish_recovery(what + passed_over + "; cannot restore the backup " + backup.string() + " yet (" +
+                              error->reason + ")");
+      return;
+    }
     waiting_to_reopen_ = false;
-    log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and restored the backup " + backup.string());
-    notify("Your save was damaged and has been restored from its latest backup.");
+    warned_unmovable_ = false;
+    log_.warn(what + passed_over + (missing ? "" : "; moved it aside to " + moved.moved_to.string()) +
+              " and restored the backup " + backup.string());
+    notify(missing ? "Your save was missing and has been restored from its latest backup."
+                   : "Your save was damaged and has been restored from its latest backup.");
     return;
   }
-  std::optional<OpenError> error = create_fresh_file();
+  MovedAside moved;
+  std::optional<OpenError> error = build_fresh_file();
+  if (!error) error = install_new_file(!missing, moved);
   if (!error) error = open_file();
   if (error) {
-    waiting_to_reopen_ = true;
-    log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " but cannot create a new one (" +
-              error->reason + "); the game plays on from memory");
+    wait_to_finish_recovery(what + passed_over + "; cannot create a new one (" + error->reason + ")");
     return;
   }
   waiting_to_reopen_ = false;
-  log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and started with empty preferences");
-  notify("Your save was damaged and no backup could be read: a new game begins.");
+  warned_unmovable_ = false;
+  log_.warn(what + passed_over + (missing ? "" : "; moved it aside to " + moved.moved_to.string()) +
+            " and started with empty preferences");
+  notify(missing ? "Your save is missing and no backup could be read: a new game begins."
+                 : "Your save was damaged and no backup could be read: a new game begins.");
 }
 
-bool PrefsDatabase::restore_backup(const fs::path& backup) {
+void PrefsDatabase::wait_to_finish_recovery(const std::string& line) {
+  // Tried again with every reopen; said once.
+  waiting_to_reopen_ = true;
+  if (warned_unmovable_) return;
+  warned_unmovable_ = true;
+  log_.warn(line + "; the game plays on from memory and finishes once it can write");
+  notify("Your save cannot be restored right now. Play on: progress is kept while the game runs.");
+}
+
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::restore_backup(const fs::path& backup, bool set_aside_current,
+                                                                      MovedAside& moved) {
   const fs::path temp = with_suffix(file_, ".new");
   std::error_code ec;
   fs::remove(temp, ec);
   remove_companions(temp);
-  fs::copy_file(backup, temp, ec);
-  if (ec) return false;
-  remove_companions(file_);
-  fs::rename(temp, file_, ec);
-  if (ec) return false;
-  if (!open_file()) return true;
-  // A backup that does not open stays where it is, and the next one is tried.
-  fs::remove(file_, ec);
-  remove_companions(file_);
-  return false;
+  bool machine_fault = false;
+  const std::string copy_error = PrefsBackups::copy_database(backup, temp, machine_fault);
+  if (!copy_error.empty()) return OpenError{!machine_fault, copy_error, ""};
+  // Only a whole copy is renamed in.
+  if (BackupCheck copy = PrefsBackups::check(temp); !copy.holds_game) {
+    fs::remove(temp, ec);
+    return OpenError{false, "its copy does not read back (" + copy.why_not + ")", ""};
+  }
+  if (auto error = install_new_file(set_aside_current, moved)) return error;
+  return open_file();
 }
 
 void PrefsDatabase::load_into(PreferenceStore& store) {

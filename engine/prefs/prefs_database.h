@@ -11,6 +11,7 @@
 #include "engine/prefs/pref_rows.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs_backups.h"
+#include "engine/prefs/prefs_file_aside.h"
 #include "engine/prefs/sqlite_statement.h"
 
 namespace engine {
@@ -27,9 +28,13 @@ namespace engine {
 //
 // What can go wrong, and what happens:
 // - A damaged row is left out and logged; the rest of the save loads.
-// - A file that cannot be read at all (or whose every row is damaged) is
-//   moved aside (prefs.db.corrupt-<time>) and replaced by the newest good
-//   backup, else by an empty save; one warning says which.
+// - A file that is missing, empty or cannot be read at all (or whose every
+//   row is damaged) is set aside (prefs.db.corrupt-<time>) and replaced by
+//   the newest backup that holds a game, else by an empty save; one warning
+//   says which. Damage only the full integrity check sees keeps every row
+//   readable: they go into a new save. The replacement is whole before it is
+//   renamed over the old file, so a kill leaves one or the other; a machine
+//   fault on the way changes nothing and is retried.
 // - A file that cannot be written (read-only, locked, a full disk, a folder
 //   that cannot be made) is read without writing; the game plays on from
 //   memory and the file is tried again every few seconds.
@@ -64,8 +69,12 @@ class PrefsDatabase final {
   }
   // Writes pending changes now. True when nothing is left pending.
   bool flush(PreferenceStore& store);
-  // A new backup, when anything was committed since the last one. True when one was made.
-  bool back_up();
+  // A new backup, when anything was committed since the last one and the
+  // save passes the full integrity check. A save found damaged is not backed
+  // up; given the store (which holds the whole game), it is set aside and the
+  // game written from memory into a new one, which is backed up. True when a
+  // backup was made.
+  bool back_up(PreferenceStore* memory = nullptr);
   // Replaces the whole save with `rows` in one transaction, after backing up
   // what it replaces; an error text, and nothing changed, otherwise.
   std::optional<std::string> replace_all(const PrefRows& rows);
@@ -100,12 +109,25 @@ class PrefsDatabase final {
   std::optional<OpenError> read_stamp();
   OpenError sqlite_error(int rc) const;
   std::optional<OpenError> create_fresh_file();
+  std::optional<OpenError> build_fresh_file();
+  // prefs.db.new holding `rows`, ready to be renamed in.
+  template <class Rows>
+  std::optional<OpenError> build_file_holding(const Rows& rows);
+  // Renames prefs.db.new over the save, after setting the old one aside when asked.
+  std::optional<OpenError> install_new_file(bool set_aside_current, MovedAside& moved);
+  std::optional<OpenError> repair_companion_modes();
+  void wait_to_finish_recovery(const std::string& line);
+  // Damage only the full check sees, with every row readable: the rows go
+  // into a new save. False when that cannot be done (then the backups).
+  bool rebuild_from_rows(const std::string& what);
   void set_aside_stray_wal(const std::string& reason);
   void close();
-  // The file is unreadable: moves it aside and puts the newest good backup
-  // (or an empty save) in its place; logs the one line.
+  // The file is unreadable or missing: puts the newest backup that holds a
+  // game (or, with none, an empty save) in its place, the damaged file set
+  // aside; logs the one line. A machine fault on the way changes nothing and
+  // is retried with every reopen.
   void recover(const std::string& reason);
-  bool restore_backup(const std::filesystem::path& backup);
+  std::optional<OpenError> restore_backup(const std::filesystem::path& backup, bool set_aside_current, MovedAside& moved);
   // The file cannot be written: reads it without writing, to retry later.
   void read_without_writing(const OpenError& error);
   bool reopen(std::optional<double> now);
@@ -125,6 +147,8 @@ class PrefsDatabase final {
   SqliteStatement select_all_, upsert_, delete_one_, delete_all_, begin_, commit_, rollback_;
   // Rows read (and checked) while opening, handed over by the first load_into.
   std::optional<PrefRows> staged_;
+  // The rows of a save whose only damage is in its indexes, for recover().
+  std::optional<PrefRows> rebuildable_rows_;
 
   double commit_interval_ = kDefaultCommitInterval;
   double backup_interval_ = kDefaultBackupInterval;

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/prefs_database.h"
 #include "engine/prefs/prefs_file_aside.h"
+#include "engine/prefs/prefs_integrity.h"
 #include "engine/prefs/prefs_row_codec.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ void PrefsDatabase::frame_boundary(PreferenceStore& store, double now_seconds) {
   if (!commit(store)) return;
   last_commit_time_ = now_seconds;
   if (now_seconds - *last_backup_time_ >= backup_interval_) {
-    back_up();
+    back_up(&store);
     last_backup_time_ = now_seconds;
   }
 }
@@ -36,8 +37,23 @@ bool PrefsDatabase::flush(PreferenceStore& store) {
   return !store.has_unsaved_changes();
 }
 
-bool PrefsDatabase::back_up() {
+bool PrefsDatabase::back_up(PreferenceStore* memory) {
   if (!db_ || commits_ == commits_backed_up_) return false;
+  // A backup is only ever made of a sound save: a damaged one would push a good copy out.
+  int rc = SQLITE_OK;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file_, ec);
+  if (std::string problem = integrity_problem(db_.get(), !ec && wants_full_check(size), rc); !problem.empty()) {
+    if (rc != SQLITE_OK && !is_malformed(rc)) {
+      log_.warn("cannot back up " + file_.string() + " (" + problem + ")");
+      return false;
+    }
+    log_.warn("did not back up " + file_.string() + ": the full check found it " + problem);
+    if (memory == nullptr) return false;
+    // Memory holds the whole game: it goes into a new file, and that is backed up.
+    rewrite_from_memory(*memory, problem);
+    if (!db_ || commits_ == commits_backed_up_) return false;
+  }
   if (const std::string error = backups_.make(db_.get()); !error.empty()) {
     log_.warn("cannot back up " + file_.string() + " (" + error + ")");
     return false;
@@ -56,6 +72,42 @@ bool PrefsDatabase::write_everything(const Rows& rows, int& rc) {
     if ((rc = upsert_.run()) != SQLITE_DONE) return false;
   }
   return stamp_and_commit(rc);
+}
+
+template <class Rows>
+std::optional<PrefsDatabase::OpenError> PrefsDatabase::build_file_holding(const Rows& rows) {
+  if (auto error = build_fresh_file()) return error;
+  // Filled before it is renamed in: a kill never leaves an empty save in
+  // place of a game.
+  std::filesystem::path temp = file_;
+  temp += ".new";
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  SqliteConnection db(raw);
+  SqliteStatement insert;
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = insert.prepare(db.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)");
+  for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) {
+    insert.bind_text(1, it->key);
+    bind_pref_value(insert, 2, 3, it->value);
+    if ((rc = insert.run()) == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  insert = SqliteStatement();
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "PRAGMA user_version = 1; COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_close(db.get());
+  if (rc != SQLITE_OK) {
+    OpenError error{!is_machine_error(rc), describe_sqlite_error(db.get(), rc), ""};
+    db.reset();
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      std::filesystem::path leftover = temp;
+      leftover += suffix;
+      std::filesystem::remove(leftover, ec);
+    }
+    return error;
+  }
+  (void)db.release();
+  return std::nullopt;
 }
 
 bool PrefsDatabase::stamp_and_commit(int& rc) {
@@ -131,17 +183,11 @@ void PrefsDatabase::rewrite_from_memory(PreferenceStore& store, const std::strin
   sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   close();
   const std::string what = "preferences file " + file_.string() + " went bad while saving (" + reason + ")";
-  MovedAside moved = move_file_aside(file_);
-  std::optional<OpenError> error;
-  if (!moved.ok) error = OpenError{false, "cannot move it aside: " + moved.error, ""};
-  if (!error) error = create_fresh_file();
+  MovedAside moved;
+  std::optional<OpenError> error = build_file_holding(store.entries());
+  if (!error) error = install_new_file(true, moved);
   if (!error) error = open_file();
   staged_.reset();
-  int rc = SQLITE_OK;
-  if (!error && !write_everything(store.entries(), rc)) {
-    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
-    error = OpenError{false, describe_sqlite_error(db_.get(), rc), ""};
-  }
   if (error) {
     close();
     waiting_to_reopen_ = true;
@@ -152,6 +198,27 @@ void PrefsDatabase::rewrite_from_memory(PreferenceStore& store, const std::strin
   ++commits_;
   save_failing_ = false;
   log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and wrote the game from memory into a new one");
+}
+
+bool PrefsDatabase::rebuild_from_rows(const std::string& what) {
+  PrefRows rows = std::move(*rebuildable_rows_);
+  rebuildable_rows_.reset();
+  MovedAside moved;
+  std::optional<OpenError> error = build_file_holding(rows);
+  if (!error) error = install_new_file(true, moved);
+  if (!error) error = open_file();
+  if (error && error->file_is_bad) return false;  // the backups, then
+  staged_ = std::move(rows);
+  if (error) {
+    wait_to_finish_recovery(what + "; cannot write its rows into a new save yet (" + error->reason + ")");
+    return true;
+  }
+  ++commits_;
+  waiting_to_reopen_ = false;
+  warned_unmovable_ = false;
+  log_.warn(what + "; its " + std::to_string(staged_->size()) + " rows all read: moved it aside to " +
+            moved.moved_to.string() + " and wrote them into a new save");
+  return true;
 }
 
 std::optional<std::string> PrefsDatabase::replace_all(const PrefRows& rows) {

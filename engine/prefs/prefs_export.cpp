@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs_export.h"
 
+#include "engine/prefs/pref_rules.h"
 #include "engine/prefs/prefs_json.h"
 
 namespace engine {
@@ -26,6 +27,22 @@ std::string export_save_file(const PreferenceStore& store) {
   }
   out += "\n]}\n";
   return out;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<std::string> unexportable_key(const PreferenceStore& store) {
+  for (const PreferenceStore::Entry& entry : store.entries()) {
+    std::optional<std::string> problem = pref_key_problem(entry.key);
+    if (!problem) problem = pref_value_problem(entry.value);
+    if (!problem) continue;
+    std::string shown;
+    append_json_text(shown, std::string_view(entry.key).substr(0, 40));
+    return "key " + shown + (entry.key.size() > 40 ? "..." : "") + ": " + *problem;
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/prefs/preference_store.h"
@@ -18,5 +19,10 @@ inline constexpr const char* kSaveFileFormat = "gymtap-save";
 inline constexpr int kSaveFileVersion = 1;
 
 std::string export_save_file(const PreferenceStore& store);
+
+// The first key the import would refuse (pref_rules.h), as
+// `key "Name": what is wrong`, or nothing: an export is written only when
+// every key reads back.
+std::optional<std::string> unexportable_key(const PreferenceStore& store);
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -37,14 +39,26 @@ std::string file_timestamp() {
   return text;
 }
 
-MovedAside move_file_aside(const fs::path& file) {
-  MovedAside result;
+namespace {
+
+fs::path free_aside_name(const fs::path& file) {
   const std::string base = ".corrupt-" + file_timestamp();
   fs::path target = with_suffix(file, base);
   for (int n = 2; taken(target) && n < 1000; ++n) target = with_suffix(file, base + "-" + std::to_string(n));
+  return target;
+}
 
+}  // namespace
+
+MovedAside move_file_aside(const fs::path& file) { return set_file_aside(file, false); }
+
+MovedAside set_file_aside(const fs::path& file, bool keep_in_place) {
+  MovedAside result;
+  const fs::path target = free_aside_name(file);
   std::error_code ec;
-  fs::rename(file, target, ec);
+  const bool linked = keep_in_place && fs::is_regular_file(fs::symlink_status(file, ec)) &&
+                      ::link(file.c_str(), target.c_str()) == 0;
+  if (!linked) fs::rename(file, target, ec);
   if (ec) {
     result.error = ec.message();
     return result;

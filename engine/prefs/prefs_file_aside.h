@@ -18,6 +18,12 @@ struct MovedAside {
 // that cannot be moved is deleted.
 MovedAside move_file_aside(const std::filesystem::path& file);
 
+// The same, but a regular file also stays under its own name (a second hard
+// link), so that its replacement can be renamed over it in one step: a kill
+// at any moment leaves either the old file or the new one in place, never
+// none. Falls back to moving it where links cannot be made.
+MovedAside set_file_aside(const std::filesystem::path& file, bool keep_in_place);
+
 // Local time as 20261223T071500.
 std::string file_timestamp();
 

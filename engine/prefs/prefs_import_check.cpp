@@ -5,7 +5,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
+#include <vector>
 
+#include "engine/prefs/pref_rules.h"
 #include "engine/prefs/prefs_export.h"
 
 namespace engine {
@@ -37,15 +39,6 @@ bool nested_deeper_than(std::string_view text, int limit) {
 std::string shown_key(const std::string& key) {
   std::string shown = Json(key.substr(0, 40)).dump(-1, ' ', false, Json::error_handler_t::replace);
   return key.size() > 40 ? shown + "..." : shown;
-}
-
-std::optional<std::string> check_key(const std::string& key) {
-  if (key.empty()) return "the key is empty";
-  if (key.size() > ImportLimits::kKeyBytes)
-    return "the key is " + std::to_string(key.size()) + " bytes long (at most " + std::to_string(ImportLimits::kKeyBytes) + ")";
-  for (unsigned char c : key)
-    if (c < 0x20 || c == 0x7f) return "the key holds a control character";
-  return std::nullopt;
 }
 
 std::optional<PrefValue> check_value(PrefKind kind, const Json& value, std::string& problem) {
@@ -82,13 +75,12 @@ std::optional<PrefValue> check_value(PrefKind kind, const Json& value, std::stri
         problem = "a text needs a string, not " + std::string(value.type_name());
         return std::nullopt;
       }
-      const auto& text = value.get_ref<const std::string&>();
-      if (text.size() > ImportLimits::kTextBytes) {
-        problem = "the text is " + std::to_string(text.size()) + " bytes long (at most " +
-                  std::to_string(ImportLimits::kTextBytes) + ")";
+      PrefValue text(std::in_place_type<std::string>, value.get_ref<const std::string&>());
+      if (auto text_problem = pref_value_problem(text)) {
+        problem = *text_problem;
         return std::nullopt;
       }
-      return PrefValue(std::in_place_type<std::string>, text);
+      return text;
     }
   }
   return std::nullopt;
@@ -108,12 +100,29 @@ ImportCheck check_import_file(std::string_view text) {
                 std::to_string(ImportLimits::kFileBytes) + ")");
   if (nested_deeper_than(text, ImportLimits::kDepth))
     return fail("the file nests deeper than " + std::to_string(ImportLimits::kDepth) + " levels");
+  // The parser would stop at a NUL and ignore the rest; nothing of ours writes one.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    return fail("not JSON: a NUL byte at byte " + std::to_string(nul));
+  // The parser keeps the last of two members of the same name; a file
+  // holding two "prefs" must not import the second and wipe the save.
+  std::vector<std::unordered_set<std::string>> members;
+  std::string twice;
+  const Json::parser_callback_t note_members = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) members.emplace_back();
+    else if (event == Json::parse_event_t::object_end && !members.empty()) members.pop_back();
+    else if (event == Json::parse_event_t::key && !members.empty() && !members.back().insert(parsed.get<std::string>()).second &&
+             twice.empty())
+      twice = parsed.get<std::string>();
+    return true;
+  };
   Json root;
   try {
-    root = Json::parse(text.begin(), text.end());
+    // Strict: anything but white space after the value is an error.
+    root = Json::parse(text.begin(), text.end(), note_members);
   } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double (406)
     return fail(std::string("not JSON: ") + e.what());
   }
+  if (!twice.empty()) return fail("the member " + shown_key(twice) + " appears twice in one object");
   if (!root.is_object()) return fail("the file is not a JSON object");
   for (const auto& [name, _] : root.items())
     if (name != "format" && name != "version" && name != "prefs") return fail("unknown field " + shown_key(name));
@@ -138,7 +147,7 @@ ImportCheck check_import_file(std::string_view text) {
     if (!entry.contains("key") || !entry["key"].is_string()) return fail(place + ": \"key\" must be a string");
     const auto& key = entry["key"].get_ref<const std::string&>();
     place += " (" + shown_key(key) + ")";
-    if (auto problem = check_key(key)) return fail(place + ": " + *problem);
+    if (auto problem = pref_key_problem(key)) return fail(place + ": " + *problem);
     if (!seen.insert(key).second) return fail(place + ": the key appears twice");
     if (!entry.contains("kind") || !entry["kind"].is_string()) return fail(place + ": \"kind\" must be a string");
     const std::optional<PrefKind> kind = parse_pref_kind(entry["kind"].get_ref<const std::string&>());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/prefs/pref_rows.h"
+#include "engine/prefs/pref_rules.h"
 
 namespace engine {
 
@@ -14,8 +15,8 @@ namespace engine {
 struct ImportLimits {
   static constexpr std::size_t kFileBytes = 8u << 20;
   static constexpr std::size_t kKeys = 20000;
-  static constexpr std::size_t kKeyBytes = 256;
-  static constexpr std::size_t kTextBytes = 64u << 10;
+  static constexpr std::size_t kKeyBytes = PrefLimits::kKeyBytes;
+  static constexpr std::size_t kTextBytes = PrefLimits::kTextBytes;
   static constexpr int kDepth = 8;  // the format nests three deep
 };
 
@@ -26,10 +27,12 @@ struct ImportCheck {
 
 // Checks an export file (see prefs_export.h) whole before anything is
 // replaced: the format and version, every entry an object of exactly key,
-// kind and value; keys of 1 to 256 bytes with no control characters, each
-// once; kinds "int", "float" or "text"; ints whole and within 32 bits, floats
-// finite and within float range, texts at most 64 KiB; the file's size and
-// depth within bounds. Any input gives an answer, never a crash.
+// kind and value; keys as pref_rules.h allows, each
+// once (and no member named twice in any object); kinds "int", "float" or
+// "text"; ints whole and within 32 bits, floats finite and within float
+// range, texts as pref_rules.h allows; no NUL byte and nothing after the
+// value; the file's size and depth within bounds. Any input gives an answer,
+// never a crash.
 ImportCheck check_import_file(std::string_view text);
 
 }  // namespace engine

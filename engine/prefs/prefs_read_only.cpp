@@ -4,16 +4,15 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/prefs/prefs_integrity.h"
 #include "engine/prefs/sqlite_statement.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-namespace {
 
-// "file:" address of a path, every byte but the plainest escaped.
-std::string file_uri(const fs::path& file, const char* query) {
+std::string sqlite_file_uri(const fs::path& file, const char* query) {
   static const char* kHex = "0123456789ABCDEF";
   std::string uri = "file:";
   for (unsigned char c : file.string()) {
@@ -28,17 +27,18 @@ std::string file_uri(const fs::path& file, const char* query) {
   return uri + query;
 }
 
-ReadOnlyRead read_connection(sqlite3* db) {
+namespace {
+
+ReadOnlyRead read_connection(sqlite3* db, bool full_check) {
   ReadOnlyRead result;
-  SqliteStatement check;
-  int rc = check.prepare(db, "PRAGMA quick_check");
-  if (rc == SQLITE_OK) rc = check.step();
-  if (rc != SQLITE_ROW) {
+  int rc = SQLITE_OK;
+  // One read transaction: a game writing meanwhile cannot tear what is read.
+  if ((rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr)) != SQLITE_OK) {
     result.error = describe_sqlite_error(db, rc);
     return result;
   }
-  if (check.column_text(0) != "ok") {
-    result.error = "damaged: " + one_line(check.column_text(0));
+  if (std::string problem = integrity_problem(db, full_check, rc); !problem.empty()) {
+    result.error = problem;
     return result;
   }
   SqliteStatement select_all;
@@ -55,17 +55,23 @@ ReadOnlyRead read_connection(sqlite3* db) {
   return result;
 }
 
+bool full_check_for(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  return !ec && wants_full_check(size);
+}
+
 ReadOnlyRead read_in_place(const fs::path& file) {
   sqlite3* raw = nullptr;
   // immutable: no locks, no -shm, nothing written; right for a file with no log to replay.
-  const int rc = sqlite3_open_v2(file_uri(file, "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const int rc = sqlite3_open_v2(sqlite_file_uri(file, "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   SqliteConnection db(raw);
   if (rc != SQLITE_OK) {
     ReadOnlyRead result;
     result.error = describe_sqlite_error(db.get(), rc);
     return result;
   }
-  return read_connection(db.get());
+  return read_connection(db.get(), full_check_for(file));
 }
 
 ReadOnlyRead read_copy(const fs::path& file, const fs::path& wal) {
@@ -89,7 +95,7 @@ ReadOnlyRead read_copy(const fs::path& file, const fs::path& wal) {
     const int rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     SqliteConnection db(raw);
     if (rc == SQLITE_OK)
-      result = read_connection(db.get());
+      result = read_connection(db.get(), full_check_for(copy));
     else
       result.error = describe_sqlite_error(db.get(), rc);
   }
@@ -99,13 +105,31 @@ ReadOnlyRead read_copy(const fs::path& file, const fs::path& wal) {
 
 }  // namespace
 
-ReadOnlyRead read_save_read_only(const fs::path& file) {
+ReadOnlyRead read_save_read_only(const fs::path& file, bool with_log) {
   fs::path wal = file;
   wal += "-wal";
   std::error_code ec;
   const auto wal_size = fs::file_size(wal, ec);
-  if (ec || wal_size == 0) return read_in_place(file);
+  if (!with_log || ec || wal_size == 0) return read_in_place(file);
   return read_copy(file, wal);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+ReadOnlyRead read_live_save(const fs::path& file) {
+  sqlite3* raw = nullptr;
+  // The running game keeps the -shm index up to date; a reader only maps it.
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  SqliteConnection db(raw);
+  if (rc != SQLITE_OK) {
+    ReadOnlyRead result;
+    result.error = describe_sqlite_error(db.get(), rc);
+    return result;
+  }
+  sqlite3_busy_timeout(db.get(), 2000);
+  return read_connection(db.get(), full_check_for(file));
 }
 
 }  // namespace engine

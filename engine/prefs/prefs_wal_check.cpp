@@ -95,6 +95,11 @@ std::optional<std::string> foreign_wal_reason(const fs::path& db_file) {
   for (const SaveStamp& stamp : replayed)
     if (stamp.save_id != saved->save_id) return "it belongs to another save";
   if (replayed.back().commit < saved->commit) return "it is older than the save";
+  // Every transaction of ours adds one to the commit, and a log starts afresh
+  // only once the file holds all of it: the log's first commit is at most one
+  // past the file's. One further on was written against a later state of
+  // this save (a copy of the folder restored beside an older file).
+  if (replayed.front().commit > saved->commit + 1) return "it continues a later copy of the save";
   return std::nullopt;
 }
 

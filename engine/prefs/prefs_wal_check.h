@@ -23,8 +23,12 @@ std::optional<SaveStamp> read_save_stamp(const std::filesystem::path& db_file);
 // database wrote it. This reads that log as SQLite would (header, salts and
 // checksums, up to its last whole transaction) before SQLite sees it, and
 // says why it is not this save's: it carries another save's id, no stamp at
-// all, or a commit older than the file's. nullopt: nothing would be
-// replayed, the log is this save's, or the file predates the stamps.
+// all, a last commit older than the file's, or a first commit more than one
+// past the file's (written against a later copy of this save). nullopt:
+// nothing would be replayed, the log is this save's, or the file predates
+// the stamps. Two copies of one save played apart to the same commit
+// numbers are not told apart: the header has no room for more than the id
+// and the commit.
 std::optional<std::string> foreign_wal_reason(const std::filesystem::path& db_file);
 
 // True when another process has the database open now (SQLite holds a read

@@ -14,12 +14,20 @@ class InstanceLock final {
  public:
   static constexpr const char* kFileName = "gymtap.lock";
 
-  // The held lock; nullopt with `error` set when another process holds it.
-  // A folder where the lock file cannot even be made (read-only, missing)
-  // gets an unheld lock: nothing can be saved there to fight over.
+  // The held lock; nullopt with `error` set when another process holds it,
+  // or when the lock file is a symbolic link or not a regular file (never
+  // silently run unlocked). A folder where the lock file cannot be made
+  // (read-only, missing, no locks) is locked by a file named after the
+  // folder's identity in a private folder of the user's
+  // ($XDG_RUNTIME_DIR/gymtap-locks-UID, else /tmp/gymtap-locks-UID). That
+  // one is taken beside gymtap.lock too, when it can be, so a game started
+  // while the folder was read-only still keeps out one started after.
   static std::optional<InstanceLock> acquire(const std::filesystem::path& data_dir, std::string& error);
 
-  InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_), private_fd_(other.private_fd_) {
+    other.fd_ = -1;
+    other.private_fd_ = -1;
+  }
   InstanceLock& operator=(InstanceLock&&) = delete;
   InstanceLock(const InstanceLock&) = delete;
   ~InstanceLock();
@@ -27,7 +35,9 @@ class InstanceLock final {
 
  private:
   explicit InstanceLock(int fd) : fd_(fd) {}
+  static std::optional<InstanceLock> lock_fd(int fd, const std::filesystem::path& data_dir, std::string& error);
   int fd_;
+  int private_fd_ = -1;  // the private folder's lock, also taken beside gymtap.lock
 };
 
 }  // namespace engine

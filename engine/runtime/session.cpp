@@ -22,7 +22,7 @@ Session::~Session() {
   database_.flush(store_);
   engine_->shut_down();
   database_.flush(store_);  // what tearing down wrote
-  database_.back_up();
+  database_.back_up(&store_);
   database_.set_notice_handler(nullptr);
 }
 

@@ -11,7 +11,14 @@ struct BadLine {
 };
 
 TEST(ScriptParse, BadLinesFailWithTheirLineNumber) {
+  // What a save may hold: a script never writes a key or a text --export refuses.
+  static const std::string long_text = "set Name text " + std::string(70000, 'x');
+  static const std::string long_key = "set " + std::string(300, 'k') + " int 1";
   const BadLine cases[] = {
+      {long_text.c_str(), 1, "set: the text is 70000 bytes long (at most 65536)"},
+      {long_key.c_str(), 1, "set: the key is 300 bytes long (at most 256)"},
+      {"set a\xC2\x85" "b int 1", 1, "set: the key holds a control character"},
+      {"set Name text caf\xE9", 1, "set: the text is not UTF-8"},
       {"frames 1\njump", 2, "unknown command \"jump\""},
       {"# comment\n\nframes -3", 3, "usage: frames N"},
       {"wait soon", 1, "usage: wait SECONDS"},

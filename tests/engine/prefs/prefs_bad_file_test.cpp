@@ -262,14 +262,16 @@ TEST_F(PrefsGoodFileTest, RandomDamageNeverCrashesAndLeavesASavableStore) {
     db.load_into(store);
     ASSERT_LE(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
     // Either the damage cost some rows (named in the line) and the rest
-    // loaded, or the file was moved aside and the game starts fresh.
+    // loaded, or only the indexes were hurt and every row that reads went
+    // into a new save, or the file was moved aside and the game starts fresh.
     const bool skipped_rows = !log.lines().empty() && log.lines()[0].find("damaged row") != std::string::npos &&
                               log.lines()[0].find("moved it aside") == std::string::npos;
+    const bool rebuilt = !log.lines().empty() && log.lines()[0].find("wrote them into a new save") != std::string::npos;
     ASSERT_EQ(log.lines().empty() || skipped_rows, moved_aside_files().empty()) << ::testing::PrintToString(log.lines());
-    if (!log.lines().empty() && !skipped_rows) {
+    if (!log.lines().empty() && !skipped_rows && !rebuilt) {
       EXPECT_TRUE(store.empty());
     }
-    if (skipped_rows) {
+    if (skipped_rows || rebuilt) {
       EXPECT_FALSE(store.empty());
     }
     store.set_int("after damage", round);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/prefs/prefs_database.h"
+#include "engine/prefs/prefs_integrity.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
 namespace {
@@ -114,19 +115,24 @@ void damage_key_index(const fs::path& file, const std::string& key) {
   bytes.write(page.data(), page_size);
 }
 
+// A save beyond the size the full check runs at (prefs_integrity.h): at open
+// only the quick check runs, so the index damage is met while saving.
 TEST_F(PrefsDamagedRowsTest, ASaveThatTurnsOutMalformedIsMovedAsideAndWrittenFromMemory) {
+  const int padding = 2;  // few rows, so the row id the damage points at names none
   {
     PrefsDatabase db(dir_, log_);
     PreferenceStore store;
     for (int i = 0; i < 20; ++i) store.set_int("key" + std::to_string(10 + i), i);
+    for (int i = 0; i < padding; ++i) store.set_string("pad" + std::to_string(i), std::string(engine::kFullIntegrityCheckBytes / 2 + 4096, 'p'));
     ASSERT_TRUE(db.flush(store));
   }
+  ASSERT_GT(fs::file_size(file()), engine::kFullIntegrityCheckBytes);
   damage_key_index(file(), "key15");
 
   PrefsDatabase db(dir_, log_);
   PreferenceStore store;
   db.load_into(store);
-  ASSERT_EQ(store.size(), 20u);
+  ASSERT_EQ(store.size(), 20u + static_cast<std::size_t>(padding));
   ASSERT_TRUE(log_.lines().empty()) << ::testing::PrintToString(log_.lines());
   store.set_int("key15", 500);
   store.set_int("new", 1);
@@ -141,7 +147,7 @@ TEST_F(PrefsDamagedRowsTest, ASaveThatTurnsOutMalformedIsMovedAsideAndWrittenFro
   store.set_int("later", 2);
   EXPECT_TRUE(db.flush(store));
   RawDb raw(file());
-  EXPECT_EQ(raw.integer("SELECT count(*) FROM prefs"), 22);
+  EXPECT_EQ(raw.integer("SELECT count(*) FROM prefs"), 22 + padding);
   EXPECT_EQ(raw.integer("SELECT value FROM prefs WHERE key = 'key15'"), 500);
   EXPECT_EQ(raw.integer("SELECT value FROM prefs WHERE key = 'key29'"), 19);
   EXPECT_EQ(raw.integer("SELECT value FROM prefs WHERE key = 'later'"), 2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/prefs/prefs_read_only.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
 namespace {
@@ -285,6 +287,33 @@ TEST_F(PrefsDatabaseTest, CommitsAtMostOncePerIntervalWhileTheStoreKeepsChanging
   EXPECT_EQ(saved_frame(), 6);
   db.frame_boundary(store, 1.51);
   EXPECT_EQ(saved_frame(), 7);
+}
+
+// What --export reads while a game runs: the commits still in the log, a
+// consistent snapshot, and nothing made or changed in the data folder.
+TEST_F(PrefsDatabaseTest, ALiveSaveIsReadWithItsLogAndNothingBesideItChanges) {
+  namespace fs = std::filesystem;
+  PrefsDatabase db(dir_, log_);
+  PreferenceStore store;
+  db.load_into(store);
+  store.set_int("Money", 5);
+  store.set_string("Name", "Bo");
+  ASSERT_TRUE(db.flush(store));
+  ASSERT_GT(fs::file_size(dir_ / "prefs.db-wal"), 0u);
+  std::vector<std::string> before;
+  for (const auto& entry : fs::directory_iterator(dir_)) before.push_back(entry.path().filename().string());
+  std::sort(before.begin(), before.end());
+
+  const engine::ReadOnlyRead read = engine::read_live_save(file());
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.read.rows.size(), 2u);
+  std::vector<std::string> after;
+  for (const auto& entry : fs::directory_iterator(dir_)) after.push_back(entry.path().filename().string());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before);
+  // The game goes on saving as if nobody had looked.
+  store.set_int("Money", 6);
+  EXPECT_TRUE(db.flush(store));
 }
 
 }  // namespace

@@ -87,6 +87,17 @@ TEST(PrefsImportTest, ADamagedFileIsRefusedWholeWithItsFaultNamed) {
       {"an extra field in an entry", file_with(R"({"key": "a", "kind": "int", "value": 1, "x": 2})"), "unknown field \"x\""},
       {"nested too deep", std::string(100000, '[') + std::string(100000, ']'), "nests deeper than 8"},
       {"too big", std::string(9u << 20, ' '), "bytes long (at most 8388608)"},
+      {"a second prefs member that would wipe the save",
+       R"({"format": "gymtap-save", "version": 1, "prefs": [)" + good + R"(], "prefs": []})",
+       "the member \"prefs\" appears twice"},
+      {"a member twice inside an entry", file_with(R"({"key": "a", "kind": "int", "value": 1, "value": 2})"),
+       "the member \"value\" appears twice"},
+      {"a key with a C1 control character (U+0085)", file_with(R"({"key": "a\u0085b", "kind": "int", "value": 1})"),
+       "the key holds a control character"},
+      {"a key with DEL", file_with(R"({"key": "a\u007fb", "kind": "int", "value": 1})"), "the key holds a control character"},
+      {"a NUL byte with a file after it", file_with(good) + std::string(1, '\0') + "garbage", "a NUL byte at byte"},
+      {"bytes after the value", file_with(good) + " {}", "not JSON"},
+      {"a text that is not UTF-8", file_with(std::string(R"({"key": "Name", "kind": "text", "value": "a)") + "\xFF\"}"), "not JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +105,44 @@ TEST(PrefsImportTest, ADamagedFileIsRefusedWholeWithItsFaultNamed) {
     EXPECT_FALSE(check.rows);
     EXPECT_NE(check.error.find(c.fault), std::string::npos) << check.error;
   }
+}
+
+// What one side writes the other reads: every value the import refuses,
+// the export refuses too (never a file that cannot come back, and never a
+// silent U+FFFD for a byte that is not UTF-8).
+TEST(PrefsImportTest, TheExportRefusesEveryKeyAndValueTheImportWould) {
+  struct Case {
+    const char* name;
+    std::string key;
+    engine::PrefValue value;
+    const char* fault;
+    bool import_sees_it = true;  // false: the export would have written U+FFFD instead
+  };
+  const std::vector<Case> cases = {
+      {"a 70,000-byte text", "Name", std::string(70000, 'x'), "the text is 70000 bytes long"},
+      {"an empty key", "", 1, "the key is empty"},
+      {"a 300-byte key", std::string(300, 'k'), 1, "the key is 300 bytes long"},
+      {"a key with a control character", "a\tb", 1, "the key holds a control character"},
+      {"a key with a C1 control character", "a\xC2\x85" "b", 1, "the key holds a control character"},
+      {"a key that is not UTF-8", "a\xFF", 1, "the key is not UTF-8", false},
+      {"a text that is not UTF-8", "Name", std::string("caf\xE9"), "the text is not UTF-8", false},
+      {"an overlong form", "Name", std::string("\xC0\xAF"), "the text is not UTF-8", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferenceStore store;
+    store.set_int("Money", 5);
+    store.load_saved(c.key, c.value);
+    const std::optional<std::string> refused = engine::unexportable_key(store);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find(c.fault), std::string::npos) << *refused;
+    if (c.import_sees_it) {
+      EXPECT_FALSE(engine::check_import_file(engine::export_save_file(store)).rows) << "the import refuses it too";
+    }
+  }
+  PreferenceStore fine;
+  fine.set_string("Item.Bike \xF0\x9F\x9A\xB2", std::string(65536, 'x'));
+  EXPECT_EQ(engine::unexportable_key(fine), std::nullopt);
 }
 
 }  // namespace

@@ -82,6 +82,14 @@ TEST_F(PrefsStrayWalTest, OnlyTheSavesOwnLogIsReplayed) {
          save_and_quit((dir / "other"), 42);
          fs::copy_file((dir / "other") / "prefs.db", (dir / "prefs.db"), fs::copy_options::overwrite_existing);
        }, 42, "it belongs to another save"},
+      {"the log of a later copy of the same save beside an older file", [](const fs::path& dir) {
+         save_and_quit(dir, 10);
+         fs::copy_file(dir / "prefs.db", dir / "older.db");
+         save_and_quit(dir, 20);
+         save_and_quit(dir, 30);
+         save_and_die(dir, 99);
+         fs::copy_file(dir / "older.db", dir / "prefs.db", fs::copy_options::overwrite_existing);
+       }, 10, "it continues a later copy of the save"},
       {"a log another program left unfinished", [](const fs::path& dir) {
          save_and_quit(dir, 10);
          RawDb raw((dir / "prefs.db"));

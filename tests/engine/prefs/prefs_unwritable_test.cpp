@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs_database.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 #include "tests/support/faulty_vfs.h"
+#include "tests/support/ordinary_user.h"
 
 namespace {
 
@@ -208,6 +209,63 @@ TEST_F(PrefsUnwritableTest, AFullDiskIsCheckpointedToMakeRoomAndOtherwiseToldOnc
   RawDb raw(file());
   EXPECT_EQ(raw.integer("SELECT value FROM prefs WHERE key = 'frame'"), 299);
   EXPECT_EQ(raw.integer("SELECT value FROM prefs WHERE key = 'after'"), 1);
+}
+
+// A save that was read-only (its folder writable) is written again as soon
+// as it is made writable: the -shm index made meanwhile never keeps the
+// file's read-only mode, and one an older build left read-only is mended.
+TEST_F(PrefsUnwritableTest, ASaveMadeWritableAgainIsWrittenAtTheNextLaunch) {
+  int status = 0;
+  switch (test_support::rerun_as_ordinary_user(status)) {
+    case test_support::UserRun::unavailable: GTEST_SKIP() << "setpriv is not available: cannot run as an ordinary user";
+    case test_support::UserRun::done: EXPECT_EQ(status, 0) << "the test failed as user 65534 (its output is above)"; return;
+    case test_support::UserRun::here: break;
+  }
+  ASSERT_NE(geteuid(), 0u);
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms writable = read_only | fs::perms::owner_write;
+  struct Case {
+    const char* name;
+    bool leave_read_only_index;  // a 0444 prefs.db-shm from an older build
+  };
+  for (const Case& c : {Case{"read-only, then writable", false}, Case{"with a read-only -shm left behind", true}}) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    save_money(100);
+    fs::permissions(file(), read_only);
+    {
+      PrefsDatabase db(dir_, log_);
+      PreferenceStore store;
+      db.load_into(store);
+      EXPECT_EQ(store.get_float("Money"), 100.0f);
+      EXPECT_FALSE(db.is_open());
+      store.set_float("Money", 150);
+      EXPECT_FALSE(db.flush(store));
+    }
+    for (const char* suffix : {"-shm", "-wal"}) {
+      struct stat st {};
+      const fs::path companion = dir_ / (std::string("prefs.db") + suffix);
+      if (::stat(companion.c_str(), &st) == 0) {
+        EXPECT_NE(st.st_mode & S_IWUSR, 0u) << companion << " is read-only";
+      }
+    }
+    if (c.leave_read_only_index) {
+      std::ofstream(dir_ / "prefs.db-shm") << std::string(32768, '\0');
+      fs::permissions(dir_ / "prefs.db-shm", read_only);
+    }
+    fs::permissions(file(), writable);
+    // Three launches, each saved.
+    for (int money = 200; money <= 400; money += 100) {
+      PrefsDatabase db(dir_, log_);
+      PreferenceStore store;
+      db.load_into(store);
+      EXPECT_TRUE(db.is_open());
+      EXPECT_EQ(store.get_float("Money"), static_cast<float>(money - 100));
+      store.set_float("Money", static_cast<float>(money));
+      EXPECT_TRUE(db.flush(store));
+    }
+    EXPECT_EQ(saved_money(), 400.0f);
+  }
 }
 
 }  // namespace

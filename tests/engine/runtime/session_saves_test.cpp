@@ -1,6 +1,10 @@
 // How a session saves: by the wall clock, with a backup at a clean quit, and
 // telling the player on screen when it cannot.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -9,6 +13,7 @@
 
 #include "engine/runtime/instance_lock.h"
 #include "engine/runtime/session.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/engine/core/test_content.h"
 
 namespace {
@@ -119,11 +124,116 @@ TEST(InstanceLockTest, OneHolderPerDataFolder) {
     EXPECT_EQ(second_error, "another gymtap is already running on the data folder " + dir.string());
   }
   EXPECT_TRUE(engine::InstanceLock::acquire(dir, error)) << "free again once the first lets go";
-  // A folder the lock cannot be made in holds nothing to fight over.
-  auto nowhere = engine::InstanceLock::acquire(dir / "missing", error);
-  ASSERT_TRUE(nowhere);
-  EXPECT_FALSE(nowhere->held());
   fs::remove_all(dir);
+}
+
+// Whatever the folder holds, a second game is kept out or the first is
+// refused with a clear line: the lock never quietly turns off.
+TEST(InstanceLockTest, HoldsOrRefusesWhateverTheFolderHolds) {
+  std::string pattern = (fs::temp_directory_path() / "gymtap-lock-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  struct Case {
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;  // the data folder, made in the given scratch folder
+    const char* refusal;                            // nullptr: held, and a second game is kept out
+  };
+  const std::vector<Case> cases = {
+      {"a folder that cannot be made yet", [](const fs::path& at) { return at / "missing" / "deeper"; }, nullptr},
+      {"a lock that links to a file elsewhere",
+       [](const fs::path& at) {
+         fs::create_directories(at / "data");
+         std::ofstream(at / "elsewhere") << "";
+         fs::create_symlink(at / "elsewhere", at / "data" / "gymtap.lock");
+         return at / "data";
+       },
+       "is a symbolic link"},
+      {"a lock that links nowhere",
+       [](const fs::path& at) {
+         fs::create_directories(at / "data");
+         fs::create_symlink(at / "gone", at / "data" / "gymtap.lock");
+         return at / "data";
+       },
+       "is a symbolic link"},
+      {"a lock that is a FIFO",
+       [](const fs::path& at) {
+         fs::create_directories(at / "data");
+         mkfifo((at / "data" / "gymtap.lock").c_str(), 0644);
+         return at / "data";
+       },
+       "is not a regular file"},
+      {"a lock that is a folder",
+       [](const fs::path& at) {
+         fs::create_directories(at / "data" / "gymtap.lock");
+         return at / "data";
+       },
+       "cannot open the lock file"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = c.make(root / std::to_string(n++));
+    std::string error;
+    auto first = engine::InstanceLock::acquire(dir, error);
+    if (c.refusal != nullptr) {
+      EXPECT_FALSE(first);
+      EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+      EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_TRUE(first) << error;
+    EXPECT_TRUE(first->held());
+    std::string second_error;
+    EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
+    EXPECT_NE(second_error.find("another gymtap is already running"), std::string::npos) << second_error;
+  }
+  fs::remove_all(root);
+}
+
+// A folder the game may only read still admits one game at a time (the
+// lock goes to a private folder of the user's), with or without a runtime folder.
+TEST(InstanceLockTest, AReadOnlyFolderStillAdmitsOneGame) {
+  int status = 0;
+  switch (test_support::rerun_as_ordinary_user(status)) {
+    case test_support::UserRun::unavailable: GTEST_SKIP() << "setpriv is not available: cannot run as an ordinary user";
+    case test_support::UserRun::done: EXPECT_EQ(status, 0) << "the test failed as user 65534 (its output is above)"; return;
+    case test_support::UserRun::here: break;
+  }
+  ASSERT_NE(geteuid(), 0u);
+  std::string pattern = (fs::temp_directory_path() / "gymtap-lock-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  const fs::path dir = root / "data";
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.db") << "";
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  for (bool with_runtime_folder : {true, false}) {
+    SCOPED_TRACE(with_runtime_folder ? "with XDG_RUNTIME_DIR" : "without XDG_RUNTIME_DIR");
+    if (with_runtime_folder) {
+      fs::create_directories(root / "run");
+      fs::permissions(root / "run", fs::perms::owner_all);
+      setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
+    std::string error;
+    auto first = engine::InstanceLock::acquire(dir, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_TRUE(first->held());
+    EXPECT_FALSE(fs::exists(dir / "gymtap.lock"));
+    std::string second_error;
+    EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
+    EXPECT_EQ(second_error, "another gymtap is already running on the data folder " + dir.string());
+    if (!with_runtime_folder) {
+      // The folder made writable while that game runs: a second game still waits.
+      fs::permissions(dir, fs::perms::owner_all);
+      std::string third_error;
+      EXPECT_FALSE(engine::InstanceLock::acquire(dir, third_error));
+      EXPECT_EQ(third_error, "another gymtap is already running on the data folder " + dir.string());
+    }
+  }
+  fs::permissions(dir, fs::perms::owner_all);
+  fs::remove_all(root);
 }
 
 }  // namespace
