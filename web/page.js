@@ -29,7 +29,7 @@
         say("");
         firstFrame();
       },
-      onSecondTab: () => say("GymTap is already open in another tab or window. Play there, or close it and reload this page."),
+      onSecondTab: () => say("GymTap is open in another tab or window: it starts here once that one is closed."),
       onGameError: (text) => say(`GymTap stopped: ${text}`),
       onAbort: (what) => say(`GymTap stopped: ${what}`),
     };

@@ -18,13 +18,15 @@ EM_JS(void, mount_and_read, (const char* folder_text, const char* ready_text), {
       Module["_" + ready]();
     });
   };
-  // One game per browser: two tabs would each write back their own copy over the other's.
+  // One game per browser: two tabs would each write back their own copy over
+  // the other's. A second tab waits, says why, and starts once the first is
+  // gone (a reload's old page lets go a moment after the new one asks).
   if (navigator.locks && navigator.locks.request) {
-    navigator.locks.request("gymtap-save", {ifAvailable: true}, (lock) => {
-      if (!lock) {
-        if (Module.onSecondTab) Module.onSecondTab();
-        return;
-      }
+    let granted = false;
+    const waiting = setTimeout(() => { if (!granted && Module.onSecondTab) Module.onSecondTab(); }, 3000);
+    navigator.locks.request("gymtap-save", (lock) => {
+      granted = true;
+      clearTimeout(waiting);
       start();
       return new Promise(() => {});  // held while the page lives
     });
