@@ -45,12 +45,15 @@ class WebGame final : public engine::WindowHost {
 
   engine::Engine& engine() override { return launched_.session->engine(); }
   void step_frame() override {
+    if (stopped_) return;
     launched_.session->step_frame();
-    // The page has nothing to quit to: the back key on the home screen starts the game afresh.
-    if (launched_.session->quit_requested()) relaunch();
+    if (launched_.session->quit_requested()) restart();
   }
-  void flush() override { launched_.session->flush(); }
+  void flush() override {
+    if (!stopped_) launched_.session->flush();
+  }
   bool quit_requested() override { return false; }
+  bool stopped() const { return stopped_; }
   engine::OverlayLayer* overlays() override { return &launched_.services->overlays(); }
 
   // The same JSON as --export, of what is saved (the game flushed first).
@@ -60,23 +63,29 @@ class WebGame final : public engine::WindowHost {
   }
 
   // Checked as --import checks a file; "" when the save was replaced. The
-  // running game goes first, so nothing it holds can write over the import.
+  // game stops first and never writes again, so nothing it holds can write
+  // over the import; the page then starts afresh on it, once it is stored.
   std::string import_save(const std::string& text) {
+    if (stopped_) return "the game is restarting";
     if (text.size() > engine::ImportLimits::kFileBytes)
       return "the file is " + std::to_string(text.size()) + " bytes long (at most " +
              std::to_string(engine::ImportLimits::kFileBytes) + "); the saved game is unchanged";
     const engine::ImportCheck check = engine::check_import_file(text);
     if (!check.rows) return check.error + "; the saved game is unchanged";
-    launched_ = {};
-    std::string problem;
-    {
-      engine::PrefsDatabase database(kDataFolder, log_);
-      if (!database.is_open()) problem = "cannot write the saved game; it is unchanged";
-      else if (auto error = database.replace_all(*check.rows)) problem = *error + "; the saved game is unchanged";
-    }
-    launch();
-    engine::IndexedDbFolder::write_back();
-    return problem;
+    flush();
+    engine::PrefsDatabase database(kDataFolder, log_);
+    if (!database.is_open()) return "cannot write the saved game; it is unchanged";
+    if (auto error = database.replace_all(*check.rows)) return *error + "; the saved game is unchanged";
+    restart();
+    return "";
+  }
+
+  // The page has nothing to quit to: the back key on the home screen starts the game afresh.
+  void restart() {
+    flush();
+    stopped_ = true;
+    front_end_.stop();
+    engine::IndexedDbFolder::write_back_then_reload();
   }
 
  private:
@@ -101,18 +110,11 @@ class WebGame final : public engine::WindowHost {
   void launch() {
     const LaunchContext context{options_, log_, content_.get(), kDataFolder, kAssetsFolder, settings_};
     launched_ = launch_session(context, false, &audio_);
-    commits_seen_ = 0;
-    front_end_.invalidate();
-  }
-
-  void relaunch() {
-    launched_ = {};
-    launch();
-    engine::IndexedDbFolder::write_back();
   }
 
   // Every commit of the save goes on to the browser's storage at once.
   void write_back_commits() {
+    if (stopped_) return;
     const std::uint64_t commits = launched_.session->database().commits();
     if (commits == commits_seen_) return;
     commits_seen_ = commits;
@@ -128,6 +130,7 @@ class WebGame final : public engine::WindowHost {
   engine::BrowserFrontEnd front_end_;
   Launched launched_;
   std::uint64_t commits_seen_ = 0;
+  bool stopped_ = false;  // restarting: the page reloads once the save is stored
 };
 
 WebGame* game = nullptr;  // lives as long as the page
@@ -156,7 +159,7 @@ EMSCRIPTEN_KEEPALIVE void gymtap_web_start() {
 // The page's save buttons and window.gymtap. The returned text stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* gymtap_export_save() {
   static std::string text;
-  text = app::game != nullptr ? app::game->export_save() : "";
+  text = app::game != nullptr && !app::game->stopped() ? app::game->export_save() : "";
   return text.c_str();
 }
 

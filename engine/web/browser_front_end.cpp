@@ -23,10 +23,7 @@ EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* event, vo
 BrowserFrontEnd::BrowserFrontEnd(Log& log, BrowserOptions options) : log_(log), options_(std::move(options)) {}
 
 BrowserFrontEnd::~BrowserFrontEnd() {
-  if (running == this) {
-    emscripten_cancel_main_loop();
-    running = nullptr;
-  }
+  stop();
   canvas_.reset();
   overlay_painter_.reset();
   renderer_.reset();
@@ -84,6 +81,12 @@ void BrowserFrontEnd::start(WindowHost& host) {
   // 0 frames a second: the browser's animation frames set the pace (the
   // display's rate); the stepper turns them into 60 Hz game frames.
   emscripten_set_main_loop(animation_frame, 0, 0);
+}
+
+void BrowserFrontEnd::stop() {
+  if (running != this) return;
+  emscripten_cancel_main_loop();
+  running = nullptr;
 }
 
 void BrowserFrontEnd::set_hidden(bool hidden) {

@@ -44,8 +44,8 @@ class BrowserFrontEnd final {
   // The page was hidden or shown again: a held touch ends, the game pauses
   // and writes what it has; the time away is not made up.
   void set_hidden(bool hidden);
-  // The session changed (an imported save): the host's engine is a new one.
-  void invalidate() { if (canvas_) canvas_->invalidate(); }
+  // No more animation frames (the page is about to reload).
+  void stop();
 
  private:
   void handle(const SDL_Event& event);

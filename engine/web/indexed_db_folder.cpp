@@ -50,9 +50,14 @@ EM_JS(void, start_write_back, (), {
       state.writes++;
       if (error) console.error("GymTap: the saved game could not be written to the browser's storage", error);
       if (state.again) write();
+      else if (state.reloadAfter) location.reload();
     });
   };
   write();
+});
+
+EM_JS(void, reload_after_write_back, (), {
+  if (Module.gymtapSaveFolder) Module.gymtapSaveFolder.reloadAfter = true;
 });
 
 EM_JS(int, count_writes, (), {
@@ -67,6 +72,11 @@ void IndexedDbFolder::mount(const std::string& folder, const char* ready_functio
 }
 
 void IndexedDbFolder::write_back() { start_write_back(); }
+
+void IndexedDbFolder::write_back_then_reload() {
+  reload_after_write_back();
+  start_write_back();
+}
 
 int IndexedDbFolder::writes_done() { return count_writes(); }
 

@@ -17,7 +17,9 @@ class IndexedDbFolder final {
   static void mount(const std::string& folder, const char* ready_function);
   // Starts writing the folder back (returns at once).
   static void write_back();
-  // Writes done since the page opened, and whether one is under way (tests).
+  // Writes the folder back, then reloads the page (a restart of the game).
+  static void write_back_then_reload();
+  // Writes done since the page opened (tests wait on it).
   static int writes_done();
 };
 

@@ -75,6 +75,15 @@ function compareWithDesktop(webPng) {
   return {mean: total / cellCount, over: over / cellCount};
 }
 
+function desktopRoundTrip(text) {
+  const data = mkdtempSync(join(tmpdir(), "gymtap-desktop-"));
+  const from = join(work, "from-page.json"), back = join(work, "from-desktop.json");
+  writeFileSync(from, text);
+  execFileSync(desktop, ["--import", from, "--data-dir", data], {stdio: "ignore"});
+  execFileSync(desktop, ["--export", back, "--data-dir", data], {stdio: "ignore"});
+  return readFileSync(back, "utf8");
+}
+
 const results = [];
 async function testCase(name, body) {
   const started = Date.now();
@@ -121,6 +130,9 @@ try {
       check(earned > 0, "holding the bike for 6 s earned nothing");
       const writes = await page.evaluate(() => window.gymtap.saveWrites());
       check(writes > 0, "the save was never written to the browser's storage");
+      // What the page exports, the desktop imports, and exports again the same.
+      const exported = await page.evaluate(() => window.gymtap.exportSave());
+      check(exported === desktopRoundTrip(exported), "the desktop's --import then --export changes the page's export");
       await b.reload(page);
       const reloaded = await money(page);
       check(reloaded === earned, `after a reload the money is ${reloaded}, not ${earned}`);
@@ -160,6 +172,41 @@ try {
       }
       check(!page.gameLog.some((line) => /moved aside|cannot be opened|corrupt/i.test(line)),
             `the save did not open cleanly:\n${page.gameLog.join("\n")}`);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  await testCase("importSave checks like --import: a faulty file changes nothing, a good one is the game, after a reload too", async () => {
+    const browser = await b.launch(b.newProfile());
+    try {
+      const page = await b.openGame(browser, server.url);
+      const before = await page.evaluate(() => window.gymtap.exportSave());
+      const faults = [
+        ["not JSON", "{", /./],
+        ["another format", JSON.stringify({format: "other", version: 1, prefs: []}), /format/],
+        ["an int out of range", JSON.stringify({format: "gymtap-save", version: 1,
+                                                 prefs: [{key: "CycleLevel", kind: "int", value: 2 ** 40}]}), /CycleLevel/],
+        ["a key twice", JSON.stringify({format: "gymtap-save", version: 1, prefs: [
+          {key: "Money", kind: "float", value: 1}, {key: "Money", kind: "float", value: 2}]}), /Money/],
+      ];
+      for (const [what, text, names] of faults) {
+        const error = await page.evaluate((t) => window.gymtap.importSave(t), text);
+        check(error !== "" && names.test(error), `${what}: importSave answered ${JSON.stringify(error)}`);
+        check((await page.evaluate(() => window.gymtap.exportSave())) === before, `${what}: the save changed`);
+      }
+      const save = JSON.parse(before);
+      save.prefs = save.prefs.filter((entry) => entry.key !== "Money");
+      save.prefs.push({key: "Money", kind: "float", value: 12345.5});
+      // A good file replaces the game, which starts afresh on it: the page reloads once it is stored.
+      const navigated = page.waitForNavigation({waitUntil: "load"});
+      const error = await page.evaluate((t) => window.gymtap.importSave(t), JSON.stringify(save));
+      check(error === "", `a good save was refused: ${error}`);
+      await navigated;
+      await b.waitForFirstFrame(page);
+      check((await money(page)) === 12345.5, "the imported money is not the game's");
+      await b.reload(page);
+      check((await money(page)) === 12345.5, "the imported money is gone after a reload");
     } finally {
       await browser.close();
     }
