@@ -133,6 +133,10 @@ to_chars_result float_to_chars(char* first, char* last, T value, chars_format fo
   }
   const bool use_scientific = format == chars_format::scientific ||
                               (format != chars_format::fixed && shortest_form && sci_length < fixed_length);
+  // A whole number in fixed form is written exactly (123456792, not 123456790),
+  // as complete libraries do: the digits past the shortest ones are not zeros.
+  if (!use_scientific && exponent >= count - 1)
+    fixed_length = std::snprintf(fixed, sizeof fixed, "%.0f", static_cast<double>(magnitude));
   const char* chosen = use_scientific ? sci : fixed;
   const int chosen_length = use_scientific ? sci_length : fixed_length;
   std::memcpy(out, chosen, static_cast<std::size_t>(chosen_length));
@@ -163,7 +167,8 @@ from_chars_result float_from_chars(const char* first, const char* last, T& value
   const T read = std::is_same_v<T, float> ? static_cast<T>(std::strtof(text, &end)) : static_cast<T>(std::strtod(text, &end));
   if (end == text) return {first, errc::invalid_argument};
   const char* stop = first + (end - text);
-  if (errno == ERANGE) return {stop, errc::result_out_of_range};
+  // Subnormal results are values too; only overflow and underflow to zero are out of range.
+  if (errno == ERANGE && (std::isinf(read) || read == 0)) return {stop, errc::result_out_of_range};
   value = read;
   return {stop, errc{}};
 }
