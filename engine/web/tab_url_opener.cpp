@@ -7,19 +7,19 @@ namespace engine {
 
 namespace {
 
-EM_JS(int, open_tab, (const char* url), {
-  // No opener: the page opened cannot reach back into the game's.
-  const tab = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
-  // With noopener, window.open returns null even when it opened; a blocked
-  // pop-up cannot be told apart, so only a thrown error counts as failure.
-  return 1;
+// No opener: the page opened cannot reach back into the game's. (With that,
+// window.open answers null whether or not a pop-up blocker let it open, so
+// there is nothing to check.) A click's release is a user gesture moments
+// earlier, which browsers accept for opening a tab.
+EM_JS(void, open_tab, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 
 }  // namespace
 
 std::string open_in_browser(const std::string& url) {
   if (!is_web_address(url)) return "not an http(s) address: " + url;
-  if (open_tab(url.c_str()) == 0) return "the browser did not open " + url;
+  open_tab(url.c_str());
   return "";
 }
 
