@@ -211,6 +211,26 @@ try {
       await browser.close();
     }
   });
+
+  await testCase("after the first visit the game starts with the server gone (offline)", async () => {
+    const own = await b.serveSite(site);
+    const browser = await b.launch(b.newProfile());
+    try {
+      const page = await b.openGame(browser, own.url);
+      // The worker keeps its copy once installed; the page's own start waits for nothing more.
+      await page.waitForFunction(async () => {
+        const kept = (await caches.keys()).find((name) => name.startsWith("gymtap-"));
+        return kept !== undefined && (await (await caches.open(kept)).match("gymtap.data")) !== undefined;
+      }, {timeout: 30000});
+      own.stop();
+      await b.sleep(500);
+      await b.reload(page);
+      check(await page.evaluate(() => window.crossOriginIsolated), "offline, the page is not cross-origin isolated");
+    } finally {
+      own.stop();
+      await browser.close();
+    }
+  });
 } finally {
   server.stop();
 }
