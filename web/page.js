@@ -16,6 +16,7 @@
   document.addEventListener("dblclick", stop);
   document.addEventListener("contextmenu", stop);
 
+  let saveTrouble = false;  // a storage problem stays on screen
   let firstFrame;
   const started = new Promise((resolve) => { firstFrame = resolve; });
 
@@ -26,11 +27,18 @@
       printErr: (text) => console.warn(text),
       onFirstFrame: () => {
         window.gymtap.firstFrameAt = performance.now();
-        say("");
+        if (!saveTrouble) say("");
         firstFrame();
       },
       onSecondTab: () => say("GymTap is open in another tab or window: it starts here once that one is closed."),
       onGameError: (text) => say(`GymTap stopped: ${text}`),
+      // The game goes on from memory; the player should know it is not being kept.
+      onSaveError: (what) => {
+        saveTrouble = true;
+        say(what === "read"
+          ? "The browser would not give back the saved game: this game is not kept. Reload to try again."
+          : "The browser would not store the game (its storage may be full). Use \"Save to file\" to keep it.");
+      },
       onAbort: (what) => say(`GymTap stopped: ${what}`),
     };
     window.gymtap = {

@@ -14,7 +14,13 @@ EM_JS(void, mount_and_read, (const char* folder_text, const char* ready_text), {
     FS.mkdir(folder);
     FS.mount(IDBFS, {}, folder);
     FS.syncfs(true, (error) => {
-      if (error) console.error("GymTap: the saved game could not be read from the browser's storage", error);
+      if (error) {
+        // Writing back now would store this empty folder over the save the
+        // storage still holds: the game plays, but keeps nothing there.
+        state.unreadable = true;
+        console.error("GymTap: the saved game could not be read from the browser's storage", error);
+        if (Module.onSaveError) Module.onSaveError("read");
+      }
       Module["_" + ready]();
     });
   };
@@ -37,7 +43,7 @@ EM_JS(void, mount_and_read, (const char* folder_text, const char* ready_text), {
 
 EM_JS(void, start_write_back, (), {
   const state = Module.gymtapSaveFolder;
-  if (!state) return;
+  if (!state || state.unreadable) return;
   if (state.writing) {
     state.again = true;
     return;
@@ -48,9 +54,12 @@ EM_JS(void, start_write_back, (), {
     FS.syncfs(false, (error) => {
       state.writing = false;
       state.writes++;
-      if (error) console.error("GymTap: the saved game could not be written to the browser's storage", error);
+      if (error) {
+        console.error("GymTap: the saved game could not be written to the browser's storage", error);
+        if (Module.onSaveError) Module.onSaveError("write");
+      }
       if (state.again) write();
-      else if (state.reloadAfter) location.reload();
+      else if (state.reloadAfter && !error) location.reload();
     });
   };
   write();
