@@ -69,7 +69,13 @@
     if (window.crossOriginIsolated) {
       sessionStorage.removeItem(reloadKey);
       startGame();
-      await registration.catch((error) => console.warn("GymTap: no offline copy:", error));
+      try {
+        // Asks the server for a new build each start: one small request, and
+        // the next start runs what it served.
+        await (await registration).update();
+      } catch (error) {
+        console.warn("GymTap: no check for a new build (offline?):", error.message);
+      }
       return;
     }
     try {

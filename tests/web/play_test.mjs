@@ -5,7 +5,7 @@
 // looks as the desktop draws it, and a browser killed mid-play comes back
 // with everything up to the last commit.
 import {execFileSync} from "node:child_process";
-import {mkdtempSync, readFileSync, writeFileSync} from "node:fs";
+import {cpSync, mkdtempSync, readFileSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import * as b from "./browser.mjs";
@@ -226,6 +226,33 @@ try {
       await b.sleep(500);
       await b.reload(page);
       check(await page.evaluate(() => window.crossOriginIsolated), "offline, the page is not cross-origin isolated");
+    } finally {
+      own.stop();
+      await browser.close();
+    }
+  });
+
+  await testCase("a new build served replaces the kept one on the visit after", async () => {
+    // A copy of the site, then "a new build" of it: another page and another build name.
+    const copy = mkdtempSync(join(tmpdir(), "gymtap-site-"));
+    cpSync(site, copy, {recursive: true});
+    const own = await b.serveSite(copy);
+    const browser = await b.launch(b.newProfile());
+    try {
+      const page = await b.openGame(browser, own.url);
+      const worker = readFileSync(join(copy, "service-worker.js"), "utf8");
+      const build = /const BUILD = "([^"]+)"/.exec(worker)[1];
+      writeFileSync(join(copy, "service-worker.js"), worker.replace(build, `${build}-next`));
+      writeFileSync(join(copy, "index.html"), readFileSync(join(copy, "index.html"), "utf8")
+        .replace('<html lang="en">', '<html lang="en" data-build="next">'));
+      // This visit finds the new worker, which fetches the new build and takes over.
+      await b.reload(page);
+      await page.waitForFunction(async () => (await caches.keys()).some((name) => name.endsWith("-next")) &&
+                                             !(await caches.keys()).some((name) => name.startsWith("gymtap-") && !name.endsWith("-next")),
+                                 {timeout: 30000});
+      await b.reload(page);
+      const shown = await page.evaluate(() => document.documentElement.dataset.build);
+      check(shown === "next", "the visit after the new build still shows the old page");
     } finally {
       own.stop();
       await browser.close();
