@@ -36,8 +36,6 @@ constexpr const char* kEngineFloors[] = {
     "window headless",
     "web",  // the browser front end builds on the window's
 };
-// Rows whose folder is still on its way to the tree: not stale while absent.
-constexpr const char* kLandingFolders[] = {"engine/web"};
 
 // The game's one-way stack: each folder of game/ and the game folders it may
 // include besides its own. Files directly in game/ sit on top of everything.
@@ -197,9 +195,7 @@ std::vector<std::string> check_tables(const std::filesystem::path& root) {
   std::vector<std::string> faults;
   const auto placed = placed_folders();
   for (const std::string& folder : placed) {
-    const bool landing = std::find(std::begin(kLandingFolders), std::end(kLandingFolders), folder) !=
-                         std::end(kLandingFolders);
-    if (!landing && !fs::is_directory(root / folder))
+    if (!fs::is_directory(root / folder))
       faults.push_back(folder + "/: a row of the include rules names a folder that does not exist");
   }
   for (const char* tree : kSourceFolders) {

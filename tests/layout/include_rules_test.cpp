@@ -117,7 +117,6 @@ TEST(IncludeRules, RowsAndFoldersThatNoLongerMatchTheTreeAreReported) {
 
   fs::remove_all(root / "engine/render");
   fs::remove_all(root / "game/gym");
-  fs::remove_all(root / "engine/web");  // still landing: no fault while absent
   fs::create_directories(root / "game/services");
   fs::create_directories(root / "engine/sound");
   std::ofstream(root / "game/notes.txt") << "a file, not a folder\n";
