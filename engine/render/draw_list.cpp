@@ -6,6 +6,7 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/render/occlusion.h"
 #include "engine/render/pixel_copy.h"
 #include "engine/render/readable_texture.h"
 #include "engine/render/texture_serial.h"
@@ -164,6 +165,21 @@ void DrawList::finish(DrawCommand& c, float x0, float y0, float x1, float y1) {
   c.bounds = visible;
 }
 
+void DrawList::set_opaque(DrawCommand& c, float x0, float y0, float x1, float y1) {
+  // Two pixels in: placement rounds to whole pixels, and filtering at the
+  // edge of the opaque part may reach a little past it.
+  const int left = static_cast<int>(std::ceil(x0)) + 2, top = static_cast<int>(std::ceil(y0)) + 2;
+  const int right = static_cast<int>(std::floor(x1)) - 2, bottom = static_cast<int>(std::floor(y1)) - 2;
+  if (right <= left || bottom <= top) return;
+  const SDL_Rect box{left, top, right - left, bottom - top};
+  const SDL_Rect output{0, 0, width_, height_};
+  SDL_Rect sure{0, 0, 0, 0};
+  if (!intersect(box, output, sure) || (c.has_clip && !intersect(sure, c.clip, sure))) return;
+  c.opaque = sure;
+}
+
+std::size_t DrawList::drop_hidden() { return drop_hidden_calls(commands_); }
+
 void DrawList::clear(SDL_Color color) {
   DrawCommand& c = add(DrawCommand::Kind::clear);
   c.has_clip = false;  // a clear ignores the clip
@@ -178,6 +194,8 @@ void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend)
   c.color = color;
   c.blend = blend;
   finish(c, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+  if (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && color.a == 255))
+    set_opaque(c, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
 }
 
 void DrawList::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, SDL_Color color) {
@@ -192,7 +210,7 @@ void DrawList::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRec
 }
 
 void DrawList::copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angle,
-                       SDL_RendererFlip flip, SDL_Color color) {
+                       SDL_RendererFlip flip, SDL_Color color, const SDL_Rect* opaque_part) {
   DrawCommand& c = add(DrawCommand::Kind::copy_ex);
   c.texture = texture;
   c.serial = serial_of(texture);
@@ -208,6 +226,14 @@ void DrawList::copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
   const float half_w = (dest.w * cs + dest.h * sn) / 2, half_h = (dest.w * sn + dest.h * cs) / 2;
   const float cx = dest.x + dest.w / 2, cy = dest.y + dest.h / 2;
   finish(c, cx - half_w, cy - half_h, cx + half_w, cy + half_h);
+  SDL_Rect part{0, 0, 0, 0};
+  if (opaque_part != nullptr && angle == 0 && flip == SDL_FLIP_NONE && color.a == 255 && source.w > 0 &&
+      source.h > 0 && intersect(*opaque_part, source, part)) {
+    const float sx = dest.w / static_cast<float>(source.w), sy = dest.h / static_cast<float>(source.h);
+    set_opaque(c, dest.x + static_cast<float>(part.x - source.x) * sx, dest.y + static_cast<float>(part.y - source.y) * sy,
+               dest.x + static_cast<float>(part.x + part.w - source.x) * sx,
+               dest.y + static_cast<float>(part.y + part.h - source.y) * sy);
+  }
 }
 
 void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {

@@ -28,6 +28,9 @@ struct DrawCommand {
   SDL_Vertex vertices[4]{};
   // The output pixels it may touch, inside its clip; empty when none.
   SDL_Rect bounds{0, 0, 0, 0};
+  // Output pixels it surely paints over with opaque colour, inside its clip;
+  // empty when none. What lies wholly under them need not be drawn.
+  SDL_Rect opaque{0, 0, 0, 0};
 };
 
 bool same_command(const DrawCommand& a, const DrawCommand& b);
@@ -46,13 +49,17 @@ class DrawList final {
   void clear(SDL_Color color);
   void fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
   void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, SDL_Color color);
+  // `opaque_part`: the texels of the texture known to be wholly opaque, if any.
   void copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angle,
-               SDL_RendererFlip flip, SDL_Color color);
+               SDL_RendererFlip flip, SDL_Color color, const SDL_Rect* opaque_part = nullptr);
   void geometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
   void line(float x0, float y0, float x1, float y1, SDL_Color color);
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
   bool same_as(const DrawList& other) const;
+  // Leaves out the calls that later opaque ones paint over wholly, and those
+  // that touch no pixel: the same picture, drawn for less. How many went.
+  std::size_t drop_hidden();
 
   // The commands from `first` up to `end`, as recorded. `output`, when not
   // null, is the surface the renderer draws into (SDL's software renderer):
@@ -65,6 +72,7 @@ class DrawList final {
  private:
   DrawCommand& add(DrawCommand::Kind kind);
   void finish(DrawCommand& c, float x0, float y0, float x1, float y1);
+  void set_opaque(DrawCommand& c, float x0, float y0, float x1, float y1);
 
   std::vector<DrawCommand> commands_;
   std::optional<SDL_Rect> clip_;

@@ -11,6 +11,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/occlusion.h"
 #include "engine/render/readable_texture.h"
 #include "engine/render/texture_serial.h"
 
@@ -125,13 +126,26 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   give_serial(texture.get());
   Entry entry;
+  entry.opaque = opaque_core(*surface);
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   entry.last_used = frame_;
   entry.texture = std::move(texture);
   bytes_ += entry.bytes;
   SDL_Texture* result = entry.texture.get();
-  textures_.emplace(std::move(key), std::move(entry));
+  if (auto old = textures_.find(key); old != textures_.end()) {
+    bytes_ -= old->second.bytes;
+    by_texture_.erase(old->second.texture.get());
+    textures_.erase(old);
+  }
+  auto made = textures_.emplace(std::move(key), std::move(entry)).first;
+  by_texture_[result] = &made->second;
   return result;
+}
+
+const SDL_Rect* PictureCache::opaque_part(SDL_Texture* texture) const {
+  auto it = by_texture_.find(texture);
+  if (it == by_texture_.end() || it->second->opaque.w <= 0 || it->second->opaque.h <= 0) return nullptr;
+  return &it->second->opaque;
 }
 
 void PictureCache::expect(Made picture, std::future<Ahead> coming) {
@@ -209,6 +223,7 @@ void PictureCache::end_frame() {
     for (auto it : old) {
       if (bytes_ <= budget_) break;
       bytes_ -= it->second.bytes;
+      by_texture_.erase(it->second.texture.get());
       textures_.erase(it);
     }
   }

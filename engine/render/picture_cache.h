@@ -37,6 +37,10 @@ class PictureCache final {
   // natural_size is the content's idea of the picture's own size, if known.
   SDL_Texture* get(std::string_view name, float pixel_width, float pixel_height, std::optional<Vec2> natural_size);
 
+  // The texels of a texture get() returned that are wholly opaque (see
+  // opaque_core), or null when none are.
+  const SDL_Rect* opaque_part(SDL_Texture* texture) const;
+
   // Once per drawn frame: ages entries and keeps the cache within its budget.
   void end_frame();
 
@@ -82,6 +86,7 @@ class PictureCache final {
   };
   struct Entry {
     TexturePtr texture;
+    SDL_Rect opaque{0, 0, 0, 0};
     std::size_t bytes = 0;
     std::uint64_t last_used = 0;
   };
@@ -108,6 +113,7 @@ class PictureCache final {
   std::size_t budget_;
   std::unordered_map<std::string, Source> sources_;
   std::map<Key, Entry, std::less<>> textures_;
+  std::unordered_map<const SDL_Texture*, const Entry*> by_texture_;
   bool noting_ = false;
   std::vector<Noted> noted_;
   std::map<std::pair<std::string, int>, std::future<Ahead>> expected_;  // by name and width

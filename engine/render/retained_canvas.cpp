@@ -93,6 +93,8 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   scene_.record(engine, next_, width, height);
   if (overlays != nullptr) overlays_.record(*overlays, next_);
+  // What moves under an opaque panel is neither drawn nor a change.
+  next_.drop_hidden();
   if (SDL_Surface* output = output_pixels(width, height)) return compose_in_place(*output);
   const bool kept = make_kept(width, height);
   if (!invalid_ && next_.same_as(last_)) {
