@@ -6,15 +6,18 @@
 #include <SDL.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_shape.h"
 
 namespace engine {
 
-// The part of a picture's pixels that is wholly opaque, as one rectangle
-// inside it, a texel in from where the opaque part ends so that filtering
-// never reaches past it; empty when the picture has none worth keeping.
-// Found from the middle outwards, so a panel with rounded corners gets the
-// rectangle its corners leave. A 32-bit surface with an alpha channel.
-SDL_Rect opaque_core(const SDL_Surface& pixels);
+// What a picture's pixels cover. The visible part: every pixel that is not
+// wholly transparent, and a texel around, where filtering reaches. The
+// opaque parts, a texel in from where the opaque pixels end so that
+// filtering never reaches past them, empty when the picture has none worth
+// keeping: found from the middle outwards, the run of opaque pixels across
+// the middle row as tall as its ends stay opaque, and the run down the
+// middle column as wide as its ends stay opaque. A 32-bit surface.
+PictureShape picture_shape(const SDL_Surface& pixels);
 
 // Removes the calls whose every pixel a later opaque call paints over (what
 // lies under a full-screen panel), and those that touch no pixel at all:

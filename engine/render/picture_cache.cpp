@@ -126,7 +126,7 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   give_serial(texture.get());
   Entry entry;
-  entry.opaque = opaque_core(*surface);
+  entry.shape = engine::picture_shape(*surface);
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   entry.last_used = frame_;
   entry.texture = std::move(texture);
@@ -142,10 +142,9 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   return result;
 }
 
-const SDL_Rect* PictureCache::opaque_part(SDL_Texture* texture) const {
+const PictureShape* PictureCache::shape(SDL_Texture* texture) const {
   auto it = by_texture_.find(texture);
-  if (it == by_texture_.end() || it->second->opaque.w <= 0 || it->second->opaque.h <= 0) return nullptr;
-  return &it->second->opaque;
+  return it == by_texture_.end() ? nullptr : &it->second->shape;
 }
 
 void PictureCache::expect(Made picture, std::future<Ahead> coming) {

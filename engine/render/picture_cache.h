@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/render/picture_shape.h"
 #include "engine/render/sdl_handles.h"
 
 namespace engine {
@@ -37,9 +38,9 @@ class PictureCache final {
   // natural_size is the content's idea of the picture's own size, if known.
   SDL_Texture* get(std::string_view name, float pixel_width, float pixel_height, std::optional<Vec2> natural_size);
 
-  // The texels of a texture get() returned that are wholly opaque (see
-  // opaque_core), or null when none are.
-  const SDL_Rect* opaque_part(SDL_Texture* texture) const;
+  // What the texels of a texture get() returned cover (see picture_shape);
+  // null for a texture it did not make.
+  const PictureShape* shape(SDL_Texture* texture) const;
 
   // Once per drawn frame: ages entries and keeps the cache within its budget.
   void end_frame();
@@ -86,7 +87,7 @@ class PictureCache final {
   };
   struct Entry {
     TexturePtr texture;
-    SDL_Rect opaque{0, 0, 0, 0};
+    PictureShape shape;
     std::size_t bytes = 0;
     std::uint64_t last_used = 0;
   };

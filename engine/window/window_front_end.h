@@ -72,6 +72,8 @@ class WindowFrontEnd final {
   bool paused() const { return minimised_ || !focused_; }
   // How the frames were drawn: at rest, in part or whole (for benchmarks).
   const RetainedCanvas::Counts& drawn() const { return canvas_counts_; }
+  // The kept copies of pictures at an angle (null before the window opens).
+  const TurnedCopies* turned_copies() const { return canvas_ ? &canvas_->turned_copies() : nullptr; }
 
  private:
   int start_video();

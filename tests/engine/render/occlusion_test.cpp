@@ -87,29 +87,49 @@ bool all_opaque(const SDL_Surface& s, const SDL_Rect& r) {
   return true;
 }
 
-TEST(OpaqueCore, IsTheOpaqueRectangleInsideAPicture) {
+TEST(PictureShape, IsWhereAPictureShowsAndWhereItSurelyHides) {
   const SurfacePtr solid = shape(60, 40, [](int, int) { return 255; });
-  const SDL_Rect whole = opaque_core(*solid);
-  EXPECT_EQ(whole.x, 0);
-  EXPECT_EQ(whole.w, 60);
-  EXPECT_EQ(whole.h, 40);
+  const PictureShape whole = picture_shape(*solid);
+  for (const SDL_Rect& r : {whole.visible, whole.opaque.across, whole.opaque.down}) {
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.w, 60);
+    EXPECT_EQ(r.h, 40);
+  }
 
-  // A rounded panel with a soft edge: its core keeps off the corners and a
-  // texel in from the soft edge, and is most of the panel.
-  const SurfacePtr rounded = shape(200, 300, [](int x, int y) {
-    const int r = 30, cx = std::clamp(x, r, 199 - r), cy = std::clamp(y, r, 299 - r);
+  // A rounded panel with a soft edge: one part reaches across it between the
+  // corners, the other down it, both a texel in from the soft edge.
+  const int r = 30;
+  const SurfacePtr rounded = shape(200, 300, [r](int x, int y) {
+    const int cx = std::clamp(x, r, 199 - r), cy = std::clamp(y, r, 299 - r);
     const double d = std::hypot(x - cx, y - cy);
     return d <= r - 1 ? 255 : d <= r ? 128 : 0;
   });
-  const SDL_Rect core = opaque_core(*rounded);
-  ASSERT_GT(core.w, 0);
-  EXPECT_TRUE(all_opaque(*rounded, {core.x - 1, core.y - 1, core.w + 2, core.h + 2}));
-  EXPECT_GT(core.w * core.h, 200 * 300 * 3 / 4);
+  const PictureShape rounded_shape = picture_shape(*rounded);
+  const OpaqueParts& parts = rounded_shape.opaque;
+  for (const SDL_Rect& part : {parts.across, parts.down}) {
+    ASSERT_GT(part.w, 0);
+    EXPECT_TRUE(all_opaque(*rounded, {part.x - 1, part.y - 1, part.w + 2, part.h + 2}));
+  }
+  EXPECT_LE(parts.across.x, 2);
+  EXPECT_GE(parts.across.x + parts.across.w, 198);
+  EXPECT_GE(parts.across.h, 300 - 2 * r - 2);
+  EXPECT_LE(parts.down.y, 2);
+  EXPECT_GE(parts.down.y + parts.down.h, 298);
 
   const SurfacePtr ring = shape(100, 100, [](int x, int y) { return std::hypot(x - 50, y - 50) < 20 ? 0 : 255; });
-  EXPECT_EQ(opaque_core(*ring).w, 0) << "a hole in the middle: nothing to trust";
+  EXPECT_TRUE(picture_shape(*ring).opaque.empty()) << "a hole in the middle: nothing to trust";
   const SurfacePtr faint = shape(100, 100, [](int, int) { return 254; });
-  EXPECT_EQ(opaque_core(*faint).w, 0);
+  EXPECT_TRUE(picture_shape(*faint).opaque.empty());
+
+  // A finger in the lower right of its picture: seen there and a texel round.
+  const SurfacePtr corner = shape(100, 80, [](int x, int y) { return x >= 60 && x < 90 && y >= 50 ? 40 : 0; });
+  const SDL_Rect seen = picture_shape(*corner).visible;
+  EXPECT_EQ(seen.x, 59);
+  EXPECT_EQ(seen.y, 49);
+  EXPECT_EQ(seen.x + seen.w, 91);
+  EXPECT_EQ(seen.y + seen.h, 80);
+  const SurfacePtr empty = shape(20, 20, [](int, int) { return 0; });
+  EXPECT_EQ(picture_shape(*empty).visible.w, 0);
 }
 
 // The same scene drawn with and without the hidden calls.
@@ -124,6 +144,7 @@ class HiddenScene : public RenderTest {
     image("back", "white", {0, 0}, {720, 1280}, {0.2f, 0.5f, 0.2f, 1});
     image("under", "white", {-40, 60}, {90, 90}, {1, 0, 0, 1}).set_rotation(15);
     image("edge", "white", {180, -260}, {80, 80}, {1, 1, 0, 1});
+    image("side", "white", {170, 0}, {40, 60}, {1, 0, 1, 1});  // near the side, clear of the corners
     image("panel", "panel", {0, 0}, {400, 600});
     image("over", "white", {60, 0}, {50, 50}, {0, 0, 1, 0.6f});
   }
@@ -164,6 +185,7 @@ TEST_F(HiddenScene, WhatMovesUnderThePanelIsNoChangeAndWhatLeavesItIsRedrawn) {
   for (int frame = 1; frame <= 3; ++frame) {
     engine_.find("under")->set_rotation(15.0f + 20.0f * static_cast<float>(frame));
     engine_.find("under")->set_local_position({-40.0f + 10.0f * static_cast<float>(frame), 60, 0});
+    engine_.find("side")->set_local_position({170, 10.0f * static_cast<float>(frame), 0});
     EXPECT_FALSE(retained.compose(engine_, nullptr)) << "frame " << frame;
   }
   EXPECT_EQ(retained.counts().unchanged, 3u);
