@@ -22,6 +22,8 @@ const char* usage_text() {
          "  --import FILE     check FILE whole and, only if all of it is good, make it the saved game\n"
          "                    (what it replaces is kept as the newest backup)\n"
          "  --quit-after-first-frame  quit once the window has drawn (for timing the start-up)\n"
+         "  --renderer software|gpu   draw with SDL's software renderer or an accelerated one\n"
+         "                    (default: the GPU when the machine has one; screenshots in software)\n"
          "  --help            this text\n";
 }
 
@@ -44,6 +46,14 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string
       options.dump_prefs = true;
     } else if (arg == "--quit-after-first-frame") {
       options.quit_after_first_frame = true;
+    } else if (arg == "--renderer") {
+      const char* v = value("--renderer");
+      if (v == nullptr) return std::nullopt;
+      if (std::string_view(v) != "software" && std::string_view(v) != "gpu") {
+        error = "--renderer is software or gpu";
+        return std::nullopt;
+      }
+      options.renderer = v;
     } else if (arg == "--script") {
       const char* v = value("--script");
       if (v == nullptr) return std::nullopt;
