@@ -1,9 +1,12 @@
 // The window's drawing, frame by frame, without a window: the real game and
 // its overlays stepped at 60 Hz and composed into a surface of the window's
 // format, as the window does on SDL's software renderer. Every frame is the
-// same from run to run, so an instruction count of the drawing (callgrind,
-// collecting `engine::RetainedCanvas::compose`) compares two builds however
-// busy the machine is; see bench/window/draw_instructions.sh.
+// same from run to run, so an instruction count of the drawing compares two
+// builds however busy the machine is:
+//   valgrind --tool=callgrind --toggle-collect='*draw_measured_frame*'
+//     build-rel/bench/window/draw_frames station 420 540x960
+// counts the frames after the first two seconds (the scene loads and the
+// pictures rasterise in those), divide by FRAMES - 120.
 //
 // usage: draw_frames still|status|home|station [FRAMES] [WIDTHxHEIGHT]
 #include <chrono>
@@ -57,6 +60,13 @@ void act(app::Launched& launched, const std::string& scenario, long long frame) 
   }
 }
 
+constexpr long long kSettleFrames = 120;
+
+// Not inlined, so callgrind can collect it alone.
+[[gnu::noinline]] void draw_measured_frame(engine::RetainedCanvas& canvas, app::Launched& launched) {
+  canvas.compose(launched.session->engine(), &launched.services->overlays());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,7 +105,8 @@ int main(int argc, char** argv) {
       for (long long frame = 1; frame <= frames; ++frame) {
         act(launched, scenario, frame);
         launched.session->step_frame();
-        canvas.compose(launched.session->engine(), &launched.services->overlays());
+        if (frame <= kSettleFrames) canvas.compose(launched.session->engine(), &launched.services->overlays());
+        else draw_measured_frame(canvas, launched);
       }
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       const auto& drawn = canvas.counts();

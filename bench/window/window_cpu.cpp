@@ -66,6 +66,7 @@ class BenchHost final : public engine::WindowHost {
     const double now = std::chrono::duration<double>(Clock::now() - start_).count();
     if (!measuring_ && now >= kSettleSeconds) {
       measuring_ = true;
+      if (window_ != nullptr) drawn_start_ = composed(window_->drawn());
       std::printf("measuring\n");
       std::fflush(stdout);
       cpu_start_ = cpu_seconds();
@@ -74,6 +75,7 @@ class BenchHost final : public engine::WindowHost {
     }
     if (measuring_ && !done_ && now - wall_start_ >= seconds_) {
       done_ = true;
+      if (window_ != nullptr) drawn_ = static_cast<double>(composed(window_->drawn()) - drawn_start_);
       std::printf("measured\n");
       std::fflush(stdout);
       cpu_ = cpu_seconds() - cpu_start_;
@@ -82,6 +84,9 @@ class BenchHost final : public engine::WindowHost {
     }
   }
   bool quit_requested() override { return done_ || launched_.session->quit_requested(); }
+  // The window whose frames are counted over the measured part.
+  void count_frames_of(const engine::WindowFrontEnd& window) { window_ = &window; }
+  double drawn_per_second() const { return drawn_ / wall_; }
 
   double cpu() const { return cpu_; }
   double wall() const { return wall_; }
@@ -89,6 +94,8 @@ class BenchHost final : public engine::WindowHost {
 
  private:
   static constexpr double kSettleSeconds = 2.0;
+
+  static std::uint64_t composed(const engine::RetainedCanvas::Counts& c) { return c.unchanged + c.partial + c.whole; }
 
   game::UiManager* ui() { return engine().find_behaviour<game::UiManager>(); }
   void act() {
@@ -124,6 +131,9 @@ class BenchHost final : public engine::WindowHost {
   long long frames_ = 0, frames_start_ = 0, measured_frames_ = 0;
   bool measuring_ = false, done_ = false;
   double cpu_start_ = 0, wall_start_ = 0, cpu_ = 0, wall_ = 0;
+  const engine::WindowFrontEnd* window_ = nullptr;
+  std::uint64_t drawn_start_ = 0;
+  double drawn_ = 0;
 };
 
 }  // namespace
@@ -163,11 +173,12 @@ int main(int argc, char** argv) {
     code = window.open();
     if (code == 0) {
       BenchHost host(launch, &audio, scenario, seconds);
+      host.count_frames_of(window);
       code = window.run(host);
       const auto& drawn = window.drawn();
-      std::printf("%s: %.1f %% of a core over %.1f s, %lld game frames; drawn frames: %llu unchanged, %llu in part, "
-                  "%llu whole\n",
-                  argv[1], 100.0 * host.cpu() / host.wall(), host.wall(), host.measured_frames(),
+      std::printf("%s: %.1f %% of a core over %.1f s, %lld game frames, %.1f frames drawn a second; all frames: "
+                  "%llu unchanged, %llu in part, %llu whole\n",
+                  argv[1], 100.0 * host.cpu() / host.wall(), host.wall(), host.measured_frames(), host.drawn_per_second(),
                   static_cast<unsigned long long>(drawn.unchanged), static_cast<unsigned long long>(drawn.partial),
                   static_cast<unsigned long long>(drawn.whole));
       if (const engine::TurnedCopies* turned = window.turned_copies())

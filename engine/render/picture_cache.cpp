@@ -111,7 +111,8 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   return keep(std::move(key), s, std::move(surface), error);
 }
 
-SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const std::string& raster_error) {
+SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const std::string& raster_error,
+                                std::optional<PictureShape> shape) {
   if (!surface) {
     mark_broken(s, key.first, "cannot draw (" + raster_error + ")");
     return nullptr;
@@ -126,7 +127,7 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   give_serial(texture.get());
   Entry entry;
-  entry.shape = engine::picture_shape(*surface);
+  entry.shape = shape ? *shape : engine::picture_shape(*surface);
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   entry.last_used = frame_;
   entry.texture = std::move(texture);
@@ -170,6 +171,7 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
       if (job.ahead.valid()) continue;
       job.surface = rasterise(job.source->svg, job.width);
       if (!job.surface) job.error = IMG_GetError();
+      else job.shape = picture_shape(*job.surface);
     }
   };
   std::vector<std::jthread> helpers;
@@ -197,6 +199,7 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
     // Made from the file as it is now, or it does not count.
     if (ahead.surface && ahead.svg == job.source->svg) {
       job.surface = std::move(ahead.surface);
+      job.shape = ahead.shape;
     } else {
       job.surface = rasterise(job.source->svg, job.width);
       if (!job.surface) job.error = IMG_GetError();
@@ -208,7 +211,8 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
     ++rasterisations_;
     if (job.source->broken) continue;  // another size of it already failed, and said so
     const Made picture{job.key.first, job.width};
-    if (keep(std::move(job.key), *job.source, std::move(job.surface), job.error) != nullptr) made.push_back(picture);
+    if (keep(std::move(job.key), *job.source, std::move(job.surface), job.error, job.shape) != nullptr)
+      made.push_back(picture);
   }
   return made;
 }

@@ -49,6 +49,7 @@ class PictureCache final {
   struct Ahead {
     std::string svg;
     SurfacePtr surface;  // null if it could not be drawn
+    std::optional<PictureShape> shape;  // of the surface, when worked out there too
   };
   // A picture and the width it was rasterised at.
   struct Made {
@@ -99,6 +100,7 @@ class PictureCache final {
     int width = 0;
     float pixels = 0;  // about how many it rasterises, to start the largest first
     SurfacePtr surface;
+    std::optional<PictureShape> shape;
     std::string error;
     std::future<Ahead> ahead;  // when it was expected
   };
@@ -106,7 +108,9 @@ class PictureCache final {
   Source& source(std::string_view name, std::optional<Vec2> natural_size);
   void mark_broken(Source& source, const std::string& name, const std::string& reason);
   // The texture for a rasterised surface, kept under key; null (logged) on failure.
-  SDL_Texture* keep(Key key, Source& source, SurfacePtr surface, const std::string& raster_error);
+  // `shape`: the surface's, if already worked out (on another thread).
+  SDL_Texture* keep(Key key, Source& source, SurfacePtr surface, const std::string& raster_error,
+                    std::optional<PictureShape> shape = std::nullopt);
 
   SDL_Renderer* renderer_;
   Log& log_;
