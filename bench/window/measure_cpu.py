@@ -9,7 +9,10 @@ of the X server from /proc/PID/stat between the game's "measuring" and
 "measured" lines. Prints a Markdown table with the load average beside
 every figure.
 
-usage: measure_cpu.py BUILD_DIR [SECONDS] [--gpu] [--sizes 540x960,...] [--screens home,status,station]
+With two or more build folders (another build's binary to compare with)
+each row runs them one after the other, so both see the same load.
+
+usage: measure_cpu.py BUILD_DIR [BUILD_DIR...] [SECONDS] [--gpu] [--sizes 540x960,...] [--screens home,status,station]
 """
 import os
 import subprocess
@@ -77,19 +80,25 @@ def main():
     if "--screens" in args:
         screens = args[args.index("--screens") + 1].split(",")
     positional = [a for i, a in enumerate(args) if not a.startswith("--") and (i == 0 or args[i - 1] not in ("--sizes", "--screens"))]
-    build = positional[0]
-    seconds = float(positional[1]) if len(positional) > 1 else 30
-    binary = os.path.join(build, "bench/window/window_cpu")
-    print(f"| window | screen | game, % of a core | X server | frames drawn a second | load average |")
-    print("|---|---|---|---|---|---|")
+    builds = [a for a in positional if os.path.isdir(a)]
+    numbers = [a for a in positional if not os.path.isdir(a)]
+    seconds = float(numbers[0]) if numbers else 30
+    names = ["/".join(os.path.normpath(b).split("/")[-2:]) for b in builds]
+    head = " | ".join(f"{n}: game, % of a core | X server | frames drawn a second" for n in names)
+    print(f"| window | screen | {head} | load average |")
+    print("|---|---|" + "---|---|---|" * len(builds) + "---|")
     for size in sizes:
         for screen in screens:
-            got = measure(binary, screen, seconds, size, gpu)
-            if got is None:
-                print(f"| {size} | {screen} | failed | | | |", flush=True)
-                continue
-            game, server, rate, loads = got
-            print(f"| {size} | {screen} | {game:.1f} % | {server:.1f} % | {rate} | {loads} |", flush=True)
+            cells, loads = [], []
+            for build in builds:
+                got = measure(os.path.join(build, "bench/window/window_cpu"), screen, seconds, size, gpu)
+                if got is None:
+                    cells.append("failed | | ")
+                    continue
+                game, server, rate, load_range = got
+                cells.append(f"{game:.1f} % | {server:.1f} % | {rate}")
+                loads.append(load_range)
+            print(f"| {size} | {screen} | {' | '.join(cells)} | {', '.join(loads)} |", flush=True)
 
 
 if __name__ == "__main__":
