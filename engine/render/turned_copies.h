@@ -25,7 +25,7 @@ namespace engine {
 class TurnedCopies final {
  public:
   static constexpr double kMaxShift = 0.25;  // output pixels
-  static constexpr std::size_t kDefaultBudget = std::size_t{12} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{8} << 20;
   static constexpr std::uint64_t kIdleFrames = 120;  // drawn frames
 
   struct Counts {
