@@ -13,7 +13,34 @@ constexpr std::size_t kSeenKeys = 4096;
 
 void mix(std::size_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
 
+// Keeps only the rows and columns a kept copy shows anything in: the
+// corners a turn leaves empty, and the picture's own transparent margins.
+void trim_to_shown(std::vector<std::uint32_t>& pixels, int& width, int& height, SDL_Point& offset) {
+  int x0 = width, y0 = height, x1 = 0, y1 = 0;
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+    for (int x = 0; x < width; ++x)
+      if (row[x] != 0) x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+  }
+  if (x1 <= x0) {
+    pixels.clear();
+    width = height = 0;
+    return;
+  }
+  if (x0 == 0 && y0 == 0 && x1 == width && y1 == height) return;
+  std::vector<std::uint32_t> shown(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0));
+  for (int y = y0; y < y1; ++y)
+    std::copy_n(pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x0, x1 - x0,
+                shown.data() + static_cast<std::ptrdiff_t>(y - y0) * (x1 - x0));
+  pixels = std::move(shown);
+  offset = {offset.x + x0, offset.y + y0};
+  width = x1 - x0;
+  height = y1 - y0;
+}
+
 }  // namespace
+
+void TurnedCopies::trim(Kept& kept) { trim_to_shown(kept.pixels, kept.width, kept.height, kept.offset); }
 
 std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
   std::size_t h = k.serial;
@@ -88,6 +115,7 @@ const TurnedCopies::Kept* TurnedCopies::make(const Key& key, const SourcePixels&
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.data(), bounds.w, bounds.h, 32, bounds.w * 4,
                                                            SDL_PIXELFORMAT_ARGB8888);
   if (pixels == nullptr) return nullptr;
+  bytes_ += bytes;  // until trimmed
   // The same copy moved by whole pixels onto transparent black, in white:
   // every sample lands as it is, premultiplied, and blends later exactly as
   // it would have straight into the output.
@@ -97,8 +125,10 @@ const TurnedCopies::Kept* TurnedCopies::make(const Key& key, const SourcePixels&
   white.color = {255, 255, 255, 255};
   copy_pixels(source, *pixels, SDL_Rect{0, 0, bounds.w, bounds.h}, white);
   SDL_FreeSurface(pixels);
+  trim(kept);
+  const std::size_t trimmed = kept.pixels.size() * 4;
+  bytes_ -= bytes - trimmed;
   kept.last_used = frame_;
-  bytes_ += bytes;
   ++counts_.made;
   return &kept_.insert_or_assign(key, std::move(kept)).first->second;
 }

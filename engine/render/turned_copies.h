@@ -79,6 +79,7 @@ class TurnedCopies final {
   };
 
   const Kept* make(const Key& key, const SourcePixels& source, const PixelCopy& stepped);
+  static void trim(Kept& kept);
   // False when the budget cannot take this many bytes more now.
   bool make_room(std::size_t bytes);
 
