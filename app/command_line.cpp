@@ -29,6 +29,8 @@ const char* usage_text() {
          "  --verbose         show every line of the log on standard error, not only warnings\n"
          "  --quit-after-first-frame  quit once the window has drawn (for timing the start-up)\n"
          "  --version         the release of the game\n"
+         "  --renderer software|gpu   draw with SDL's software renderer or an accelerated one\n"
+         "                    (default: the GPU when the machine has one; screenshots in software)\n"
          "  --help            this text\n";
 }
 
@@ -57,6 +59,14 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string
       options.dump_prefs = true;
     } else if (arg == "--quit-after-first-frame") {
       options.quit_after_first_frame = true;
+    } else if (arg == "--renderer") {
+      const char* v = value("--renderer");
+      if (v == nullptr) return std::nullopt;
+      if (std::string_view(v) != "software" && std::string_view(v) != "gpu") {
+        error = "--renderer is software or gpu";
+        return std::nullopt;
+      }
+      options.renderer = v;
     } else if (arg == "--script") {
       const char* v = value("--script");
       if (v == nullptr) return std::nullopt;

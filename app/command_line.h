@@ -20,6 +20,9 @@ struct CommandLine {
   std::optional<std::filesystem::path> export_file;
   std::optional<std::filesystem::path> import_file;
   bool quit_after_first_frame = false;
+  // --renderer: "software" or "gpu" forces that drawing path; empty: the
+  // window picks (the GPU when the machine has one), screenshots software.
+  std::string renderer;
 };
 
 // Returns the options, or an error text for a bad command line.

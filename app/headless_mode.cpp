@@ -58,6 +58,7 @@ int run_headless(const LaunchContext& launch) {
   engine::ScriptRunner* runner = nullptr;  // set once made; the screenshot hook asks it for the focus
   engine::RendererOptions render_options;
   render_options.pictures_dir = launch.assets_dir / "pictures";
+  render_options.draw_on_gpu = launch.options.renderer == "gpu";
   hooks.screenshot = [&](engine::Engine& engine, const std::filesystem::path& png) -> std::string {
     try {
       // The adverts and services screens up now are part of the picture.

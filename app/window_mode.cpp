@@ -43,6 +43,8 @@ int run_window(const LaunchPlan& plan) {
   engine::WindowOptions options;
   options.renderer.pictures_dir = plan.assets_dir / "pictures";
   options.quit_after_first_frame = plan.options.quit_after_first_frame;
+  if (plan.options.renderer == "software") options.path = engine::RenderPath::software;
+  if (plan.options.renderer == "gpu") options.path = engine::RenderPath::gpu;
   options.first_pictures = plan.first_pictures;
   options.geometry_file = plan.data_dir / engine::WindowGeometry::kFileName;
   // The game starts on a silent device; the sound system, which can take a

@@ -2,9 +2,15 @@
 // in a real window (run it under a bare X server, e.g. xvfb-run), with the
 // platform's overlays, stepped at 60 Hz and drawn as the game draws.
 //
-// usage: window_cpu still|home|station [SECONDS]
+// usage: window_cpu still|status|home|station [SECONDS] [WIDTHxHEIGHT]
 // Prints the share of one core the process used over SECONDS (default 10),
-// after two seconds of settling, and how the frames were drawn.
+// after two seconds of settling, how the frames were drawn, and when the
+// measured part starts and ends ("measuring" and "measured" lines, for a
+// reader outside the process).
+//   still    the status screen of a player whose hint fingers are gone
+//   status   the status screen on a fresh save (the hints animate under it)
+//   home     the home screen on a fresh save
+//   station  the biking station held, stamina kept up
 #include <sys/resource.h>
 
 #include <chrono>
@@ -42,7 +48,7 @@ double cpu_seconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-enum class Scenario { still, home, station };
+enum class Scenario { still, status, home, station };
 
 // Plays the scenario as a player would, then quits once the measurement is done.
 class BenchHost final : public engine::WindowHost {
@@ -60,18 +66,27 @@ class BenchHost final : public engine::WindowHost {
     const double now = std::chrono::duration<double>(Clock::now() - start_).count();
     if (!measuring_ && now >= kSettleSeconds) {
       measuring_ = true;
+      if (window_ != nullptr) drawn_start_ = composed(window_->drawn());
+      std::printf("measuring\n");
+      std::fflush(stdout);
       cpu_start_ = cpu_seconds();
       wall_start_ = now;
       frames_start_ = frames_;
     }
-    if (measuring_ && now - wall_start_ >= seconds_) {
+    if (measuring_ && !done_ && now - wall_start_ >= seconds_) {
       done_ = true;
+      if (window_ != nullptr) drawn_ = static_cast<double>(composed(window_->drawn()) - drawn_start_);
+      std::printf("measured\n");
+      std::fflush(stdout);
       cpu_ = cpu_seconds() - cpu_start_;
       wall_ = now - wall_start_;
       measured_frames_ = frames_ - frames_start_;
     }
   }
   bool quit_requested() override { return done_ || launched_.session->quit_requested(); }
+  // The window whose frames are counted over the measured part.
+  void count_frames_of(const engine::WindowFrontEnd& window) { window_ = &window; }
+  double drawn_per_second() const { return drawn_ / wall_; }
 
   double cpu() const { return cpu_; }
   double wall() const { return wall_; }
@@ -80,22 +95,26 @@ class BenchHost final : public engine::WindowHost {
  private:
   static constexpr double kSettleSeconds = 2.0;
 
+  static std::uint64_t composed(const engine::RetainedCanvas::Counts& c) { return c.unchanged + c.partial + c.whole; }
+
   game::UiManager* ui() { return engine().find_behaviour<game::UiManager>(); }
   void act() {
     if (scenario_ == Scenario::home) return;
     if (frames_ == 2) {
-      // A player who has played before: the hint fingers are gone.
-      engine::PreferenceStore& p = launched_.session->prefs();
-      p.set_string("handfinger", "handxyz");
-      p.set_string("playerfinger", "handplayer2");
-      p.set_string("cycleRunnigfinger", "handCycleRinning2");
-      p.set_string("Pulldownfinger", "handpulldown2");
+      if (scenario_ != Scenario::status) {
+        // A player who has played before: the hint fingers are gone.
+        engine::PreferenceStore& p = launched_.session->prefs();
+        p.set_string("handfinger", "handxyz");
+        p.set_string("playerfinger", "handplayer2");
+        p.set_string("cycleRunnigfinger", "handCycleRinning2");
+        p.set_string("Pulldownfinger", "handpulldown2");
+      }
       engine().load_scene(1);
     }
     game::UiManager* u = ui();
     if (u == nullptr) return;
     // The status screen: numbers and pictures, nothing moving.
-    if (scenario_ == Scenario::still && frames_ == 10) u->UiOnStatus();
+    if ((scenario_ == Scenario::still || scenario_ == Scenario::status) && frames_ == 10) u->UiOnStatus();
     if (scenario_ == Scenario::station) {
       if (frames_ == 10) u->OnCycleCharacter();
       if (frames_ == 80) engine().input().queue_press_nowhere();
@@ -112,19 +131,25 @@ class BenchHost final : public engine::WindowHost {
   long long frames_ = 0, frames_start_ = 0, measured_frames_ = 0;
   bool measuring_ = false, done_ = false;
   double cpu_start_ = 0, wall_start_ = 0, cpu_ = 0, wall_ = 0;
+  const engine::WindowFrontEnd* window_ = nullptr;
+  std::uint64_t drawn_start_ = 0;
+  double drawn_ = 0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || (std::strcmp(argv[1], "still") != 0 && std::strcmp(argv[1], "home") != 0 &&
-                   std::strcmp(argv[1], "station") != 0)) {
-    std::fprintf(stderr, "usage: window_cpu still|home|station [SECONDS]\n");
+  const std::string name = argc > 1 ? argv[1] : "";
+  int width = 540, height = 960;  // as the game opens
+  if ((name != "still" && name != "status" && name != "home" && name != "station") ||
+      (argc > 3 && (std::sscanf(argv[3], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0))) {
+    std::fprintf(stderr, "usage: window_cpu still|status|home|station [SECONDS] [WIDTHxHEIGHT]\n");
     return 2;
   }
-  const Scenario scenario = std::strcmp(argv[1], "still") == 0  ? Scenario::still
-                            : std::strcmp(argv[1], "home") == 0 ? Scenario::home
-                                                                : Scenario::station;
+  const Scenario scenario = name == "still"    ? Scenario::still
+                            : name == "status" ? Scenario::status
+                            : name == "home"   ? Scenario::home
+                                               : Scenario::station;
   const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
   const fs::path assets = GYMTAP_BENCH_ASSETS;
   const fs::path data = fs::temp_directory_path() / ("gymtap-window-cpu-" + std::to_string(::getpid()));
@@ -140,19 +165,29 @@ int main(int argc, char** argv) {
     app::CommandLine options;
     const app::LaunchContext launch{options, log, content, data, assets, app::load_run_settings(assets, data, log)};
     engine::SilentAudioDevice audio(log, assets / "sounds");
-    engine::WindowOptions window_options;  // 540 x 960, as the game opens
+    engine::WindowOptions window_options;
+    window_options.width = width;
+    window_options.height = height;
     window_options.renderer.pictures_dir = assets / "pictures";
     engine::WindowFrontEnd window(log, window_options);
     code = window.open();
     if (code == 0) {
       BenchHost host(launch, &audio, scenario, seconds);
+      host.count_frames_of(window);
       code = window.run(host);
       const auto& drawn = window.drawn();
-      std::printf("%s: %.1f %% of a core over %.1f s, %lld game frames; drawn frames: %llu unchanged, %llu in part, "
-                  "%llu whole\n",
-                  argv[1], 100.0 * host.cpu() / host.wall(), host.wall(), host.measured_frames(),
+      std::printf("%s: %.1f %% of a core over %.1f s, %lld game frames, %.1f frames drawn a second; all frames: "
+                  "%llu unchanged, %llu in part, %llu whole\n",
+                  argv[1], 100.0 * host.cpu() / host.wall(), host.wall(), host.measured_frames(), host.drawn_per_second(),
                   static_cast<unsigned long long>(drawn.unchanged), static_cast<unsigned long long>(drawn.partial),
                   static_cast<unsigned long long>(drawn.whole));
+      if (const engine::TurnedCopies* turned = window.turned_copies())
+        std::printf("turned copies: %llu drawn from kept ones, %llu straight, %llu made, %llu let go; %zu kept, %.1f MB\n",
+                    static_cast<unsigned long long>(turned->counts().kept_draws),
+                    static_cast<unsigned long long>(turned->counts().direct_draws),
+                    static_cast<unsigned long long>(turned->counts().made),
+                    static_cast<unsigned long long>(turned->counts().dropped), turned->size(),
+                    static_cast<double>(turned->bytes()) / (1 << 20));
     }
   }
   fs::remove_all(data);

@@ -5,10 +5,14 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
+#include "engine/render/occlusion.h"
 #include "engine/render/pixel_copy.h"
 #include "engine/render/readable_texture.h"
 #include "engine/render/texture_serial.h"
+#include "engine/render/turned_copies.h"
 
 namespace engine {
 
@@ -31,7 +35,8 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL
 // renderer would scale and turn the whole picture first, whatever the clip.
 // Straight copies inside the output are left to SDL, whose scaled blit
 // touches only the clip and is faster than ours.
-bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c, const SDL_Rect& clip) {
+bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c, const SDL_Rect& clip,
+               TurnedCopies* turned) {
   const bool straight = std::fmod(c.angle, 360.0) == 0 && c.flip == SDL_FLIP_NONE;
   const bool inside = c.dest.x >= 0 && c.dest.y >= 0 && c.dest.x + c.dest.w <= static_cast<float>(output.w) &&
                       c.dest.y + c.dest.h <= static_cast<float>(output.h);
@@ -44,12 +49,16 @@ bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c
   const TexturePixels pixels(c.texture);
   if (pixels.get() == nullptr) return false;
   SDL_RenderFlush(renderer);  // what SDL has queued lands first
-  return copy_pixels(*pixels.get(), output, clip, PixelCopy{c.source, c.dest, c.angle, c.flip, c.color});
+  PixelCopy copy{c.source, c.dest, c.angle, c.flip, c.color};
+  if (turned != nullptr) return turned->draw(*pixels.get(), c.serial, output, clip, copy);
+  // At the angle a kept copy would have, so every picture of a frame is the same.
+  copy.angle = TurnedCopies::stepped_angle(c.angle, static_cast<int>(c.dest.w), static_cast<int>(c.dest.h));
+  return copy_pixels(*pixels.get(), output, clip, copy);
 }
 
 // `clip` is the clip in force; `area` the part being redrawn, if not all.
 void issue(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, const SDL_Rect& clip,
-           const SDL_Rect* area) {
+           const SDL_Rect* area, TurnedCopies* turned) {
   switch (c.kind) {
     case DrawCommand::Kind::clear:
       SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -72,7 +81,7 @@ void issue(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, co
       SDL_RenderCopyF(renderer, c.texture, c.has_source ? &c.source : nullptr, &c.dest);
       return;
     case DrawCommand::Kind::copy_ex:
-      if (output != nullptr && copy_into(renderer, *output, c, clip)) return;
+      if (output != nullptr && copy_into(renderer, *output, c, clip, turned)) return;
       SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
       SDL_SetTextureAlphaMod(c.texture, c.color.a);
       SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.dest, c.angle, nullptr, c.flip);
@@ -164,6 +173,21 @@ void DrawList::finish(DrawCommand& c, float x0, float y0, float x1, float y1) {
   c.bounds = visible;
 }
 
+SDL_Rect DrawList::sure_pixels(const DrawCommand& c, float x0, float y0, float x1, float y1) const {
+  // Two pixels in: placement rounds to whole pixels, and filtering at the
+  // edge of the opaque part may reach a little past it.
+  const int left = static_cast<int>(std::ceil(x0)) + 2, top = static_cast<int>(std::ceil(y0)) + 2;
+  const int right = static_cast<int>(std::floor(x1)) - 2, bottom = static_cast<int>(std::floor(y1)) - 2;
+  if (right <= left || bottom <= top) return {0, 0, 0, 0};
+  const SDL_Rect box{left, top, right - left, bottom - top};
+  const SDL_Rect output{0, 0, width_, height_};
+  SDL_Rect sure{0, 0, 0, 0};
+  if (!intersect(box, output, sure) || (c.has_clip && !intersect(sure, c.clip, sure))) return {0, 0, 0, 0};
+  return sure;
+}
+
+std::size_t DrawList::drop_hidden() { return drop_hidden_calls(commands_); }
+
 void DrawList::clear(SDL_Color color) {
   DrawCommand& c = add(DrawCommand::Kind::clear);
   c.has_clip = false;  // a clear ignores the clip
@@ -178,6 +202,8 @@ void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend)
   c.color = color;
   c.blend = blend;
   finish(c, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+  if (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && color.a == 255))
+    c.opaque.across = sure_pixels(c, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
 }
 
 void DrawList::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, SDL_Color color) {
@@ -192,7 +218,7 @@ void DrawList::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRec
 }
 
 void DrawList::copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angle,
-                       SDL_RendererFlip flip, SDL_Color color) {
+                       SDL_RendererFlip flip, SDL_Color color, const PictureShape* shape) {
   DrawCommand& c = add(DrawCommand::Kind::copy_ex);
   c.texture = texture;
   c.serial = serial_of(texture);
@@ -202,12 +228,42 @@ void DrawList::copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
   c.angle = angle;
   c.flip = flip;
   c.color = color;
-  // The rectangle turned about its centre.
+  // The part of the rectangle the picture shows, flipped and turned about
+  // the rectangle's centre as it is drawn.
+  SDL_Rect shown = source;
+  if (shape != nullptr && !intersect(shape->visible, source, shown)) {
+    c.bounds = {0, 0, 0, 0};
+    return;
+  }
+  const float sx = dest.w / static_cast<float>(std::max(source.w, 1)), sy = dest.h / static_cast<float>(std::max(source.h, 1));
+  float left = static_cast<float>(shown.x - source.x) * sx, right = static_cast<float>(shown.x + shown.w - source.x) * sx;
+  float top = static_cast<float>(shown.y - source.y) * sy, bottom = static_cast<float>(shown.y + shown.h - source.y) * sy;
+  if ((flip & SDL_FLIP_HORIZONTAL) != 0) std::tie(left, right) = std::pair(dest.w - right, dest.w - left);
+  if ((flip & SDL_FLIP_VERTICAL) != 0) std::tie(top, bottom) = std::pair(dest.h - bottom, dest.h - top);
   const double radians = angle * std::numbers::pi / 180.0;
-  const float cs = static_cast<float>(std::fabs(std::cos(radians))), sn = static_cast<float>(std::fabs(std::sin(radians)));
-  const float half_w = (dest.w * cs + dest.h * sn) / 2, half_h = (dest.w * sn + dest.h * cs) / 2;
+  const float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
   const float cx = dest.x + dest.w / 2, cy = dest.y + dest.h / 2;
-  finish(c, cx - half_w, cy - half_h, cx + half_w, cy + half_h);
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const float x : {left, right})
+    for (const float y : {top, bottom}) {
+      const float ox = x - dest.w / 2, oy = y - dest.h / 2;  // clockwise on the output, y down
+      const float px = cx + ox * cs - oy * sn, py = cy + ox * sn + oy * cs;
+      x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    }
+  finish(c, x0, y0, x1, y1);
+  if (shape == nullptr || shape->opaque.empty() || angle != 0 || flip != SDL_FLIP_NONE || color.a != 255 ||
+      source.w <= 0 || source.h <= 0)
+    return;
+  // The opaque texels of the part copied, where they land.
+  auto landing = [&](const SDL_Rect& texels) {
+    SDL_Rect part{0, 0, 0, 0};
+    if (texels.w <= 0 || texels.h <= 0 || !intersect(texels, source, part)) return SDL_Rect{0, 0, 0, 0};
+    return sure_pixels(c, dest.x + static_cast<float>(part.x - source.x) * sx,
+                       dest.y + static_cast<float>(part.y - source.y) * sy,
+                       dest.x + static_cast<float>(part.x + part.w - source.x) * sx,
+                       dest.y + static_cast<float>(part.y + part.h - source.y) * sy);
+  };
+  c.opaque = {landing(shape->opaque.across), landing(shape->opaque.down)};
 }
 
 void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]) {
@@ -251,7 +307,7 @@ void DrawList::play(SDL_Renderer* renderer, SDL_Surface* output, std::size_t fir
       SDL_RenderSetClipRect(renderer, wanted);
       current = wanted;
     }
-    issue(renderer, output, c, wanted != nullptr ? *wanted : whole, nullptr);
+    issue(renderer, output, c, wanted != nullptr ? *wanted : whole, nullptr, turned_);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -264,7 +320,7 @@ void DrawList::play(SDL_Renderer* renderer, SDL_Surface* output, const SDL_Rect&
     SDL_Rect clip = area;
     if (c.has_clip && !intersect(c.clip, area, clip)) continue;
     SDL_RenderSetClipRect(renderer, &clip);
-    issue(renderer, output, c, clip, &clip);
+    issue(renderer, output, c, clip, &clip, turned_);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

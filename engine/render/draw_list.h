@@ -7,7 +7,11 @@
 
 #include <SDL.h>
 
+#include "engine/render/picture_shape.h"
+
 namespace engine {
+
+class TurnedCopies;
 
 // One drawing call on the output, with everything it depends on: the clip in
 // force, the colours, and the texture by serial as well as by address.
@@ -28,6 +32,9 @@ struct DrawCommand {
   SDL_Vertex vertices[4]{};
   // The output pixels it may touch, inside its clip; empty when none.
   SDL_Rect bounds{0, 0, 0, 0};
+  // Output pixels it surely paints over with opaque colour, inside its clip;
+  // empty when none. What lies wholly under them need not be drawn.
+  OpaqueParts opaque;
 };
 
 bool same_command(const DrawCommand& a, const DrawCommand& b);
@@ -46,13 +53,22 @@ class DrawList final {
   void clear(SDL_Color color);
   void fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
   void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, SDL_Color color);
+  // `shape`: what the texture's texels cover, when known: the call's bounds
+  // then keep to its visible part, and its opaque parts hide what is under.
   void copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angle,
-               SDL_RendererFlip flip, SDL_Color color);
+               SDL_RendererFlip flip, SDL_Color color, const PictureShape* shape = nullptr);
   void geometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
   void line(float x0, float y0, float x1, float y1, SDL_Color color);
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
   bool same_as(const DrawList& other) const;
+  // Copies at an angle drawn straight into a surface come from this cache
+  // of turned copies (null: turned afresh every time).
+  void keep_turned_copies(TurnedCopies* cache) { turned_ = cache; }
+
+  // Leaves out the calls that later opaque ones paint over wholly, and those
+  // that touch no pixel: the same picture, drawn for less. How many went.
+  std::size_t drop_hidden();
 
   // The commands from `first` up to `end`, as recorded. `output`, when not
   // null, is the surface the renderer draws into (SDL's software renderer):
@@ -65,10 +81,13 @@ class DrawList final {
  private:
   DrawCommand& add(DrawCommand::Kind kind);
   void finish(DrawCommand& c, float x0, float y0, float x1, float y1);
+  // The output pixels of [x0, x1) x [y0, y1) that surely get its colour.
+  SDL_Rect sure_pixels(const DrawCommand& c, float x0, float y0, float x1, float y1) const;
 
   std::vector<DrawCommand> commands_;
   std::optional<SDL_Rect> clip_;
   int width_ = 0, height_ = 0;
+  TurnedCopies* turned_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/gpu_canvas.h"
 #include "engine/render/render_error.h"
 
 namespace engine {
@@ -83,28 +84,36 @@ std::string write_file(const std::filesystem::path& file, const std::vector<unsi
 
 }  // namespace
 
-bool OffscreenCanvas::save_png(const Engine& engine, const std::filesystem::path& file, OverlayLayer* overlays) {
-  draw(engine, overlays);
+bool write_png(const SDL_Surface& surface, const std::filesystem::path& file, Log& log) {
   // A missing folder is a typo more often than a wish: it is not made.
   std::error_code error;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   if (!std::filesystem::is_directory(folder, error)) {
-    log_.error("cannot write screenshot " + file.string() + ": the folder " + folder.string() + " does not exist");
+    log.error("cannot write screenshot " + file.string() + ": the folder " + folder.string() + " does not exist");
     return false;
   }
   std::vector<unsigned char> bytes;
-  std::string problem = encode_png(*surface_, bytes);
+  std::string problem = encode_png(const_cast<SDL_Surface&>(surface), bytes);
   if (problem.empty()) problem = write_file(file, bytes);
   if (!problem.empty()) {
-    log_.error("cannot write screenshot " + file.string() + ": " + problem);
+    log.error("cannot write screenshot " + file.string() + ": " + problem);
     return false;
   }
   return true;
 }
 
+bool OffscreenCanvas::save_png(const Engine& engine, const std::filesystem::path& file, OverlayLayer* overlays) {
+  draw(engine, overlays);
+  return write_png(*surface_, file, log_);
+}
+
 bool screenshot(const Engine& engine, const std::filesystem::path& file, Log& log, const RendererOptions& options,
                 int width, int height, OverlayLayer* overlays) {
   try {
+    if (options.draw_on_gpu) {
+      GpuCanvas canvas(log, options, width, height);
+      return write_png(canvas.draw(engine, overlays), file, log);
+    }
     OffscreenCanvas canvas(log, options, width, height);
     return canvas.save_png(engine, file, overlays);
   } catch (const RenderError& e) {

@@ -47,7 +47,12 @@ class OffscreenCanvas final {
   std::unique_ptr<OverlayPainter> overlay_painter_;
 };
 
-// One screenshot with a fresh canvas: what the script command `screenshot FILE` does.
+// Writes RGBA32 pixels as a PNG; false (and a log line naming the file) when
+// it cannot be written. The folder must exist.
+bool write_png(const SDL_Surface& surface, const std::filesystem::path& file, Log& log);
+
+// One screenshot with a fresh canvas: what the script command `screenshot FILE`
+// does; through the GPU path when the options say so (see GpuCanvas).
 bool screenshot(const Engine& engine, const std::filesystem::path& file, Log& log, const RendererOptions& options,
                 int width = OffscreenCanvas::kDefaultWidth, int height = OffscreenCanvas::kDefaultHeight,
                 OverlayLayer* overlays = nullptr);

@@ -11,6 +11,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/occlusion.h"
 #include "engine/render/readable_texture.h"
 #include "engine/render/texture_serial.h"
 
@@ -110,7 +111,8 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   return keep(std::move(key), s, std::move(surface), error);
 }
 
-SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const std::string& raster_error) {
+SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const std::string& raster_error,
+                                std::optional<PictureShape> shape) {
   if (!surface) {
     mark_broken(s, key.first, "cannot draw (" + raster_error + ")");
     return nullptr;
@@ -125,13 +127,25 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   give_serial(texture.get());
   Entry entry;
+  entry.shape = shape ? *shape : engine::picture_shape(*surface);
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   entry.last_used = frame_;
   entry.texture = std::move(texture);
   bytes_ += entry.bytes;
   SDL_Texture* result = entry.texture.get();
-  textures_.emplace(std::move(key), std::move(entry));
+  if (auto old = textures_.find(key); old != textures_.end()) {
+    bytes_ -= old->second.bytes;
+    by_texture_.erase(old->second.texture.get());
+    textures_.erase(old);
+  }
+  auto made = textures_.emplace(std::move(key), std::move(entry)).first;
+  by_texture_[result] = &made->second;
   return result;
+}
+
+const PictureShape* PictureCache::shape(SDL_Texture* texture) const {
+  auto it = by_texture_.find(texture);
+  return it == by_texture_.end() ? nullptr : &it->second->shape;
 }
 
 void PictureCache::expect(Made picture, std::future<Ahead> coming) {
@@ -157,6 +171,7 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
       if (job.ahead.valid()) continue;
       job.surface = rasterise(job.source->svg, job.width);
       if (!job.surface) job.error = IMG_GetError();
+      else job.shape = picture_shape(*job.surface);
     }
   };
   std::vector<std::jthread> helpers;
@@ -184,6 +199,7 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
     // Made from the file as it is now, or it does not count.
     if (ahead.surface && ahead.svg == job.source->svg) {
       job.surface = std::move(ahead.surface);
+      job.shape = ahead.shape;
     } else {
       job.surface = rasterise(job.source->svg, job.width);
       if (!job.surface) job.error = IMG_GetError();
@@ -195,7 +211,8 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
     ++rasterisations_;
     if (job.source->broken) continue;  // another size of it already failed, and said so
     const Made picture{job.key.first, job.width};
-    if (keep(std::move(job.key), *job.source, std::move(job.surface), job.error) != nullptr) made.push_back(picture);
+    if (keep(std::move(job.key), *job.source, std::move(job.surface), job.error, job.shape) != nullptr)
+      made.push_back(picture);
   }
   return made;
 }
@@ -209,6 +226,7 @@ void PictureCache::end_frame() {
     for (auto it : old) {
       if (bytes_ <= budget_) break;
       bytes_ -= it->second.bytes;
+      by_texture_.erase(it->second.texture.get());
       textures_.erase(it);
     }
   }

@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/render/picture_shape.h"
 #include "engine/render/sdl_handles.h"
 
 namespace engine {
@@ -37,6 +38,10 @@ class PictureCache final {
   // natural_size is the content's idea of the picture's own size, if known.
   SDL_Texture* get(std::string_view name, float pixel_width, float pixel_height, std::optional<Vec2> natural_size);
 
+  // What the texels of a texture get() returned cover (see picture_shape);
+  // null for a texture it did not make.
+  const PictureShape* shape(SDL_Texture* texture) const;
+
   // Once per drawn frame: ages entries and keeps the cache within its budget.
   void end_frame();
 
@@ -44,6 +49,7 @@ class PictureCache final {
   struct Ahead {
     std::string svg;
     SurfacePtr surface;  // null if it could not be drawn
+    std::optional<PictureShape> shape;  // of the surface, when worked out there too
   };
   // A picture and the width it was rasterised at.
   struct Made {
@@ -82,6 +88,7 @@ class PictureCache final {
   };
   struct Entry {
     TexturePtr texture;
+    PictureShape shape;
     std::size_t bytes = 0;
     std::uint64_t last_used = 0;
   };
@@ -93,6 +100,7 @@ class PictureCache final {
     int width = 0;
     float pixels = 0;  // about how many it rasterises, to start the largest first
     SurfacePtr surface;
+    std::optional<PictureShape> shape;
     std::string error;
     std::future<Ahead> ahead;  // when it was expected
   };
@@ -100,7 +108,9 @@ class PictureCache final {
   Source& source(std::string_view name, std::optional<Vec2> natural_size);
   void mark_broken(Source& source, const std::string& name, const std::string& reason);
   // The texture for a rasterised surface, kept under key; null (logged) on failure.
-  SDL_Texture* keep(Key key, Source& source, SurfacePtr surface, const std::string& raster_error);
+  // `shape`: the surface's, if already worked out (on another thread).
+  SDL_Texture* keep(Key key, Source& source, SurfacePtr surface, const std::string& raster_error,
+                    std::optional<PictureShape> shape = std::nullopt);
 
   SDL_Renderer* renderer_;
   Log& log_;
@@ -108,6 +118,7 @@ class PictureCache final {
   std::size_t budget_;
   std::unordered_map<std::string, Source> sources_;
   std::map<Key, Entry, std::less<>> textures_;
+  std::unordered_map<const SDL_Texture*, const Entry*> by_texture_;
   bool noting_ = false;
   std::vector<Noted> noted_;
   std::map<std::pair<std::string, int>, std::future<Ahead>> expected_;  // by name and width

@@ -185,7 +185,55 @@ void copy_row(const Sampler sampler, const Blender blender, std::uint32_t* out, 
   }
 }
 
+// Right angles exactly, so a quarter turn maps pixel centres onto texel centres.
+void turn_of(double angle, double& cs, double& sn) {
+  const double turns = angle / 90.0;
+  if (turns == std::floor(turns)) {
+    const int quarter = ((static_cast<int>(std::fmod(turns, 4.0)) % 4) + 4) % 4;
+    constexpr double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+    cs = kCos[quarter];
+    sn = kSin[quarter];
+  } else {
+    const double radians = angle * std::numbers::pi / 180.0;
+    cs = std::cos(radians);
+    sn = std::sin(radians);
+  }
+}
+
 }  // namespace
+
+SDL_Rect turned_bounds(const PixelCopy& copy) {
+  const int dest_x = static_cast<int>(copy.dest.x), dest_y = static_cast<int>(copy.dest.y);
+  const int dest_w = static_cast<int>(copy.dest.w), dest_h = static_cast<int>(copy.dest.h);
+  double cs = 1, sn = 0;
+  turn_of(copy.angle, cs, sn);
+  const double cx = dest_x + dest_w / 2.0, cy = dest_y + dest_h / 2.0;
+  const double reach_x = (std::fabs(cs) * dest_w + std::fabs(sn) * dest_h) / 2;
+  const double reach_y = (std::fabs(sn) * dest_w + std::fabs(cs) * dest_h) / 2;
+  return {static_cast<int>(std::floor(cx - reach_x)) - 1, static_cast<int>(std::floor(cy - reach_y)) - 1,
+          static_cast<int>(std::ceil(2 * reach_x)) + 3, static_cast<int>(std::ceil(2 * reach_y)) + 3};
+}
+
+bool blend_premultiplied(const std::uint32_t* pixels, int width, int height, int pitch_pixels, SDL_Point at,
+                         SDL_Surface& target, const SDL_Rect& clip, SDL_Color color) {
+  if (target.format->BytesPerPixel != 4) return false;
+  const SDL_Rect placed{at.x, at.y, width, height};
+  const SDL_Rect surface{0, 0, target.w, target.h};
+  SDL_Rect area{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&placed, &clip, &area) || !SDL_IntersectRect(&area, &surface, &area)) return true;
+  const Blender blender(*target.format, color);
+  const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(y - at.y) * pitch_pixels + (area.x - at.x);
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                area.x;
+    for (int i = 0; i < area.w; ++i)
+      if (from[i] != 0) blender.put(row[i], from[i]);
+  }
+  if (locked) SDL_UnlockSurface(&target);
+  return true;
+}
 
 bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect& clip, const PixelCopy& copy) {
   const SDL_PixelFormat& format = *target.format;
@@ -198,26 +246,11 @@ bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect
   if (dest_w <= 0 || dest_h <= 0 || source.pixels == nullptr || !SDL_IntersectRect(&copy.source, &whole, &part))
     return true;
 
-  // Right angles exactly, so a quarter turn maps pixel centres onto texel centres.
   double cs = 1, sn = 0;
-  const double turns = copy.angle / 90.0;
-  if (turns == std::floor(turns)) {
-    const int quarter = ((static_cast<int>(std::fmod(turns, 4.0)) % 4) + 4) % 4;
-    constexpr double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
-    cs = kCos[quarter];
-    sn = kSin[quarter];
-  } else {
-    const double radians = copy.angle * std::numbers::pi / 180.0;
-    cs = std::cos(radians);
-    sn = std::sin(radians);
-  }
-
-  // The output pixels the turned rectangle may cover, within the clip.
+  turn_of(copy.angle, cs, sn);
   const double cx = dest_x + dest_w / 2.0, cy = dest_y + dest_h / 2.0;
-  const double reach_x = (std::fabs(cs) * dest_w + std::fabs(sn) * dest_h) / 2;
-  const double reach_y = (std::fabs(sn) * dest_w + std::fabs(cs) * dest_h) / 2;
-  const SDL_Rect covered{static_cast<int>(std::floor(cx - reach_x)) - 1, static_cast<int>(std::floor(cy - reach_y)) - 1,
-                         static_cast<int>(std::ceil(2 * reach_x)) + 3, static_cast<int>(std::ceil(2 * reach_y)) + 3};
+  // The output pixels the turned rectangle may cover, within the clip.
+  const SDL_Rect covered = turned_bounds(copy);
   const SDL_Rect surface{0, 0, target.w, target.h};
   SDL_Rect area{0, 0, 0, 0};
   if (!SDL_IntersectRect(&covered, &clip, &area) || !SDL_IntersectRect(&area, &surface, &area)) return true;

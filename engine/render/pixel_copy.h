@@ -32,4 +32,15 @@ struct PixelCopy {
 // is not a 32-bit surface.
 bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect& clip, const PixelCopy& copy);
 
+// The target pixels a copy may touch, before any clip.
+SDL_Rect turned_bounds(const PixelCopy& copy);
+
+// Blends premultiplied ARGB8888 pixels (a turned copy made earlier by
+// copy_pixels onto transparent black) into a 32-bit target with the copy's
+// colour, as copy_pixels would have blended them: `at` is where the first
+// pixel lands, `clip` limits what is touched. False when the target is not
+// a 32-bit surface.
+bool blend_premultiplied(const std::uint32_t* pixels, int width, int height, int pitch_pixels, SDL_Point at,
+                         SDL_Surface& target, const SDL_Rect& clip, SDL_Color color);
+
 }  // namespace engine

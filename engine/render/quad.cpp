@@ -73,7 +73,8 @@ SDL_Color to_sdl(const Color& color) {
 }
 
 void draw_texture(DrawList& out, SDL_Texture* texture, const SDL_FRect& source,
-                  const Affine2D& to_output, const LocalRect& rect, SDL_Color color) {
+                  const Affine2D& to_output, const LocalRect& rect, SDL_Color color,
+                  const PictureShape* shape) {
   if (source.w <= 0 || source.h <= 0 || rect.x1 <= rect.x0 || rect.y1 <= rect.y0) return;
   const Decomposed d = decompose(to_output);
   if (d.scale_x <= 0 || d.scale_y <= 0) return;
@@ -92,7 +93,8 @@ void draw_texture(DrawList& out, SDL_Texture* texture, const SDL_FRect& source,
   const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                      std::max(1, static_cast<int>(std::lround(source.w))),
                      std::max(1, static_cast<int>(std::lround(source.h)))};
-  out.copy_ex(texture, src, dest, d.angle_degrees, d.flip_vertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, color);
+  out.copy_ex(texture, src, dest, d.angle_degrees, d.flip_vertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, color,
+              shape);
 }
 
 void draw_solid(DrawList& out, const Affine2D& to_output, const LocalRect& rect, SDL_Color color) {

@@ -21,9 +21,11 @@ SDL_Color to_sdl(const Color& color);
 // Records the source part of a texture onto a local rectangle, modulated by a
 // colour. A rotated and scaled rectangle goes through SDL's own copy; a sheared
 // one (a rotated child of a non-uniformly scaled parent) through geometry, so
-// what is drawn is always exactly the map hit testing uses.
+// what is drawn is always exactly the map hit testing uses. `opaque`:
+// the texels known to be wholly opaque, if any (see opaque_parts).
 void draw_texture(DrawList& out, SDL_Texture* texture, const SDL_FRect& source,
-                  const Affine2D& to_output, const LocalRect& rect, SDL_Color color);
+                  const Affine2D& to_output, const LocalRect& rect, SDL_Color color,
+                  const PictureShape* shape = nullptr);
 
 // A plain coloured rectangle (an image with no picture, a placeholder).
 void draw_solid(DrawList& out, const Affine2D& to_output, const LocalRect& rect, SDL_Color color);

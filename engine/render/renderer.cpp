@@ -36,6 +36,7 @@ void Renderer::draw(const Engine& engine, SDL_Surface* output) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   record(engine, frame_, w, h);
+  frame_.drop_hidden();
   frame_.play(renderer_, output);
 }
 
@@ -107,7 +108,7 @@ void Renderer::draw_image(DrawList& out, const Engine& engine, const SceneObject
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   const SDL_FRect source{u0 * tw, v0 * th, (u1 - u0) * tw, (v1 - v0) * th};
-  draw_texture(out, texture, source, to_output, rect, color);
+  draw_texture(out, texture, source, to_output, rect, color, pictures_.shape(texture));
 }
 
 void Renderer::draw_label(DrawList& out, const SceneObject& object, const Affine2D& world, const Letterbox& box,

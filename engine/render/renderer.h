@@ -22,6 +22,9 @@ struct RendererOptions {
   Color bar_color{0, 0, 0, 1};     // outside the canvas
   Color canvas_color{0, 0, 0, 1};  // behind everything on the canvas
   std::size_t picture_budget_bytes = std::size_t{64} << 20;
+  // Screenshots: drawn as the window draws on an accelerated renderer
+  // (GpuCanvas) instead of in memory by SDL's software renderer.
+  bool draw_on_gpu = false;
 };
 
 // Draws an engine's shown objects, in tree order, onto an SDL renderer: the

@@ -39,6 +39,8 @@ void copy_area(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& wanted)
 
 RetainedCanvas::RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayPainter& overlays, SDL_Surface* output)
     : renderer_(renderer), given_output_(output), scene_(scene), overlays_(overlays) {
+  last_.keep_turned_copies(&turned_);
+  next_.keep_turned_copies(&turned_);
   SDL_RendererInfo info{};
   output_keeps_pixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
                          std::string_view(info.name) == "software" && SDL_RenderGetWindow(renderer_) != nullptr;
@@ -93,6 +95,9 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   scene_.record(engine, next_, width, height);
   if (overlays != nullptr) overlays_.record(*overlays, next_);
+  // What moves under an opaque panel is neither drawn nor a change.
+  next_.drop_hidden();
+  turned_.end_frame();
   if (SDL_Surface* output = output_pixels(width, height)) return compose_in_place(*output);
   const bool kept = make_kept(width, height);
   if (!invalid_ && next_.same_as(last_)) {

@@ -11,6 +11,7 @@
 #include "engine/render/overlays/overlay_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_handles.h"
+#include "engine/render/turned_copies.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ class RetainedCanvas final {
   // frame is drawn and presented in full.
   void invalidate() { invalid_ = true; }
   const Counts& counts() const { return counts_; }
+  const TurnedCopies& turned_copies() const { return turned_; }
 
  private:
   // The pixels the renderer draws into, when they can be drawn on directly.
@@ -77,6 +79,7 @@ class RetainedCanvas final {
   std::vector<DrawCommand> still_calls_;
   std::size_t last_first_change_ = 0;
   int kept_width_ = 0, kept_height_ = 0;
+  TurnedCopies turned_;
   DrawList last_, next_;
   bool invalid_ = true;
   bool output_keeps_pixels_ = false;

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/occlusion.h"
+
 namespace engine {
 
 namespace {
@@ -41,6 +43,7 @@ PictureCache::Ahead rasterise_file(const std::filesystem::path& file, int width)
   text << in.rdbuf();
   ahead.svg = text.str();
   ahead.surface = PictureCache::rasterise(ahead.svg, width);
+  if (ahead.surface) ahead.shape = picture_shape(*ahead.surface);
   SDL_TLSCleanup();  // a failure's text, which SDL frees only for threads of its own making
   return ahead;
 }

@@ -58,9 +58,13 @@ int WindowFrontEnd::open() {
   // With no GPU device, OpenGL can only be Mesa's software rasteriser, which
   // costs ~150 ms and ~90 MB at start for nothing SDL's own software renderer
   // cannot do. SDL_RENDER_DRIVER still wins when set.
-  if (!has_gpu_device()) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const bool software = options_.path == RenderPath::software ||
+                        (options_.path == RenderPath::automatic && !has_gpu_device());
+  if (software) {
+    // Asked for by name, software wins over the environment too.
+    const SDL_HintPriority priority = options_.path == RenderPath::software ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL;
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", priority);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", priority);
   }
   if (start_video() != 0) {
     say(std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window");
@@ -93,6 +97,14 @@ int WindowFrontEnd::open() {
   if (remembered && remembered->full_screen) toggle_full_screen();
   sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                          SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  SDL_RendererInfo chosen{};
+  const bool on_gpu = sdl_renderer_ && SDL_GetRendererInfo(sdl_renderer_.get(), &chosen) == 0 && chosen.name != nullptr &&
+                      std::string(chosen.name) != "software";
+  if (options_.path == RenderPath::gpu && !on_gpu) {
+    say(std::string("cannot draw on the GPU (") + (sdl_renderer_ ? "only a software renderer here" : SDL_GetError()) +
+        "); try --renderer software");
+    return 1;
+  }
   if (!sdl_renderer_) {
     log_.info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
     sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));

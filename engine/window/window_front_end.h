@@ -37,12 +37,19 @@ class WindowHost {
   virtual OverlayLayer* overlays() { return nullptr; }
 };
 
+// How the window draws. Left to itself it draws on the GPU when the machine
+// has one (a device in /dev/dri), else with SDL's software renderer, which
+// costs less at start than OpenGL on Mesa's software rasteriser; the
+// environment's SDL_RENDER_DRIVER still wins then.
+enum class RenderPath { automatic, software, gpu };
+
 struct WindowOptions {
   int width = 540;
   int height = 960;
   std::string title = "GymTap";
   bool hidden = false;  // tests run the loop without showing a window
   bool vsync = true;
+  RenderPath path = RenderPath::automatic;
   bool quit_after_first_frame = false;  // for timing the start-up
   // Runs once, right after the first frame is shown: slow start-up work
   // (finding the sound system) that need not hold the first picture back.
@@ -79,6 +86,8 @@ class WindowFrontEnd final {
   bool paused() const { return minimised_ || !focused_; }
   // How the frames were drawn: at rest, in part or whole (for benchmarks).
   const RetainedCanvas::Counts& drawn() const { return canvas_counts_; }
+  // The kept copies of pictures at an angle (null before the window opens).
+  const TurnedCopies* turned_copies() const { return canvas_ ? &canvas_->turned_copies() : nullptr; }
 
  private:
   int start_video();

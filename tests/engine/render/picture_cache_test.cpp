@@ -162,7 +162,8 @@ TEST_F(PictureCacheTest, WhatWasRasterisedAheadIsTakenOnlyForTheFileAsItIsNow) {
   auto green = [](std::string svg, int side) {
     std::promise<PictureCache::Ahead> done;
     PictureCache::Ahead ahead{std::move(svg),
-                              SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32))};
+                              SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)),
+                              std::nullopt};
     SDL_FillRect(ahead.surface.get(), nullptr, SDL_MapRGBA(ahead.surface->format, 0, 255, 0, 255));
     done.set_value(std::move(ahead));
     return done.get_future();

@@ -165,6 +165,25 @@ TEST_P(RetainedCanvasModes, ATurningPictureOverAStillPartStaysRight) {
   EXPECT_GE(retained_.counts().partial, 3u);
 }
 
+// A picture that shows only in one corner of itself: its calls' bounds keep
+// to that corner, turned and mirrored with it, and still cover every pixel
+// it changes.
+TEST_P(RetainedCanvasModes, APictureShowingInACornerIsRedrawnWhereItShows) {
+  write_svg("corner", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                      R"(<rect x="5" y="5" width="30" height="20" fill="#ff8000"/></svg>)");
+  content_.sizes["corner"] = {100, 100};
+  SceneObject& corner = image("corner", "corner", {60, -420}, {220, 220});
+  ASSERT_TRUE(retained_.compose(engine_, nullptr));
+  for (int frame = 1; frame <= 6; ++frame) {
+    corner.set_rotation(25.0f * static_cast<float>(frame));
+    corner.set_local_position({60.0f + 7.0f * static_cast<float>(frame), -420, 0});
+    corner.set_local_scale({frame % 2 == 0 ? -1.0f : 1.0f, frame % 3 == 0 ? -1.0f : 1.0f, 1});
+    ASSERT_TRUE(retained_.compose(engine_, nullptr));
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    expect_same_as_whole_redraw(nullptr);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, RetainedCanvasModes, testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "InPlace" : "InATexture"); });
 

@@ -1,0 +1,122 @@
+// The window's drawing, frame by frame, without a window: the real game and
+// its overlays stepped at 60 Hz and composed into a surface of the window's
+// format, as the window does on SDL's software renderer. Every frame is the
+// same from run to run, so an instruction count of the drawing compares two
+// builds however busy the machine is:
+//   valgrind --tool=callgrind --toggle-collect='*draw_measured_frame*'
+//     build-rel/bench/window/draw_frames station 420 540x960
+// counts the frames after the first two seconds (the scene loads and the
+// pictures rasterise in those), divide by FRAMES - 120.
+//
+// usage: draw_frames still|status|home|station [FRAMES] [WIDTHxHEIGHT]
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/command_line.h"
+#include "app/launch_services.h"
+#include "app/modes.h"
+#include "app/session_factory.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/data/asset_content.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/retained_canvas.h"
+#include "engine/render/sdl_handles.h"
+#include "game/game_behaviours.h"
+#include "game/gym/ui_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The same player as window_cpu's.
+void act(app::Launched& launched, const std::string& scenario, long long frame) {
+  engine::Engine& engine = launched.session->engine();
+  if (scenario == "home") return;
+  if (frame == 2) {
+    if (scenario != "status") {
+      // A player who has played before: the hint fingers are gone.
+      engine::PreferenceStore& p = launched.session->prefs();
+      p.set_string("handfinger", "handxyz");
+      p.set_string("playerfinger", "handplayer2");
+      p.set_string("cycleRunnigfinger", "handCycleRinning2");
+      p.set_string("Pulldownfinger", "handpulldown2");
+    }
+    engine.load_scene(1);
+  }
+  game::UiManager* u = engine.find_behaviour<game::UiManager>();
+  if (u == nullptr) return;
+  if ((scenario == "still" || scenario == "status") && frame == 10) u->UiOnStatus();
+  if (scenario == "station") {
+    if (frame == 10) u->OnCycleCharacter();
+    if (frame == 80) engine.input().queue_press_nowhere();
+    if (frame > 80 && frame % 300 == 0)
+      if (auto* bar = u->StaminaProcess.get()) bar->image()->set_fill_amount(1.0f);
+  }
+}
+
+constexpr long long kSettleFrames = 120;
+
+// Not inlined, so callgrind can collect it alone.
+[[gnu::noinline]] void draw_measured_frame(engine::RetainedCanvas& canvas, app::Launched& launched) {
+  canvas.compose(launched.session->engine(), &launched.services->overlays());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string scenario = argc > 1 ? argv[1] : "";
+  int width = 540, height = 960;
+  if ((scenario != "still" && scenario != "status" && scenario != "home" && scenario != "station") ||
+      (argc > 3 && (std::sscanf(argv[3], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0))) {
+    std::fprintf(stderr, "usage: draw_frames still|status|home|station [FRAMES] [WIDTHxHEIGHT]\n");
+    return 2;
+  }
+  const long long frames = argc > 2 ? std::atoll(argv[2]) : 600;
+  const fs::path assets = GYMTAP_BENCH_ASSETS;
+  const fs::path data = fs::temp_directory_path() / ("gymtap-draw-frames-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data);
+  {
+    engine::Log log;
+    log.set_stderr_level(engine::LogLevel::error);
+    engine::BehaviourRegistry registry;
+    game::register_game_behaviours(registry);
+    engine::AssetContent content(assets, registry);
+    app::CommandLine options;
+    const app::LaunchContext launch{options, log, content, data, assets, app::load_run_settings(assets, data, log)};
+    engine::SilentAudioDevice audio(log, assets / "sounds");
+    // An X window's surface: 32 bits, no alpha.
+    engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    engine::RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+    engine::RendererOptions renderer_options;
+    renderer_options.pictures_dir = assets / "pictures";
+    app::Launched launched = app::launch_session(launch, false, &audio);
+    {
+      engine::Renderer scene(sdl.get(), log, renderer_options);
+      engine::OverlayPainter painter(sdl.get(), log, renderer_options);
+      engine::RetainedCanvas canvas(sdl.get(), scene, painter, surface.get());
+      const auto start = std::chrono::steady_clock::now();
+      for (long long frame = 1; frame <= frames; ++frame) {
+        act(launched, scenario, frame);
+        launched.session->step_frame();
+        if (frame <= kSettleFrames) canvas.compose(launched.session->engine(), &launched.services->overlays());
+        else draw_measured_frame(canvas, launched);
+      }
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const auto& drawn = canvas.counts();
+      std::printf("%s %dx%d: %lld frames in %.2f s; drawn: %llu unchanged, %llu in part, %llu whole, %.1f M pixels\n",
+                  scenario.c_str(), width, height, frames, seconds, static_cast<unsigned long long>(drawn.unchanged),
+                  static_cast<unsigned long long>(drawn.partial), static_cast<unsigned long long>(drawn.whole),
+                  static_cast<double>(drawn.pixels) / 1e6);
+    }
+    launched.session.reset();
+  }
+  fs::remove_all(data);
+  return 0;
+}
