@@ -1,8 +1,17 @@
 #include "engine/audio/alsa_messages.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+
+// The browser plays through Web Audio: no ALSA to quieten, and no dlopen to ask.
+void silence_alsa_library_messages() {}
+
+#else
 
 namespace {
 // The form of ALSA's error handler (snd_lib_error_handler_t); no ALSA header needed.
@@ -17,5 +26,7 @@ void silence_alsa_library_messages() {
   using SetHandler = int (*)(ErrorHandler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&say_nothing);
 }
+
+#endif
 
 }  // namespace engine
