@@ -6,7 +6,7 @@
 const BUILD = "@GYMTAP_BUILD@";
 const CACHE = `gymtap-${BUILD}`;
 const FILES = ["./", "index.html", "page.css", "page.js", "save-buttons.js", "manifest.webmanifest",
-               "icon-192.png", "icon-512.png", "privacy.html", "gymtap.js", "gymtap.wasm", "gymtap.worker.js", "gymtap.data"];
+               "icon-192.png", "icon-512.png", "gymtap.js", "gymtap.wasm", "gymtap.worker.js", "gymtap.data"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: "reload"}))))
