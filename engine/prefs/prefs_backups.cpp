@@ -45,60 +45,22 @@ BackupCheck PrefsBackups::check(const fs::path& backup) {
   return result;
 }
 
-std::string PrefsBackups::copy_database(const fs::path& from, const fs::path& to, bool& machine_fault) {
-  machine_fault = false;
+namespace {
+
+// Writes the open database `source` whole into a new file at `to`. No journal
+// and no fsync: a copy only counts once it is renamed in whole, and one lost to
+// a power cut is passed over for the next (see PrefsDatabase); syncing made a
+// backup a 20 ms stall in the frame. Returns the SQLite code; on failure `to`
+// is gone and `error` says why.
+int write_copy(sqlite3* source, const fs::path& to, std::string& error) {
   std::error_code ec;
   fs::remove(to, ec);
   sqlite3* raw = nullptr;
-  // Immutable: a closed copy has no log, and reading it must create none beside it.
-  int rc = sqlite3_open_v2(sqlite_file_uri(from, "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  SqliteConnection source(raw);
-  if (rc != SQLITE_OK) return describe_sqlite_error(source.get(), rc);
-  raw = nullptr;
-  rc = sqlite3_open_v2(to.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(to.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteConnection copy(raw);
   if (rc == SQLITE_OK) rc = sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
-    if (backup == nullptr) {
-      rc = sqlite3_errcode(copy.get());
-    } else {
-      rc = sqlite3_backup_step(backup, -1);
-      const int finished = sqlite3_backup_finish(backup);
-      if (rc == SQLITE_DONE) rc = finished;
-    }
-  }
-  if (rc == SQLITE_OK) {
-    copy.reset();
-  } else {
-    machine_fault = is_machine_error(rc);
-    std::string error = describe_sqlite_error(copy.get(), rc);
-    copy.reset();
-    fs::remove(to, ec);
-    return error;
-  }
-  for (const char* companion : {"-wal", "-shm", "-journal"}) {
-    fs::path leftover = to;
-    leftover += companion;
-    fs::remove(leftover, ec);
-  }
-  return "";
-}
-
-std::string PrefsBackups::make(sqlite3* db) const {
-  fs::path temp = save_file_;
-  temp += ".backup-new";
-  std::error_code ec;
-  fs::remove(temp, ec);
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  SqliteConnection copy(raw);
-  // No journal and no fsync: the copy only counts once it is renamed in
-  // whole, and one lost to a power cut is passed over for the next (see
-  // PrefsDatabase). Syncing made a backup a 20 ms stall in the frame.
-  if (rc == SQLITE_OK) rc = sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db, "main");
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
     if (backup == nullptr) {
       rc = sqlite3_errcode(copy.get());
     } else {
@@ -108,18 +70,44 @@ std::string PrefsBackups::make(sqlite3* db) const {
     }
   }
   if (rc != SQLITE_OK) {
-    std::string error = describe_sqlite_error(copy.get(), rc);
+    error = describe_sqlite_error(copy.get(), rc);
     copy.reset();
-    fs::remove(temp, ec);
-    return error;
+    fs::remove(to, ec);
+    return rc;
   }
   copy.reset();
   // The copy says it is in WAL mode, as the save is; closed cleanly, it has no log.
   for (const char* companion : {"-wal", "-shm", "-journal"}) {
-    fs::path leftover = temp;
+    fs::path leftover = to;
     leftover += companion;
     fs::remove(leftover, ec);
   }
+  return SQLITE_OK;
+}
+
+}  // namespace
+
+std::string PrefsBackups::copy_database(const fs::path& from, const fs::path& to, bool& machine_fault) {
+  machine_fault = false;
+  std::error_code ec;
+  fs::remove(to, ec);
+  sqlite3* raw = nullptr;
+  // Immutable: a closed copy has no log, and reading it must create none beside it.
+  int rc = sqlite3_open_v2(sqlite_file_uri(from, "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  SqliteConnection source(raw);
+  if (rc != SQLITE_OK) return describe_sqlite_error(source.get(), rc);
+  std::string error;
+  rc = write_copy(source.get(), to, error);
+  machine_fault = rc != SQLITE_OK && is_machine_error(rc);
+  return error;
+}
+
+std::string PrefsBackups::make(sqlite3* db) const {
+  fs::path temp = save_file_;
+  temp += ".backup-new";
+  std::string error;
+  if (write_copy(db, temp, error) != SQLITE_OK) return error;
+  std::error_code ec;
   fs::remove(path(kKept), ec);
   for (int n = kKept - 1; n >= 1; --n)
     if (fs::exists(path(n), ec)) fs::rename(path(n), path(n + 1), ec);
