@@ -20,7 +20,6 @@ class PrefsBackupTest : public prefs_test::DataDirTest {
     DataDirTest::SetUp();
     log_.set_stderr_level(engine::LogLevel::error);
   }
-  fs::path backup(int n) const { return dir_ / ("prefs.db.backup-" + std::to_string(n)); }
   // One session that saves Money = `money` and backs up at its end, as a clean quit does.
   void play_and_quit(float money) {
     PrefsDatabase db(dir_, log_);

@@ -17,14 +17,8 @@ using engine::PreferenceStore;
 using engine::PrefsDatabase;
 using prefs_test::RawDb;
 
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using prefs_test::read_bytes;
+using prefs_test::write_bytes;
 
 std::string noise(std::size_t size, unsigned seed) {
   std::mt19937 random(seed);

@@ -19,14 +19,8 @@ using engine::PreferenceStore;
 using engine::PrefsDatabase;
 using prefs_test::RawDb;
 
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using prefs_test::read_bytes;
+using prefs_test::write_bytes;
 
 uint64_t folder_bytes(const fs::path& dir) {
   uint64_t total = 0;
@@ -41,7 +35,6 @@ class PrefsRecoveryTest : public prefs_test::DataDirTest {
     DataDirTest::SetUp();
     log_.set_stderr_level(engine::LogLevel::error);
   }
-  fs::path backup(int n) const { return dir_ / ("prefs.db.backup-" + std::to_string(n)); }
   // One launch that sets Money and quits cleanly (which backs up).
   void play_and_quit(int money) {
     PrefsDatabase db(dir_, log_);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ class DataDirTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   fs::path file() const { return dir_ / "prefs.db"; }
+  fs::path backup(int n) const { return dir_ / ("prefs.db.backup-" + std::to_string(n)); }
   // Files moved aside in the data folder; their -wal, -shm and -journal
   // companions only when asked for.
   std::vector<fs::path> moved_aside_files(bool with_companions = false) const {
@@ -42,6 +45,15 @@ class DataDirTest : public ::testing::Test {
 
   fs::path dir_;
 };
+
+inline std::string read_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void write_bytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 // A second, independent connection: sees only what reached the file.
 class RawDb final {
