@@ -2,21 +2,19 @@
 
 #include "engine/core/engine.h"
 #include "game/ads/admob_controller.h"
+#include "game/audio/no_internet_notice.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
 #include "game/state/money.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
-#include "game/state/template_names.h"
 
 namespace game {
 
 namespace {
 using namespace scene;
 constexpr const char* kNoticeParent = "StoreCanvas/SafeArea";
-constexpr const char* kNotice = "StoreCanvas/SafeArea/NoInternet(Clone)";
 constexpr double kDripSeconds = 0.01;
-constexpr engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void CoinManager::describe(engine::TypeBuilder<CoinManager>& t) {
@@ -26,6 +24,10 @@ void CoinManager::describe(engine::TypeBuilder<CoinManager>& t) {
   t.method("OnStoreAdBtn", &CoinManager::OnStoreAdBtn)
       .method("Aftervideo", &CoinManager::Aftervideo)
       .method("OnGetCoin", &CoinManager::OnGetCoin);
+}
+
+void CoinManager::awake() {
+  reward_ = offer_reward(engine(), Reward::store_dollars, *this, [this] { Aftervideo(); });
 }
 
 void CoinManager::start() {
@@ -43,13 +45,7 @@ void CoinManager::OnStoreAdBtn() {
     show_rewarded_video(engine());
     return;
   }
-  if (engine().find(kNotice) != nullptr) return;  // one notice at a time
-  engine::SceneObject* notice = engine().instantiate(templates::NoInternet, engine().require(kNoticeParent));
-  if (notice == nullptr) return;
-  if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
-    text->label()->color = kRed;
-  engine().destroy_after(notice->handle(), 1.0);
-  if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
+  show_no_internet_notice(engine(), kNoticeParent, kNoticeRed);
 }
 
 void CoinManager::Aftervideo() {

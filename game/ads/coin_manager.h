@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour_type.h"
+#include "game/state/reward_offers.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ class CoinManager final : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<CoinManager>& type);
 
+  void awake() override;
   void start() override;
   void update() override;
   void on_destroy() override;
@@ -26,6 +28,7 @@ class CoinManager final : public engine::Behaviour {
  private:
   bool paying_ = false;   // the reward was earned; the drip runs until NoScore is 0
   bool closing_ = false;  // the pop-up's removal is scheduled
+  RewardOffers::Registration reward_;  // Aftervideo, for the dispatch
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@ void UiManager::awake() {
   PullDownInstance = engine().find_behaviour<class PullDownMachineManager>();
   if (visible(UiCanvas)) place_bike();
   changeCharacter();
+  double_money_reward_ = offer_reward(engine(), Reward::double_money, *this, [this] { AfterXmin(); });
 }
 
 void UiManager::place_bike() {

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object_handle.h"
 #include "game/gym/pop_ins.h"
+#include "game/state/reward_offers.h"
 #include "game/stations/biking_station.h"
 #include "game/stations/gym_view.h"
 
@@ -118,6 +119,7 @@ class UiManager final : public BikingStation, public GymView {
 
  private:
   PopIns pop_ins_;
+  RewardOffers::Registration double_money_reward_;  // AfterXmin, for the dispatch
   void show_hud();
   void answer_back_key();
   void count_interstitial();

@@ -3,18 +3,16 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "game/audio/sound_manager.h"
+#include "game/audio/no_internet_notice.h"
 #include "game/gym/ui_manager.h"
 #include "game/state/boost_timers.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
-#include "game/state/template_names.h"
 
 namespace game {
 
 namespace {
 constexpr float kDoubleMoneySeconds = 60;
-constexpr engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void UiManager::OnTimeAdBtn() {
@@ -30,16 +28,8 @@ void UiManager::OnTimeAdBtn() {
   const std::array<std::pair<Station, const char*>, 4> screens = {
       std::pair{Station::biking, "CycleCanvas/SafeArea"}, {Station::dumbbell, "DumbbellCanvas/SafeArea"},
       {Station::walking, "WalkingTreadmillCanvas/SafeArea"}, {Station::pulldown, "PullDownCanvas/SafeArea"}};
-  for (const auto& [station, path] : screens) {
-    if (!screen_shown(station)) continue;
-    if (engine().find(std::string(path) + "/NoInternet(Clone)") != nullptr) continue;
-    engine::SceneObject* notice = engine().instantiate(templates::NoInternet, engine().require(path));
-    if (notice == nullptr) continue;
-    if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)
-      text->label()->color = kRed;
-    engine().destroy_after(notice->handle(), 1.0);
-    if (SoundManager* sound = sound_player(engine())) sound->OnNoInternet();
-  }
+  for (const auto& [station, path] : screens)
+    if (screen_shown(station)) show_no_internet_notice(engine(), path, kNoticeRed);
 }
 
 void UiManager::AfterXmin() {

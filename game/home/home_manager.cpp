@@ -14,6 +14,7 @@
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
+#include "game/state/reward_offers.h"
 #include "game/state/roster.h"
 #include "game/state/template_names.h"
 #include "game/state/saved_values.h"
@@ -51,6 +52,9 @@ void HomeManager::describe(engine::TypeBuilder<HomeManager>& t) {
 void HomeManager::awake() {
   engine().platform().target_frame_rate = 60;
   repair_saved_values(engine().prefs(), engine().log());
+  free_reward_ = offer_reward(engine(), Reward::free_reward, *this, [this] { Aftervideo(); });
+  background_reward_ = offer_reward(engine(), Reward::background, *this, [this] { afterBgRewardAd(); });
+  dollars_reward_ = offer_reward(engine(), Reward::dollars_offer, *this, [this] { AfterwatchAdToGetDollar(); });
 }
 
 void HomeManager::start() {

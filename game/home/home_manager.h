@@ -6,6 +6,7 @@
 #include "engine/core/behaviour_type.h"
 #include "engine/core/math.h"
 #include "engine/prefs/pref_key.h"
+#include "game/state/reward_offers.h"
 
 namespace game {
 
@@ -91,6 +92,7 @@ class HomeManager final : public engine::Behaviour {
   void refresh_background_chooser();
 
   bool free_reward_paying_ = false;
+  RewardOffers::Registration free_reward_, background_reward_, dollars_reward_;
 };
 
 }  // namespace game

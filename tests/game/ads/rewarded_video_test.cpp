@@ -147,7 +147,7 @@ TEST_F(RewardedVideoTest, AFailedLoadLowersEveryFlag) {
   for (const game::DispatchStep& step : game::kRewardDispatch) flags().*step.flag = true;
   game::AdmobController::instance(engine())->ShowRewardBasedVideo();
   frames(60);
-  for (const game::DispatchStep& step : game::kRewardDispatch) EXPECT_FALSE(flags().*step.flag) << step.owner << " " << step.operation;
+  for (const game::DispatchStep& step : game::kRewardDispatch) EXPECT_FALSE(flags().*step.flag) << step.owner;
 }
 
 // A flag raised in another scene waits: the gym has no CoinManager to pay a
