@@ -31,4 +31,9 @@ class SoundManager final : public engine::Behaviour {
 // The live sound player of the run, or null (then nothing plays).
 SoundManager* sound_player(engine::Engine& engine);
 
+// A button's click.
+inline void play_click(engine::Engine& engine) {
+  if (SoundManager* sound = sound_player(engine)) sound->Onbuttonclick();
+}
+
 }  // namespace game

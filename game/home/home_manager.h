@@ -5,23 +5,29 @@
 
 #include "engine/core/behaviour_type.h"
 #include "engine/core/math.h"
-#include "engine/prefs/pref_key.h"
-#include "game/state/reward_offers.h"
+#include "game/home/home_background_video.h"
+#include "game/home/home_backgrounds.h"
+#include "game/home/home_caption_alert.h"
+#include "game/home/home_dollars_offer.h"
+#include "game/home/home_free_reward.h"
+#include "game/home/home_screens.h"
+#include "game/home/home_services.h"
+#include "game/home/home_sound_settings.h"
 
 namespace game {
 
-struct RewardFlags;
-
-// The home scene's controller: process-wide services on every visit,
-// first-run settings, the home screens, sound and music toggles, the back key,
-// the free reward pop-up, the dollars offer and the background video.
+// The home scene's controller, a front over the parts that do its jobs: the
+// platform's services (home_services), the screens and the back key
+// (home_screens), the sound and music settings (home_sound_settings), the
+// backdrop and the settings chooser (home_backgrounds), the store's captions
+// (home_caption_alert), and its three video offers: the free reward
+// (home_free_reward), the dollars offer (home_dollars_offer) and the
+// background unlock (home_background_video). The content sets its fields and
+// its buttons, scripts and delayed calls name its methods; each method hands
+// over to the part whose job it is. It also keeps the money texts and the
+// hero's picture.
 class HomeManager final : public engine::Behaviour {
  public:
-  static constexpr int kRewardDollars = 100;
-  // The back key on the home screen asks first; a second one while this
-  // shows quits.
-  static constexpr const char* kQuitQuestion = "Press back again to quit";
-
   static void describe(engine::TypeBuilder<HomeManager>& type);
 
   void awake() override;
@@ -30,35 +36,36 @@ class HomeManager final : public engine::Behaviour {
   void on_destroy() override;
 
   void OnSetting();
-  void BackSetting();
-  void OnStore();
-  void backStore();
-  void opnWorkout();
-  void backWorkout();
+  void BackSetting() { screens_.close_settings(); }
+  void OnStore() { screens_.open_store(); }
+  void backStore() { screens_.close_store(); }
+  void opnWorkout() { screens_.open_workout(); }
+  void backWorkout() { screens_.close_workout(); }
   void OnPlay();
-  void OnPrivacypolicy();
-  void Onsound();
-  void OnMusic();
-  void OnLeaderboard();
-  void OnAchivement();
-  void giveAleret(const std::string& caption);
+  void OnPrivacypolicy() { services_.open_privacy_policy(); }
+  void Onsound() { sound_settings_.toggle_sound(); }
+  void OnMusic() { sound_settings_.toggle_music(); }
+  void OnLeaderboard() { services_.show_leaderboards(); }
+  void OnAchivement() { services_.show_achievements(); }
+  void giveAleret(const std::string& caption) { captions_.show(caption); }
 
-  // The free reward pop-up and the dollars offer (home_rewards.cpp).
-  void OnRewardAdBtn();
-  void Aftervideo();
-  void OnGetCoinReward();
-  void NoThanksBtn();
-  void watchAdToGetDollar();
-  void AfterwatchAdToGetDollar();
-  void OnCountCoinReward();
+  void OnRewardAdBtn() { free_reward_.OnRewardAdBtn(); }
+  void Aftervideo() { free_reward_.Aftervideo(); }
+  void OnGetCoinReward() { free_reward_.OnGetCoinReward(); }
+  void NoThanksBtn() { free_reward_.NoThanksBtn(); }
+  void watchAdToGetDollar() { dollars_offer_.watchAdToGetDollar(); }
+  void AfterwatchAdToGetDollar() { dollars_offer_.AfterwatchAdToGetDollar(); }
+  void OnCountCoinReward() { dollars_offer_.OnCountCoinReward(); }
 
-  // Backgrounds (home_backgrounds.cpp).
-  void bgRewardAd(engine::SceneObject* item);
-  void afterBgRewardAd();
+  void bgRewardAd(engine::SceneObject* item) { background_video_.bgRewardAd(item); }
+  void afterBgRewardAd() { background_video_.afterBgRewardAd(); }
   // The home backdrop shows the selected background.
-  void show_background();
+  void show_background() { backgrounds_.show_background(); }
   // The settings chooser: selects an owned background, or opens the store for a locked one.
   void choose_background(int index);
+
+  const FreeRewardOffer& free_reward() const { return free_reward_; }
+  const DollarsOffer& dollars_offer() const { return dollars_offer_; }
 
   engine::ObjectHandle soundbutton, Musicbutton;
   std::string onsound, offsound, onmusic, offmusic;
@@ -66,33 +73,22 @@ class HomeManager final : public engine::Behaviour {
   std::vector<std::string> Bgsprites;
   std::vector<engine::ObjectHandle> BgGameobj;
   engine::ObjectHandle Bg, RewardScorePopupText, RewardScoreText;
-  int RewardScore = kRewardDollars;
-  int j = 0;
   engine::ObjectHandle crntBgObj, bgStore, workoutCanvas;
   engine::Color captionColor{1, 0.3f, 0.3f, 1};
   engine::ObjectHandle HeroArt;
   std::string heroAndrew, heroCharlie, heroRonald;
-  int tpInt = 0;
 
  private:
-  void click();
   void show_hero();
-  void show_toggle(const engine::ObjectHandle& button, const engine::PrefKey& key, const std::string& on,
-                   const std::string& off);
-  void switch_screens(const engine::ObjectHandle& hide, const engine::ObjectHandle& show);
-  RewardFlags& reward_flags();
-  engine::SceneObject* reward_popup();
-  void show_no_internet_notice();
-  // A payout cut short (its screen closed, the scene left, the game quit)
-  // pays what is left at once: an earned reward is never lost.
-  void finish_cut_short_payouts(bool leaving);
-  void pay_free_reward_rest();
-  void pay_dollar_offer_rest();
-  // Selected marks and locks of the settings chooser's entries.
-  void refresh_background_chooser();
 
-  bool free_reward_paying_ = false;
-  RewardOffers::Registration free_reward_, background_reward_, dollars_reward_;
+  HomeServices services_{*this};
+  HomeScreens screens_{*this, HomeCanvas, SettingCanvas, bgStore, workoutCanvas};
+  SoundSettings sound_settings_{*this, {soundbutton, onsound, offsound}, {Musicbutton, onmusic, offmusic}};
+  BackgroundChoice backgrounds_{*this, Bg, Bgsprites, BgGameobj};
+  CaptionAlerts captions_{*this, bgStore, captionColor};
+  FreeRewardOffer free_reward_{*this};
+  DollarsOffer dollars_offer_{*this, captions_, bgStore};
+  BackgroundVideoOffer background_video_{*this, crntBgObj, backgrounds_};
 };
 
 }  // namespace game

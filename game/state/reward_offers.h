@@ -10,6 +10,9 @@
 
 namespace game {
 
+// What every dollar reward pays, whichever offer's video earned it.
+inline constexpr int kDollarsPerVideo = 100;
+
 // The five rewards a video can pay, one per offer.
 enum class Reward { store_dollars, free_reward, double_money, background, dollars_offer };
 

@@ -103,12 +103,12 @@ TEST_F(HomePayoutsTest, TheDollarsPayoutGoesOnWhenTheStoreLabelIsGone) {
 TEST_F(HomePayoutsTest, TheFreeRewardPopUpClosesOneSecondAfterItsPayoutAndIsReadyAgain) {
   earn_free_reward();
   frames(100);
-  ASSERT_EQ(home().RewardScore, 0);
+  ASSERT_EQ(home().free_reward().RewardScore, 0);
   frames(59);
   EXPECT_TRUE(shown("HomeCanvas/FreeRewardPopUp"));
   frames(2);
   EXPECT_FALSE(shown("HomeCanvas/FreeRewardPopUp"));
-  EXPECT_EQ(home().RewardScore, 100);
+  EXPECT_EQ(home().free_reward().RewardScore, 100);
   EXPECT_FLOAT_EQ(money(), 100.0f);
 }
 
@@ -127,7 +127,7 @@ TEST_F(HomePayoutsTest, ASecondFreeRewardDuringThePayoutJoinsIt) {
     dispatch_reward(engine(), flags());
     frames(400);
     EXPECT_FLOAT_EQ(money(), 200.0f);
-    EXPECT_EQ(home().RewardScore, 100) << "ready again after closing";
+    EXPECT_EQ(home().free_reward().RewardScore, 100) << "ready again after closing";
     EXPECT_FALSE(shown("HomeCanvas/FreeRewardPopUp"));
   }
   // Closed 1 s after the joined count ends, not 1 s after the first 100.
