@@ -24,11 +24,11 @@ void HomeManager::describe(engine::TypeBuilder<HomeManager>& t) {
                               {"MoneyHomeScore", &H::MoneyHomeScore}, {"Bg", &H::Bg},
                               {"RewardScorePopupText", &H::RewardScorePopupText}, {"RewardScoreText", &H::RewardScoreText},
                               {"crntBgObj", &H::crntBgObj}, {"bgStore", &H::bgStore}, {"workoutCanvas", &H::workoutCanvas},
-                              {"HeroArt", &H::HeroArt}})
+                              {"HeroArt", &H::hero_art}})
     t.object(name, member);
   for (auto [name, member] : {std::pair{"onsound", &H::onsound}, {"offsound", &H::offsound}, {"onmusic", &H::onmusic},
-                              {"offmusic", &H::offmusic}, {"heroAndrew", &H::heroAndrew},
-                              {"heroCharlie", &H::heroCharlie}, {"heroRonald", &H::heroRonald}})
+                              {"offmusic", &H::offmusic}, {"heroAndrew", &H::hero_andrew},
+                              {"heroCharlie", &H::hero_charlie}, {"heroRonald", &H::hero_ronald}})
     t.picture(name, member);
   t.pictures("Bgsprites", &H::Bgsprites).objects("BgGameobj", &H::BgGameobj).color("captionColor", &H::captionColor);
   for (auto [name, method] :
@@ -65,7 +65,7 @@ void HomeManager::start() {
 // the gym has named one.
 void HomeManager::show_hero() {
   const std::string who = engine().prefs().get_string(keys::ThePlayerIs);
-  show_picture(engine(), HeroArt.get(), who == kCharlie ? heroCharlie : who == kRonald ? heroRonald : heroAndrew);
+  show_picture(engine(), hero_art.get(), who == kCharlie ? hero_charlie : who == kRonald ? hero_ronald : hero_andrew);
 }
 
 void HomeManager::update() {

@@ -65,7 +65,6 @@ class HomeManager final : public engine::Behaviour {
   void choose_background(int index);
 
   const FreeRewardOffer& free_reward() const { return free_reward_; }
-  const DollarsOffer& dollars_offer() const { return dollars_offer_; }
 
   engine::ObjectHandle soundbutton, Musicbutton;
   std::string onsound, offsound, onmusic, offmusic;
@@ -75,8 +74,10 @@ class HomeManager final : public engine::Behaviour {
   engine::ObjectHandle Bg, RewardScorePopupText, RewardScoreText;
   engine::ObjectHandle crntBgObj, bgStore, workoutCanvas;
   engine::Color captionColor{1, 0.3f, 0.3f, 1};
-  engine::ObjectHandle HeroArt;
-  std::string heroAndrew, heroCharlie, heroRonald;
+  // The home screen's character and its picture for each (the content's
+  // "HeroArt", "heroAndrew", "heroCharlie", "heroRonald").
+  engine::ObjectHandle hero_art;
+  std::string hero_andrew, hero_charlie, hero_ronald;
 
  private:
   void show_hero();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/ads/ads_simulation.h"
@@ -19,10 +21,12 @@
 #include "game/ads/reward_dispatch.h"
 #include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
+#include "game/home/home_manager.h"
 #include "game/state/boost_timers.h"
 #include "game/shop/self_manager.h"
 #include "game/shop/store_manager.h"
 #include "game/state/reward_flags.h"
+#include "game/state/reward_offers.h"
 
 namespace {
 
@@ -162,6 +166,53 @@ TEST_F(RewardedVideoTest, AFlagWhoseOwnerIsNotInTheSceneStaysRaisedAndTheRestPay
   EXPECT_FALSE(flags().iscomplete) << "no dollar reward was paid";
   EXPECT_FALSE(flags().ismin);
   EXPECT_EQ(engine().context().get<game::BoostTimers>().double_money, 60.0f);
+}
+
+// The store pop-up destroyed this frame is still registered until the frame
+// ends; it must not take the reward (its payout would die with it): the
+// flag waits, the money stays.
+TEST_F(RewardedVideoTest, APopUpDestroyedThisFrameTakesNoReward) {
+  not_enough_popup();
+  const float before = prefs().get_float("Money");
+  flags().isvideoshow = true;
+  engine().destroy(ui().NoCoin.get());
+  game::dispatch_reward(engine(), flags());
+  EXPECT_TRUE(flags().isvideoshow);
+  EXPECT_FALSE(flags().iscomplete);
+  frames(200);
+  EXPECT_EQ(prefs().get_float("Money"), before);
+}
+
+// What an offer registered pays for as long as its registration lives; a
+// controller on a shown object is preferred to one on a hidden object,
+// whichever registered first.
+TEST_F(RewardedVideoTest, ARegistrationPaysUntilItGoesAndAShownControllerPaysFirst) {
+  to_scene(0);  // the home scene: nothing here offers double money
+  engine::Behaviour& shown = *engine().find_behaviour<game::HomeManager>();
+  engine::Behaviour* hidden = engine().find_behaviour_named("bgStoreManager");  // on the closed store
+  ASSERT_NE(hidden, nullptr);
+  ASSERT_FALSE(hidden->shown());
+  std::vector<std::string> paid;
+  auto pay = [&](const char* who) {
+    return [&paid, who, this] {
+      paid.push_back(who);
+      flags().ismin = false;
+    };
+  };
+  {
+    const auto first = game::offer_reward(engine(), game::Reward::double_money, *hidden, pay("hidden"));
+    flags().ismin = true;
+    game::dispatch_reward(engine(), flags());
+    EXPECT_EQ(paid, (std::vector<std::string>{"hidden"})) << "hidden, but the only one";
+    const auto second = game::offer_reward(engine(), game::Reward::double_money, shown, pay("shown"));
+    flags().ismin = true;
+    game::dispatch_reward(engine(), flags());
+    EXPECT_EQ(paid, (std::vector<std::string>{"hidden", "shown"}));
+  }
+  flags().ismin = true;
+  game::dispatch_reward(engine(), flags());
+  EXPECT_EQ(paid.size(), 2u) << "both withdrawn";
+  EXPECT_TRUE(flags().ismin) << "kept for a later reward";
 }
 
 // A show with nothing loaded leaves the offer's flag raised; the next reward,
