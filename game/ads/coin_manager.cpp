@@ -7,14 +7,15 @@
 #include "game/state/money.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
+#include "game/state/scene_paths.h"
 #include "game/state/template_names.h"
 
 namespace game {
 
 namespace {
 using namespace scene;
-constexpr const char* kNoticeParent = "StoreCanvas/SafeArea";
-constexpr const char* kNotice = "StoreCanvas/SafeArea/NoInternet(Clone)";
+constexpr const char* kNoticeParent = scene_paths::kStoreArea;
+constexpr const char* kNotice = scene_paths::kStoreNoInternetNotice;
 constexpr double kDripSeconds = 0.01;
 constexpr engine::Color kRed{1, 0, 0, 1};
 }  // namespace

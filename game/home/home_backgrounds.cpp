@@ -9,6 +9,7 @@
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
@@ -67,7 +68,8 @@ void HomeManager::afterBgRewardAd() {
   if (index < 0) return;
   if (SoundManager* sound = sound_player(engine())) sound->OnGetItem();
   backgrounds::unlock_and_select(engine().prefs(), index);
-  if (engine::SceneObject* item = engine().find("AllBg/" + std::to_string(index)))
+  const std::string item_path = std::string(scene_paths::kBackgroundItems) + "/" + std::to_string(index);
+  if (engine::SceneObject* item = engine().find(item_path))
     if (auto* store_item = item->behaviour<bgStoreManager>()) store_item->CheckSelf();
   show_background();
   refresh_background_chooser();

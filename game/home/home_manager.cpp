@@ -17,6 +17,7 @@
 #include "game/state/roster.h"
 #include "game/state/template_names.h"
 #include "game/state/saved_values.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
@@ -83,7 +84,7 @@ void HomeManager::update() {
   if (std::exchange(reward_flags().iscomplete, false))
     if (SoundManager* sound = sound_player(engine())) sound->OnGetCoin();
   if (engine().input().back_released()) {
-    const bool popup_hidden = engine().find("HomeCanvas/FreeRewardPopUp") == nullptr;
+    const bool popup_hidden = engine().find(scene_paths::kFreeRewardPopup) == nullptr;
     if (visible(SettingCanvas)) BackSetting();
     else if (visible(bgStore)) backStore();
     else if (visible(workoutCanvas)) backWorkout();
@@ -140,7 +141,7 @@ void HomeManager::OnStore() {
   set_active(HomeCanvas, false);
   click();
   // The store's coin label truncates: $ 3 for 3.9.
-  if (engine::SceneObject* coin = engine().find("storeCanvas/SafeArea/Coin"))
+  if (engine::SceneObject* coin = engine().find(scene_paths::kBackgroundStoreCoin))
     set_text(coin->child(0), money_text_truncated(engine().prefs().get_float(keys::Money)));
 }
 void HomeManager::backStore() {

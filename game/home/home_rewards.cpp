@@ -10,6 +10,7 @@
 #include "game/state/reward_flags.h"
 #include "game/state/saturating.h"
 #include "game/state/object_helpers.h"
+#include "game/state/scene_paths.h"
 #include "game/state/template_names.h"
 
 namespace game {
@@ -18,8 +19,8 @@ using namespace scene;
 
 namespace {
 constexpr double kDripSeconds = 0.01;
-constexpr const char* kPopupPath = "HomeCanvas/FreeRewardPopUp";
-constexpr const char* kStoreCoinPath = "storeCanvas/SafeArea/Coin";
+constexpr const char* kPopupPath = scene_paths::kFreeRewardPopup;
+constexpr const char* kStoreCoinPath = scene_paths::kBackgroundStoreCoin;
 
 // The pop-up's two offer controls: children 1 and 2 of the pop-up's child 0's child 1.
 void show_offers(engine::SceneObject* popup, bool shown) {
@@ -38,7 +39,7 @@ engine::SceneObject* HomeManager::reward_popup() {
 }
 
 void HomeManager::show_no_internet_notice() {
-  if (engine().find(std::string(kPopupPath) + "/NoInternet(Clone)") != nullptr) return;
+  if (engine().find(std::string(kPopupPath) + "/" + scene_paths::kNoInternetCopy) != nullptr) return;
   engine::SceneObject* copy = engine().instantiate(templates::NoInternet, engine().find(kPopupPath));
   if (copy == nullptr) return;
   if (engine::SceneObject* text = copy->child(0); text != nullptr && text->label() != nullptr)
