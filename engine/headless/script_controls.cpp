@@ -1,6 +1,7 @@
 #include "engine/headless/script_controls.h"
 
 #include "engine/core/key_controls.h"
+#include "engine/headless/script_commands.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ std::optional<std::string> check_control_command(const ScriptCommand& c) {
 }
 
 std::optional<std::string> check_focus_command(const ScriptCommand& c) {
-  if (c.args.size() != 1) return "usage: expect-focus PATH (or \"\" for no focus)";
+  if (c.args.size() != 1) return usage_of(c) + " (or \"\" for no focus)";
   return std::nullopt;
 }
 

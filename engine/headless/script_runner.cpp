@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/headless/script_commands.h"
 
 namespace engine {
 
@@ -87,119 +88,10 @@ SceneObject* ScriptRunner::object_at(const std::string& path, bool shown_only, s
 }
 
 ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& c) {
-  Engine& engine = session_->engine();
-  const std::string& name = c.name;
-  auto point = [&](std::size_t from) {
-    return Vec2{static_cast<float>(*parse_decimal(c.args[from])), static_cast<float>(*parse_decimal(c.args[from + 1]))};
-  };
-
-  if (name == "frames") {
-    frames(*parse_whole(c.args[0]));
-  } else if (name == "wait") {
-    frames(std::llround(*parse_decimal(c.args[0]) * 60.0));
-  } else if (name == "down" || name == "tap") {
-    if (c.args.empty()) router_.press_nowhere(engine.input());
-    else router_.press(point(0), overlays(), engine.input());
-    if (name == "tap") {
-      frames(1);
-      router_.release(std::nullopt, overlays(), session_->engine().input());
-      frames(1);
-    }
-  } else if (name == "up") {
-    router_.release(std::nullopt, overlays(), engine.input());
-  } else if (name == "drag") {
-    const long long steps = c.args.size() == 5 ? *parse_whole(c.args[4]) : ScriptLimits::kDefaultDragFrames;
-    swipe(point(0), point(2), steps);
-  } else if (name == "click") {
-    if (Outcome outcome = click(c); outcome != Outcome::next) return outcome;
-  } else if (name == "call") {
-    const std::string class_name = c.args[0].substr(0, c.args[0].find('.'));
-    const std::string method = c.args[0].substr(c.args[0].find('.') + 1);
-    Behaviour* b = engine.find_behaviour_named(class_name);
-    if (b == nullptr) return fail(c, "no live " + class_name);
-    const auto* run = b->type().method(method);
-    if (run == nullptr) return fail(c, class_name + " has no method " + method);
-    (*run)(*b);
-  } else if (name == "key" || name == "button") {
-    return press_control(c);
-  } else if (name == "expect-focus") {
-    return expect_focus(c);
-  } else if (name == "back") {
-    router_.back(overlays(), engine.input());
-    frames(1);
-  } else if (name == "set") {
-    PreferenceStore& prefs = session_->prefs();
-    const std::string& key = c.args[0];
-    const std::string& kind = c.args[1];
-    if (kind == "int") prefs.set_int(key, static_cast<std::int32_t>(*parse_whole(c.args[2])));
-    else if (kind == "float") prefs.set_float(key, static_cast<float>(*parse_decimal(c.args[2])));
-    else {
-      // The text is everything after the kind, spaces included.
-      prefs.set_string(key, unquote(text_after_words(c.rest, 2)));
-    }
-  } else if (name == "delete") {
-    session_->prefs().delete_key(c.args[0]);
-  } else if (name == "expect") {
-    return expect_pref(c);
-  } else if (name == "expect-shown" || name == "expect-hidden") {
-    std::string problem;
-    SceneObject* object = object_at(c.args[0], false, problem);
-    const bool shown = object != nullptr && object->shown();
-    if (name == "expect-shown" && !shown) return fail(c, problem.empty() ? "not shown" : problem);
-    if (name == "expect-hidden" && shown) return fail(c, "is shown");
-  } else if (name == "expect-text") {
-    const std::string& path = c.args[0];
-    const std::string expected = unquote(text_after_words(c.rest, 1));
-    std::string problem;
-    SceneObject* object = object_at(path, false, problem);
-    if (object == nullptr) return fail(c, problem);
-    if (object->label() == nullptr) return fail(c, path + " has no label");
-    if (object->label()->text != expected)
-      return fail(c, "expected \"" + expected + "\", actual \"" + object->label()->text + "\"");
-  } else if (name == "expect-fill") {
-    return expect_fill(c);
-  } else if (name == "expect-picture") {
-    std::string problem;
-    SceneObject* object = object_at(c.args[0], false, problem);
-    if (object == nullptr) return fail(c, problem);
-    if (object->image() == nullptr) return fail(c, c.args[0] + " has no image");
-    if (object->image()->picture != c.args[1])
-      return fail(c, "expected " + c.args[1] + ", actual " + object->image()->picture);
-  } else if (name == "expect-sound") {
-    return expect_sound(c);
-  } else if (name == "expect-volume" || name == "expect-play-time") {
-    return expect_audio_output(c);
-  } else if (name == "expect-position" || name == "expect-scale") {
-    return expect_transform(c);
-  } else if (name == "expect-count") {
-    return expect_count(c);
-  } else if (name == "expect-speed") {
-    return expect_speed(c);
-  } else if (name == "offline") {
-    engine.platform().internet_reachable = c.args[0] == "off";
-  } else if (name == "clock") {
-    const double seconds = *parse_decimal(c.args[0].substr(1)) * (c.args[0][0] == '-' ? -1.0 : 1.0);
-    if (std::fabs(clock_offset_ + seconds) > ScriptLimits::kMaxClockOffsetSeconds)
-      return fail(c, "the clock would be moved more than " +
-                         std::to_string(static_cast<long long>(ScriptLimits::kMaxClockOffsetSeconds)) +
-                         " s (two centuries) from the machine's");
-    clock_offset_ += seconds;
-    engine.clock().advance(seconds);
-  } else if (name == "ads") {
-    if (!hooks_.set_ads_mode) return fail(c, "this build has no advertising SDK");
-    hooks_.set_ads_mode(c.args[0]);
-  } else if (name == "restart") {
-    session_.reset();  // quits as a player would: flush, tear down
-    router_.reset();
-    keys_ = KeyControls();  // its focus was an object of the old game
-    session_ = hooks_.launch(clock_offset_);
-    effects_heard_ = 0;  // a new sound player counts from nothing
-    heard_since_ = "since the restart at line " + std::to_string(c.line);
-  } else if (name == "screenshot") {
-    if (!hooks_.screenshot) return fail(c, "this build cannot draw");
-    const std::string problem = hooks_.screenshot(engine, c.rest);
-    if (!problem.empty()) return fail(c, problem);
-  }
+  // parse_script admits only the table's commands; a command made otherwise fails, never passes unrun.
+  const ScriptCommandKind* kind = script_command_named(c.name);
+  if (kind == nullptr) return fail(c, "unknown command");
+  if (const Outcome outcome = (this->*kind->run)(c); outcome != Outcome::next) return outcome;
   return session_->quit_requested() ? Outcome::quit : Outcome::next;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "engine/core/key_controls.h"
@@ -15,6 +16,9 @@
 #include "engine/runtime/session.h"
 
 namespace engine {
+
+struct ScriptCommandKind;
+std::span<const ScriptCommandKind> script_commands();
 
 // Drives a session from a script: frames, input, the store, and checks on
 // what a player would see. See the script language in the project's docs.
@@ -32,6 +36,8 @@ class ScriptRunner final {
     std::function<TouchLayer*()> overlays;
   };
 
+  enum class Outcome { next, failed, quit };
+
   ScriptRunner(Hooks hooks, std::ostream& out, std::ostream& err) : hooks_(std::move(hooks)), out_(out), err_(err) {}
 
   // Runs the whole script; the exit code: 0 when every expectation held.
@@ -42,8 +48,28 @@ class ScriptRunner final {
   SceneObject* focused() { return session_ ? keys_.focused(session_->engine(), overlays()) : nullptr; }
 
  private:
-  enum class Outcome { next, failed, quit };
+  // The command table names the method that runs each command.
+  friend std::span<const ScriptCommandKind> script_commands();
   Outcome execute(const ScriptCommand& command);
+  // The commands that need no more than a few lines (script_runner_commands.cpp).
+  Outcome run_frames(const ScriptCommand& command);
+  Outcome run_wait(const ScriptCommand& command);
+  Outcome pointer_down(const ScriptCommand& command);
+  Outcome pointer_up(const ScriptCommand& command);
+  Outcome tap(const ScriptCommand& command);
+  Outcome drag(const ScriptCommand& command);
+  Outcome call(const ScriptCommand& command);
+  Outcome back(const ScriptCommand& command);
+  Outcome set_pref(const ScriptCommand& command);
+  Outcome delete_pref(const ScriptCommand& command);
+  Outcome expect_shown(const ScriptCommand& command);
+  Outcome expect_text(const ScriptCommand& command);
+  Outcome expect_picture(const ScriptCommand& command);
+  Outcome set_offline(const ScriptCommand& command);
+  Outcome move_clock(const ScriptCommand& command);
+  Outcome set_ads(const ScriptCommand& command);
+  Outcome restart(const ScriptCommand& command);
+  Outcome screenshot(const ScriptCommand& command);
   void frames(long long count);
   SceneObject* object_at(const std::string& path, bool shown_only, std::string& problem);
   Outcome expect_pref(const ScriptCommand& command);

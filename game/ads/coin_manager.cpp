@@ -8,12 +8,13 @@
 #include "game/state/money.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
 namespace {
 using namespace scene;
-constexpr const char* kNoticeParent = "StoreCanvas/SafeArea";
+constexpr const char* kNoticeParent = scene_paths::kStoreArea;
 constexpr double kDripSeconds = 0.01;
 }  // namespace
 

@@ -4,11 +4,12 @@
 
 #include "game/audio/sound_manager.h"
 #include "game/state/template_names.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
 void show_no_internet_notice(engine::Engine& engine, std::string_view place, engine::Color text_color) {
-  if (engine.find(std::string(place) + "/NoInternet(Clone)") != nullptr) return;
+  if (engine.find(std::string(place) + "/" + scene_paths::kNoInternetCopy) != nullptr) return;
   engine::SceneObject* notice = engine.instantiate(templates::NoInternet, engine.require(place));
   if (notice == nullptr) return;
   if (engine::SceneObject* text = notice->child(0); text != nullptr && text->label() != nullptr)

@@ -14,6 +14,7 @@
 #include "game/state/template_names.h"
 #include "game/state/saved_values.h"
 #include "game/state/roster.h"
+#include "game/state/scene_paths.h"
 #include "game/stations/machine_placement.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
@@ -45,7 +46,7 @@ void UiManager::place_bike() {
 void UiManager::start() {
   engine::PreferenceStore& p = prefs();
   set_active(buttonFrontImg, false);
-  scroll("SelectionCanvas/SafeArea/Scrollsnap/Container", {-2.75f, -330, 0});
+  scroll(scene_paths::kSelectionList, {-2.75f, -330, 0});
   start_task("iswaitBannerads", 1.5, [this] { show_banner(engine()); });
   set_active(Finger, p.get_string(keys::handfinger).empty());
   if (p.get_float(keys::Timer) > 0) restore_power_item();

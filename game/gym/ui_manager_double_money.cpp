@@ -8,6 +8,7 @@
 #include "game/state/boost_timers.h"
 #include "game/state/reward_flags.h"
 #include "game/state/object_helpers.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
@@ -26,8 +27,8 @@ void UiManager::OnTimeAdBtn() {
   }
   // Offline: a red notice on each station screen in view, one at a time.
   const std::array<std::pair<Station, const char*>, 4> screens = {
-      std::pair{Station::biking, "CycleCanvas/SafeArea"}, {Station::dumbbell, "DumbbellCanvas/SafeArea"},
-      {Station::walking, "WalkingTreadmillCanvas/SafeArea"}, {Station::pulldown, "PullDownCanvas/SafeArea"}};
+      std::pair{Station::biking, scene_paths::kBikingArea}, {Station::dumbbell, scene_paths::kDumbbellArea},
+      {Station::walking, scene_paths::kWalkingArea}, {Station::pulldown, scene_paths::kPullDownArea}};
   for (const auto& [station, path] : screens)
     if (screen_shown(station)) show_no_internet_notice(engine(), path, kNoticeRed);
 }

@@ -8,6 +8,7 @@
 #include "game/state/advert_calls.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/scene_paths.h"
 #include "game/stations/machine_placement.h"
 #include "game/stations/player_manager.h"
 
@@ -15,9 +16,9 @@ namespace game {
 
 namespace {
 using scene::set_active;
-constexpr const char* kStoreList = "StoreCanvas/SafeArea/Scrollsnap/Container";
-constexpr const char* kEquipmentList = "EquipmentCanvas/SafeArea/Scrollsnap/Container";
-constexpr const char* kSelectionList = "SelectionCanvas/SafeArea/Scrollsnap/Container";
+using scene_paths::kEquipmentList;
+using scene_paths::kSelectionList;
+using scene_paths::kStoreList;
 constexpr engine::Vec3 kStoreStart{6535.4f, 0, 0};
 constexpr engine::Vec3 kEquipmentStart{6264, 0, 0};
 constexpr engine::Vec3 kSelectionStart{-2.75f, -330, 0};

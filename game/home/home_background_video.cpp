@@ -9,6 +9,7 @@
 #include "game/home/bg_store_manager.h"
 #include "game/home/home_backgrounds.h"
 #include "game/state/reward_flags.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void BackgroundVideoOffer::afterBgRewardAd() {
   if (index < 0) return;
   if (SoundManager* sound = sound_player(engine())) sound->OnGetItem();
   backgrounds::unlock_and_select(engine().prefs(), index);
-  if (engine::SceneObject* item = engine().find("AllBg/" + std::to_string(index)))
+  if (engine::SceneObject* item = engine().find(std::string(scene_paths::kBackgroundItems) + "/" + std::to_string(index)))
     if (auto* store_item = item->behaviour<bgStoreManager>()) store_item->CheckSelf();
   choice_.show_background();
   choice_.refresh_chooser();

@@ -9,6 +9,7 @@
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/reward_flags.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ using namespace scene;
 
 namespace {
 constexpr double kDripSeconds = 0.01;
-constexpr const char* kStoreCoinPath = "storeCanvas/SafeArea/Coin";
+constexpr const char* kStoreCoinPath = scene_paths::kBackgroundStoreCoin;
 }  // namespace
 
 void DollarsOffer::register_reward() {

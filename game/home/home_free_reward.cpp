@@ -10,6 +10,7 @@
 #include "game/state/object_helpers.h"
 #include "game/state/reward_flags.h"
 #include "game/state/saturating.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ using namespace scene;
 
 namespace {
 constexpr double kDripSeconds = 0.01;
-constexpr const char* kPopupPath = "HomeCanvas/FreeRewardPopUp";
+constexpr const char* kPopupPath = scene_paths::kFreeRewardPopup;
 
 // The pop-up's two offer controls: children 1 and 2 of the pop-up's child 0's child 1.
 void show_offers(engine::SceneObject* popup, bool shown) {

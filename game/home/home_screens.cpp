@@ -6,6 +6,7 @@
 #include "game/state/money_text.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
+#include "game/state/scene_paths.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void HomeScreens::open_store() {
   set_active(home_, false);
   play_click(engine());
   // The store's coin label truncates: $ 3 for 3.9.
-  if (engine::SceneObject* coin = engine().find("storeCanvas/SafeArea/Coin"))
+  if (engine::SceneObject* coin = engine().find(scene_paths::kBackgroundStoreCoin))
     set_text(coin->child(0), money_text_truncated(engine().prefs().get_float(keys::Money)));
 }
 void HomeScreens::close_store() {
@@ -60,7 +61,7 @@ void HomeScreens::settings_to_store() {
 
 void HomeScreens::answer_back_key() {
   if (!engine().input().back_released()) return;
-  const bool popup_hidden = engine().find("HomeCanvas/FreeRewardPopUp") == nullptr;
+  const bool popup_hidden = engine().find(scene_paths::kFreeRewardPopup) == nullptr;
   if (visible(settings_)) close_settings();
   else if (visible(store_)) close_store();
   else if (visible(workout_)) close_workout();

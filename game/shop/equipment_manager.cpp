@@ -12,6 +12,7 @@
 #include "game/shop/store_category.h"
 #include "game/state/pref_keys.h"
 #include "game/state/object_helpers.h"
+#include "game/state/scene_paths.h"
 #include "game/state/template_names.h"
 
 namespace game {
@@ -19,8 +20,8 @@ namespace game {
 using namespace scene;
 
 namespace {
-constexpr const char* kNoticeParent = "EquipmentCanvas/SafeArea";
-constexpr const char* kNotice = "EquipmentCanvas/SafeArea/NotPower(Clone)";
+constexpr const char* kNoticeParent = scene_paths::kEquipmentArea;
+constexpr const char* kNotice = scene_paths::kEquipmentNotPowerNotice;
 constexpr const char* kSpent = "NotAvailable";
 constexpr std::string_view kInUseMark = "InUse";
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/state/pref_keys.h"
 #include "game/stations/cycle_running_manager.h"
 #include "game/state/object_helpers.h"
+#include "game/state/scene_paths.h"
 #include "game/stations/pull_down_machine_manager.h"
 
 namespace game {
@@ -57,7 +58,7 @@ engine::SceneObject* switch_bike(engine::Engine& engine, UiManager& ui, const st
   show_station(ui, Station::biking);
   // The exercise step gives the controller back at the next touch.
   if (ui.Character && ui.Character->animator() != nullptr) ui.Character->animator()->clear_controller();
-  remove_copies(engine, "CycleCanvas/SafeArea/Character/CharacterBody/Cycle-1(Clone)", keys::currentPlayer);
+  remove_copies(engine, scene_paths::kFirstBikeCopy, keys::currentPlayer);
   engine::SceneObject* bike = place_machine(engine, name, kBikeSlot);
   prefs.set_string(keys::currentPlayer, name);
   prefs.set_string(keys::CycleNo, name);
@@ -77,7 +78,7 @@ void switch_dumbbells(engine::Engine& engine, UiManager& ui, int index) {
 engine::SceneObject* switch_treadmill(engine::Engine& engine, UiManager& ui, const std::string& name) {
   engine::PreferenceStore& prefs = engine.prefs();
   show_station(ui, Station::walking);
-  remove_copies(engine, "CharacterRunningCycle/CycleImage/RunningCycle1(Clone)", keys::currentRunningPlayer);
+  remove_copies(engine, scene_paths::kFirstTreadmillCopy, keys::currentRunningPlayer);
   if (auto* walking = ui.RunningCycleManager ? ui.RunningCycleManager->behaviour<CycleRunningManager>() : nullptr)
     show_numbered(engine, walking->CycleHendel, walking->CycleHendelSprites, machine_number(name, kTreadmillWord));
   engine::SceneObject* machine = place_machine(engine, name, kTreadmillSlot);
@@ -97,7 +98,7 @@ engine::SceneObject* switch_pull_down_machine(engine::Engine& engine, UiManager&
     for (engine::SceneObject* part : {handle_parent, pulling->BlackWaight.get(), pulling->PullDownPlayer.get()})
       if (part != nullptr && part->animator() != nullptr) part->animator()->clear_controller();
   }
-  remove_copies(engine, "PullDownCanvas/SafeArea/MachineParent/PullDownMachine1(Clone)", keys::currentMachinePlayer);
+  remove_copies(engine, scene_paths::kFirstPullDownMachineCopy, keys::currentMachinePlayer);
   if (pulling != nullptr) {
     const std::optional<int> n = machine_number(name, kPullDownWord);
     show_numbered(engine, pulling->PullDownHendel, pulling->PullDownHendelSprites, n);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "game/state/scene_paths.h"
 
 namespace engine {
 class Engine;
@@ -16,9 +17,9 @@ struct MachineSlot {
   const char* parent_path;
   engine::Vec3 position;
 };
-inline constexpr MachineSlot kBikeSlot{"CycleCanvas/SafeArea/Character/CharacterBody", {111.5881f, -416, 0}};
-inline constexpr MachineSlot kTreadmillSlot{"WalkingTreadmillCanvas/SafeArea/CharacterRunningCycle/CycleImage", {0, -643, 0}};
-inline constexpr MachineSlot kPullDownSlot{"PullDownCanvas/SafeArea/MachineParent", {0, -9, 0}};
+inline constexpr MachineSlot kBikeSlot{scene_paths::kBikeParent, {111.5881f, -416, 0}};
+inline constexpr MachineSlot kTreadmillSlot{scene_paths::kTreadmillParent, {0, -643, 0}};
+inline constexpr MachineSlot kPullDownSlot{scene_paths::kPullDownMachineParent, {0, -9, 0}};
 
 // A copy of the machine template under the slot's parent, scale (1, 1, 0);
 // null (logged) when the template or the parent is missing.

@@ -1,6 +1,7 @@
 #include "game/stations/station.h"
 
 #include "game/state/pref_keys.h"
+#include "game/state/scene_paths.h"
 #include "game/state/template_names.h"
 
 namespace game {
@@ -28,8 +29,8 @@ constexpr StationConstants kBiking{
     .refill = 0.0025f,
     .refill_other_screens = {Station::dumbbell, Station::walking},
     .refill_own_screen = Station::biking,
-    .no_stamina_parent = "CycleCanvas/SafeArea",
-    .emoji_parent = "CycleCanvas/SafeArea/emoji_",
+    .no_stamina_parent = scene_paths::kBikingArea,
+    .emoji_parent = scene_paths::kBikingEmojiParent,
     .score_template = templates::ScoreImage,
     .score_double_label = "+$0.50",
     .speed_key = &keys::speed,
@@ -55,8 +56,8 @@ constexpr StationConstants kWalking{
     .refill = 0.0025f,
     .refill_other_screens = {Station::biking, Station::dumbbell},
     .refill_own_screen = Station::walking,
-    .no_stamina_parent = "WalkingTreadmillCanvas/SafeArea",
-    .emoji_parent = "WalkingTreadmillCanvas/SafeArea/emoji_",
+    .no_stamina_parent = scene_paths::kWalkingArea,
+    .emoji_parent = scene_paths::kWalkingEmojiParent,
     .score_template = templates::ScoreImage,
     .score_double_label = "+$0.50",
     .speed_key = &keys::speedCycle,
@@ -84,8 +85,8 @@ constexpr StationConstants kPullDown{
     .refill = 0.0025f,
     .refill_other_screens = {Station::biking, Station::dumbbell},
     .refill_own_screen = Station::walking,
-    .no_stamina_parent = "PullDownCanvas/SafeArea",
-    .emoji_parent = "PullDownCanvas/SafeArea/EmojiParent",
+    .no_stamina_parent = scene_paths::kPullDownArea,
+    .emoji_parent = scene_paths::kPullDownEmojiParent,
     .score_template = templates::ScoreImage,
     .score_double_label = "+$0.50",
     .speed_key = nullptr,
@@ -111,8 +112,8 @@ constexpr StationConstants kDumbbell{
     .refill = 0.001f,
     .refill_other_screens = {Station::biking, Station::walking},
     .refill_own_screen = Station::dumbbell,
-    .no_stamina_parent = "DumbbellCanvas/SafeArea",
-    .emoji_parent = "DumbbellCanvas/SafeArea/emoji_",
+    .no_stamina_parent = scene_paths::kDumbbellArea,
+    .emoji_parent = scene_paths::kDumbbellEmojiParent,
     .score_template = templates::ScoreImagePlayer,
     .score_double_label = "+$0.16",
     .speed_key = nullptr,

@@ -8,6 +8,7 @@
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/saturating.h"
+#include "game/state/scene_paths.h"
 #include "game/state/stamina_points.h"
 #include "game/state/template_names.h"
 
@@ -23,7 +24,8 @@ void set_picture(engine::SceneObject* object, const std::string* picture) {
   if (object == nullptr || object->image() == nullptr || picture == nullptr) return;
   if (std::string& shown = object->image()->picture; shown != *picture) shown = *picture;
 }
-constexpr const char* kPowerCopies[4] = {"Power1(Clone)", "Power2(Clone)", "Power3(Clone)", "Power4(Clone)"};
+constexpr const char* kPowerCopies[4] = {scene_paths::kPower1Copy, scene_paths::kPower2Copy, scene_paths::kPower3Copy,
+                                         scene_paths::kPower4Copy};
 
 }  // namespace
 
@@ -146,7 +148,7 @@ void StationController::tap_step(bool gate_open) {
   if (const StationParts& p = parts(); p.finger_shown) p.finger->set_active(false);
   if (fill_of(parts().stamina_bar) <= constants_.empty_at) {
     rest_face();
-    const std::string shown_popup = std::string(constants_.no_stamina_parent) + "/NoStamina(Clone)";
+    const std::string shown_popup = std::string(constants_.no_stamina_parent) + "/" + scene_paths::kNoStaminaCopy;
     if (engine().find(shown_popup) == nullptr) raise_no_stamina();
     return;
   }

@@ -18,7 +18,7 @@ python3 "$root/tools/content/build.py" --out "$out" >/dev/null
 
 # Every place a generator writes.
 places="assets/pictures assets/sounds assets/scenes assets/templates assets/animations docs/art/RIGS.md
-        tools/content/rigs.json"
+        tools/content/rigs.json game/state/scene_paths.h"
 status=0
 for place in $places; do
   if ! report=$(diff -rq "$root/$place" "$out/$place" 2>&1); then
