@@ -25,7 +25,7 @@ using namespace scene;
 void UiManager::awake() {
   engine::PreferenceStore& p = prefs();
   repair_saved_values(p, engine().log());
-  if (p.get_string(keys::ThePlayerIs).empty()) p.set_string(keys::ThePlayerIs, kAndrew);
+  if (p.get_string(keys::CharacterInPlay).empty()) p.set_string(keys::CharacterInPlay, kAndrew);
   invoke_repeating("Sponer", 3, 3);
   PlayerInstance = engine().find_behaviour<class PlayerManager>();
   PullDownInstance = engine().find_behaviour<class PullDownMachineManager>();
@@ -35,10 +35,10 @@ void UiManager::awake() {
 
 void UiManager::place_bike() {
   engine::PreferenceStore& p = prefs();
-  const bool none_bought = p.get_string(keys::abcd).empty();
-  place_machine(engine(), none_bought ? std::string(templates::FirstBike) : p.get_string(keys::CycleNo), kBikeSlot);
-  if (none_bought) p.set_string(keys::CycleNo, templates::FirstBike);
-  else p.set_string(keys::currentPlayer, p.get_string(keys::CycleNo));
+  const bool none_bought = p.get_string(keys::BikeBought).empty();
+  place_machine(engine(), none_bought ? std::string(templates::FirstBike) : p.get_string(keys::BikeInUse), kBikeSlot);
+  if (none_bought) p.set_string(keys::BikeInUse, templates::FirstBike);
+  else p.set_string(keys::PlacedBike, p.get_string(keys::BikeInUse));
 }
 
 void UiManager::start() {
@@ -46,20 +46,20 @@ void UiManager::start() {
   set_active(buttonFrontImg, false);
   scroll("SelectionCanvas/SafeArea/Scrollsnap/Container", {-2.75f, -330, 0});
   start_task("iswaitBannerads", 1.5, [this] { show_banner(engine()); });
-  set_active(Finger, p.get_string(keys::handfinger).empty());
-  if (p.get_float(keys::Timer) > 0) restore_power_item();
-  const float speed = p.get_string(keys::abccc).empty() ? 1.0f : p.get_float(keys::speed);
+  set_active(Finger, p.get_string(keys::BikingExercised).empty());
+  if (p.get_float(keys::PowerSecondsLeft) > 0) restore_power_item();
+  const float speed = p.get_string(keys::StatusUpgraded).empty() ? 1.0f : p.get_float(keys::BikingAnimationSpeed);
   set_animation_speed(Character.get(), speed);
   set_animation_speed(bike(), speed);
-  const int dumbbell = p.get_int(keys::currentdumbells);
+  const int dumbbell = p.get_int(keys::DumbbellPicture);
   show_picture(engine(), Dumbells.get(), DumbellsSprites, dumbbell, true);
   show_picture(engine(), Dumbells1.get(), DumbellsSprites, dumbbell, true);
   if (BgUi && BgUi->image() != nullptr) {
-    const int bg = p.get_int(keys::currentItem);
+    const int bg = p.get_int(keys::BackgroundPicture);
     if (bg >= 0 && bg < static_cast<int>(BgspritesUi.size())) BgUi->image()->picture = BgspritesUi[static_cast<std::size_t>(bg)];
   }
-  apply_tshirt_colour(p.get_int(keys::currentColor));
-  apply_shorts_colour(p.get_int(keys::currentColorShort));
+  apply_tshirt_colour(p.get_int(keys::TShirtColour));
+  apply_shorts_colour(p.get_int(keys::ShortsColour));
   show_body_for_levels();
 }
 
@@ -68,10 +68,10 @@ void UiManager::start() {
 // no station is left filling at zero under an empty time screen.
 void UiManager::restore_power_item() {
   engine::PreferenceStore& p = prefs();
-  const std::string last = p.get_string(keys::lastpower);
+  const std::string last = p.get_string(keys::LastPowerItem);
   if (!is_power_item(last)) {
     engine().log().warn("a running power without a known item (\"" + last + "\") is not resumed");
-    p.set_float(keys::Timer, 0);
+    p.set_float(keys::PowerSecondsLeft, 0);
     return;
   }
   show_power(last);
@@ -137,11 +137,11 @@ void UiManager::update() {
   for (const auto& [bar, key] : g.level_bars) set_fill(bar, p.get_float(*key));
   hold_level_at_one();
   for (const auto& [label, key] : g.level_numbers) set_number(label, p.get_int(*key));
-  if (p.get_string(keys::abccc).empty()) {
-    p.set_int(keys::LevelCycleOnStatus, 2);
-    p.set_int(keys::LevelCycleOnStatus1, 1);
-    p.set_int(keys::LevelRunningCycleOnStatus, 2);
-    p.set_int(keys::LevelRunningCycleOnStatus1, 1);
+  if (p.get_string(keys::StatusUpgraded).empty()) {
+    p.set_int(keys::BikingUpgradeLevel, 2);
+    p.set_int(keys::BikingUpgradeCost, 1);
+    p.set_int(keys::WalkingUpgradeLevel, 2);
+    p.set_int(keys::WalkingUpgradeCost, 1);
   }
   for (const auto& [label, key] : g.upgrade_numbers) set_number(label, p.get_int(*key));
   if (visible(StatusCanvas)) {

@@ -42,7 +42,7 @@ void UiManager::Disabale_obj() { set_active(buttonFrontImg.get(), false); }
 void UiManager::checkForWorkoutDone() {
   set_active(buttonFrontImg.get(), false);
   engine::PreferenceStore& p = prefs();
-  const std::string character = p.get_string(keys::ThePlayerIs);
+  const std::string character = p.get_string(keys::CharacterInPlay);
   if (auto index = character_index(character))
     if (engine::SceneObject* panel = character_panel(workoutDoneCanvas, *index)) objToEnable = panel->handle();
   for (Station station : kAllStations) {
@@ -55,7 +55,7 @@ void UiManager::checkForWorkoutDone() {
 
 void UiManager::checkForFin() {
   engine::PreferenceStore& p = prefs();
-  const std::string character = p.get_string(keys::ThePlayerIs);
+  const std::string character = p.get_string(keys::CharacterInPlay);
   bool complete = true;
   for (Station station : kAllStations)
     if (p.get_string(completion_key(character, constants_of(station).station_word, requiredInt)) != "isCleared") {
@@ -85,13 +85,13 @@ void UiManager::checkForFin() {
       const float money = p.get_float(keys::Money);
       const std::string carry = p.get_string(keys::MoneyCarry);  // part of the money: what is still carried
       p.delete_all();
-      p.set_string(keys::ThePlayerIs, kAndrew);
+      p.set_string(keys::CharacterInPlay, kAndrew);
       p.set_int(keys::Music, music);
       p.set_int(keys::Sound, sound);
       p.set_float(keys::Money, money);
       if (!carry.empty()) p.set_string(keys::MoneyCarry, carry);
     } else {
-      p.set_string(keys::ThePlayerIs, *index == 0 ? kCharlie : kRonald);
+      p.set_string(keys::CharacterInPlay, *index == 0 ? kCharlie : kRonald);
     }
     changeCharacter();
     if (auto* walking = engine().find_behaviour<CycleRunningManager>()) walking->changeCharacter();

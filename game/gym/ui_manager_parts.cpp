@@ -39,20 +39,20 @@ void UiManager::resolve_gym_parts() const {
   g.countdown = uiText.get();
   g.money_ui = MoneyUiScore.get();
   g.money_store = MoneyStoreScore.get();
-  g.level_bars = {{{LevelProcess.get(), &keys::FillLevelUi},
-                   {LevelProcessStatus1.get(), &keys::FillLevelUi},
-                   {LevelProcessStatus2.get(), &keys::FillLevelPlayer},
-                   {LevelProcessStatus3.get(), &keys::FillLevelCycle},
-                   {LevelProcessStatus4.get(), &keys::FillLevelPullDown}}};
-  g.level_numbers = {{{leveltextUi.get(), &keys::CycleLevel},
-                      {leveltextStatus1.get(), &keys::CycleLevel},
-                      {leveltextStatus2.get(), &keys::DumbellsLevel},
+  g.level_bars = {{{LevelProcess.get(), &keys::BikingFill},
+                   {LevelProcessStatus1.get(), &keys::BikingFill},
+                   {LevelProcessStatus2.get(), &keys::DumbbellFill},
+                   {LevelProcessStatus3.get(), &keys::WalkingFill},
+                   {LevelProcessStatus4.get(), &keys::PullDownFill}}};
+  g.level_numbers = {{{leveltextUi.get(), &keys::BikingLevel},
+                      {leveltextStatus1.get(), &keys::BikingLevel},
+                      {leveltextStatus2.get(), &keys::DumbbellLevel},
                       {leveltextStatus3.get(), &keys::WalkingLevel},
                       {leveltextStatus4.get(), &keys::PullDownLevel}}};
-  g.upgrade_numbers = {{{CycleOnStatus.get(), &keys::LevelCycleOnStatus},
-                        {CycleOnStatus1.get(), &keys::LevelCycleOnStatus1},
-                        {RunningCycleOnStatus.get(), &keys::LevelRunningCycleOnStatus},
-                        {RunningCycleOnStatus1.get(), &keys::LevelRunningCycleOnStatus1}}};
+  g.upgrade_numbers = {{{CycleOnStatus.get(), &keys::BikingUpgradeLevel},
+                        {CycleOnStatus1.get(), &keys::BikingUpgradeCost},
+                        {RunningCycleOnStatus.get(), &keys::WalkingUpgradeLevel},
+                        {RunningCycleOnStatus1.get(), &keys::WalkingUpgradeCost}}};
   parts_revision_ = engine().structure_revision();
 }
 

@@ -120,9 +120,9 @@ void UiManager::OnBack() {
 // every-second rhythm goes on.
 void UiManager::count_interstitial() {
   engine::PreferenceStore& p = prefs();
-  const int saved = p.get_int(keys::Inres_adsshow);
+  const int saved = p.get_int(keys::InterstitialCount);
   const int count = saved >= 0 && saved < std::numeric_limits<int>::max() ? saved + 1 : 1;
-  p.set_int(keys::Inres_adsshow, count);
+  p.set_int(keys::InterstitialCount, count);
   if (count % 2 == 0) {
     engine().log().debug("ads");
     show_interstitial(engine());

@@ -23,12 +23,12 @@ struct BackgroundVideo {
 }  // namespace
 
 void HomeManager::show_background() {
-  show_picture(engine(), Bg.get(), Bgsprites, engine().prefs().get_int(keys::currentItem), false);
+  show_picture(engine(), Bg.get(), Bgsprites, engine().prefs().get_int(keys::BackgroundPicture), false);
 }
 
 void HomeManager::refresh_background_chooser() {
   const engine::PreferenceStore& p = engine().prefs();
-  const int selected = p.get_int(keys::currentItem);
+  const int selected = p.get_int(keys::BackgroundPicture);
   for (std::size_t k = 0; k < Bgsprites.size() && k < BgGameobj.size(); ++k) {
     engine::SceneObject* entry = BgGameobj[k].get();
     const int index = static_cast<int>(k);
@@ -45,7 +45,7 @@ void HomeManager::choose_background(int index) {
     OnStore();
     return;
   }
-  p.set_int(keys::currentItem, index);
+  p.set_int(keys::BackgroundPicture, index);
   show_background();
   refresh_background_chooser();
   click();

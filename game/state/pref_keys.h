@@ -8,21 +8,21 @@
 namespace game::keys {
 
 // Station progress.
-inline const engine::PrefKey CycleLevel{"CycleLevel"};
-inline const engine::PrefKey DumbellsLevel{"DumbellsLevel"};
+inline const engine::PrefKey BikingLevel{"CycleLevel"};
+inline const engine::PrefKey DumbbellLevel{"DumbellsLevel"};
 inline const engine::PrefKey WalkingLevel{"WalkingLevel"};
 inline const engine::PrefKey PullDownLevel{"PullDownLevel"};
-inline const engine::PrefKey FillLevelUi{"FillLevelUi"};
-inline const engine::PrefKey FillLevelPlayer{"FillLevelPlayer"};
-inline const engine::PrefKey FillLevelCycle{"FillLevelCycle"};
-inline const engine::PrefKey FillLevelPullDown{"FillLevelPullDown"};
+inline const engine::PrefKey BikingFill{"FillLevelUi"};
+inline const engine::PrefKey DumbbellFill{"FillLevelPlayer"};
+inline const engine::PrefKey WalkingFill{"FillLevelCycle"};
+inline const engine::PrefKey PullDownFill{"FillLevelPullDown"};
 inline const engine::PrefKey StaminaPoint{"StaminaPoint"};
-inline const engine::PrefKey speed{"speed"};
-inline const engine::PrefKey speedCycle{"speedCycle"};
-inline const engine::PrefKey LevelCycleOnStatus{"LevelCycleOnStatus"};
-inline const engine::PrefKey LevelCycleOnStatus1{"LevelCycleOnStatus1"};
-inline const engine::PrefKey LevelRunningCycleOnStatus{"LevelRunningCycleOnStatus"};
-inline const engine::PrefKey LevelRunningCycleOnStatus1{"LevelRunningCycleOnStatus1"};
+inline const engine::PrefKey BikingAnimationSpeed{"speed"};
+inline const engine::PrefKey WalkingAnimationSpeed{"speedCycle"};
+inline const engine::PrefKey BikingUpgradeLevel{"LevelCycleOnStatus"};
+inline const engine::PrefKey BikingUpgradeCost{"LevelCycleOnStatus1"};
+inline const engine::PrefKey WalkingUpgradeLevel{"LevelRunningCycleOnStatus"};
+inline const engine::PrefKey WalkingUpgradeCost{"LevelRunningCycleOnStatus1"};
 
 // Money and settings.
 inline const engine::PrefKey Money{"Money"};
@@ -33,49 +33,49 @@ inline const engine::PrefKey Sound{"Sound"};
 inline const engine::PrefKey HomeSeeded{"abcssg_"};
 
 // Markers: empty until the event first happens.
-inline const engine::PrefKey abc{"abc"};
-inline const engine::PrefKey abcPlayer{"abcPlayer"};
-inline const engine::PrefKey abcCycle{"abcCycle"};
-inline const engine::PrefKey abcPullDownMachine{"abcPullDownMachine"};
-inline const engine::PrefKey abccc{"abccc"};
-inline const engine::PrefKey abcd{"abcd"};
-inline const engine::PrefKey abcde{"abcde"};
-inline const engine::PrefKey abcdef{"abcdef"};
-inline const engine::PrefKey handfinger{"handfinger"};
-inline const engine::PrefKey playerfinger{"playerfinger"};
-inline const engine::PrefKey cycleRunnigfinger{"cycleRunnigfinger"};
-inline const engine::PrefKey Pulldownfinger{"Pulldownfinger"};
-inline const engine::PrefKey Rewardabcd{"Rewardabcd"};
+inline const engine::PrefKey BikingLevelledUp{"abc"};
+inline const engine::PrefKey DumbbellLevelledUp{"abcPlayer"};
+inline const engine::PrefKey WalkingLevelledUp{"abcCycle"};
+inline const engine::PrefKey PullDownLevelledUp{"abcPullDownMachine"};
+inline const engine::PrefKey StatusUpgraded{"abccc"};
+inline const engine::PrefKey BikeBought{"abcd"};
+inline const engine::PrefKey TreadmillBought{"abcde"};
+inline const engine::PrefKey PullDownMachineBought{"abcdef"};
+inline const engine::PrefKey BikingExercised{"handfinger"};
+inline const engine::PrefKey DumbbellsLifted{"playerfinger"};
+inline const engine::PrefKey WalkingExercised{"cycleRunnigfinger"};
+inline const engine::PrefKey PullDownExercised{"Pulldownfinger"};
+inline const engine::PrefKey DailyRewardTimerStarted{"Rewardabcd"};
 
 // Equipment, store selection and power items.
-inline const engine::PrefKey CycleNo{"CycleNo"};
-inline const engine::PrefKey currentPlayer{"currentPlayer"};
-inline const engine::PrefKey TempCycleNo{"TempCycleNo"};
-inline const engine::PrefKey RunnigCycleNo{"RunnigCycleNo"};
-inline const engine::PrefKey currentRunningPlayer{"currentRunningPlayer"};
-inline const engine::PrefKey TempRunnigCycleNo{"TempRunnigCycleNo"};
-inline const engine::PrefKey currentCycle{"currentCycle"};
-inline const engine::PrefKey PullDownMachineNo{"PullDownMachineNo"};
-inline const engine::PrefKey currentMachinePlayer{"currentMachinePlayer"};
-inline const engine::PrefKey TempPullDownMachineNo{"TempPullDownMachineNo"};
-inline const engine::PrefKey currentMachine{"currentMachine"};
-inline const engine::PrefKey currentdumbells{"currentdumbells"};
-inline const engine::PrefKey ClickBumbell{"ClickBumbell"};
-inline const engine::PrefKey BuyValue{"BuyValue"};
-inline const engine::PrefKey cycleTag{"cycleTag"};
-inline const engine::PrefKey PowerNo{"PowerNo"};
-inline const engine::PrefKey lastpower{"lastpower"};
-inline const engine::PrefKey Timer{"Timer"};
-inline const engine::PrefKey TimerDouble{"TimerDouble"};
+inline const engine::PrefKey BikeInUse{"CycleNo"};
+inline const engine::PrefKey PlacedBike{"currentPlayer"};
+inline const engine::PrefKey BikeInStore{"TempCycleNo"};
+inline const engine::PrefKey TreadmillInUse{"RunnigCycleNo"};
+inline const engine::PrefKey PlacedTreadmill{"currentRunningPlayer"};
+inline const engine::PrefKey TreadmillInStore{"TempRunnigCycleNo"};
+inline const engine::PrefKey TreadmillItemInUse{"currentCycle"};
+inline const engine::PrefKey PullDownMachineInUse{"PullDownMachineNo"};
+inline const engine::PrefKey PlacedPullDownMachine{"currentMachinePlayer"};
+inline const engine::PrefKey PullDownMachineInStore{"TempPullDownMachineNo"};
+inline const engine::PrefKey PullDownMachineItemInUse{"currentMachine"};
+inline const engine::PrefKey DumbbellPicture{"currentdumbells"};
+inline const engine::PrefKey DumbbellInStore{"ClickBumbell"};
+inline const engine::PrefKey PriceInStore{"BuyValue"};
+inline const engine::PrefKey KindInStore{"cycleTag"};
+inline const engine::PrefKey PowerItemInStore{"PowerNo"};
+inline const engine::PrefKey LastPowerItem{"lastpower"};
+inline const engine::PrefKey PowerSecondsLeft{"Timer"};
+inline const engine::PrefKey DoubleMoneySecondsLeft{"TimerDouble"};
 
 // Characters, collection and looks.
-inline const engine::PrefKey ThePlayerIs{"ThePlayerIs"};
-inline const engine::PrefKey currentItem{"currentItem"};
-inline const engine::PrefKey currentColor{"currentColor"};
-inline const engine::PrefKey currentColorShort{"currentColorShort"};
+inline const engine::PrefKey CharacterInPlay{"ThePlayerIs"};
+inline const engine::PrefKey BackgroundPicture{"currentItem"};
+inline const engine::PrefKey TShirtColour{"currentColor"};
+inline const engine::PrefKey ShortsColour{"currentColorShort"};
 
 // Adverts and daily reward.
-inline const engine::PrefKey Inres_adsshow{"Inres_adsshow"};
+inline const engine::PrefKey InterstitialCount{"Inres_adsshow"};
 inline const engine::PrefKey NextDailyRewardTime{"MARLO_NEXT_DAILY_REWARD_TIME"};
 
 }  // namespace game::keys
