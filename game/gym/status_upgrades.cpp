@@ -72,6 +72,14 @@ bool can_upgrade(const engine::PreferenceStore& prefs, UpgradeLine which) {
   return step == nullptr || have >= points_of(*step, cost);
 }
 
+void seed_upgrade_lines(engine::PreferenceStore& prefs) {
+  if (!prefs.get_string(keys::StatusUpgraded).empty()) return;
+  prefs.set_int(keys::BikingUpgradeLevel, 2);
+  prefs.set_int(keys::BikingUpgradeCost, 1);
+  prefs.set_int(keys::WalkingUpgradeLevel, 2);
+  prefs.set_int(keys::WalkingUpgradeCost, 1);
+}
+
 bool press_upgrade(engine::Engine& engine, UpgradeLine which) {
   const Line& line = line_of(which);
   engine::PreferenceStore& prefs = engine.prefs();

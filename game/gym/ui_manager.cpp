@@ -1,4 +1,5 @@
-// UiManager: gym start-up, the shared heads-up display and the back key.
+// UiManager: gym start-up, the frame in its order, and the answers the
+// stations ask of the gym.
 #include "game/gym/ui_manager.h"
 #include "game/gym/status_upgrades.h"
 
@@ -6,8 +7,6 @@
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
 #include "game/state/advert_calls.h"
-#include "game/state/boost_timers.h"
-#include "game/state/money_text.h"
 #include "game/state/power_items.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
@@ -27,8 +26,8 @@ void UiManager::awake() {
   repair_saved_values(p, engine().log());
   if (p.get_string(keys::CharacterInPlay).empty()) p.set_string(keys::CharacterInPlay, kAndrew);
   invoke_repeating("Sponer", 3, 3);
-  PlayerInstance = engine().find_behaviour<class PlayerManager>();
-  PullDownInstance = engine().find_behaviour<class PullDownMachineManager>();
+  PlayerInstance = engine().find_behaviour<game::PlayerManager>();
+  PullDownInstance = engine().find_behaviour<game::PullDownMachineManager>();
   if (visible(UiCanvas)) place_bike();
   changeCharacter();
 }
@@ -44,7 +43,7 @@ void UiManager::place_bike() {
 void UiManager::start() {
   engine::PreferenceStore& p = prefs();
   set_active(buttonFrontImg, false);
-  scroll("SelectionCanvas/SafeArea/Scrollsnap/Container", {-2.75f, -330, 0});
+  screens_.scroll_selection_list();
   start_task("iswaitBannerads", 1.5, [this] { show_banner(engine()); });
   set_active(Finger, p.get_string(keys::BikingExercised).empty());
   if (p.get_float(keys::PowerSecondsLeft) > 0) restore_power_item();
@@ -89,34 +88,6 @@ engine::SceneObject* UiManager::show_power(const std::string& power_item) {
   return copy;
 }
 
-namespace {
-
-void tint_all(std::initializer_list<const engine::ObjectHandle*> images, const std::vector<engine::Color>& colors, int index) {
-  if (index < 0 || index >= static_cast<int>(colors.size())) return;
-  for (const auto* h : images)
-    if (*h && (*h)->image() != nullptr) (*h)->image()->tint = colors[static_cast<std::size_t>(index)];
-}
-
-// Exactly the chosen item's mark (its child 1) is shown.
-void mark_chosen(const std::vector<engine::ObjectHandle>& items, std::size_t palette_size, int chosen) {
-  for (std::size_t i = 0; i < items.size() && i < palette_size; ++i)
-    if (engine::SceneObject* mark = child(items[i].get(), 1)) mark->set_active(static_cast<int>(i) == chosen);
-}
-
-}  // namespace
-
-void UiManager::apply_tshirt_colour(int colour) {
-  tint_all({&TShirt, &TShirtUp, &TShirtCyclePlayer, &TshirtPullDownPlayer}, TshirtColor, colour);
-  mark_chosen(TshirtColorObj, TshirtColor.size(), colour);
-}
-
-void UiManager::apply_shorts_colour(int colour) {
-  tint_all({&ShortLeft, &ShortRight, &ShortRightUp, &ShortLeftUp, &ShortCyclePlayerLeft, &ShortCyclePlayerRight,
-            &ShortPullDownPlayerLeft, &ShortPullDownPlayerRight},
-           ShortColor, colour);
-  mark_chosen(ShortColorObj, ShortColor.size(), colour);
-}
-
 void UiManager::celebrate_purchase(std::initializer_list<engine::SceneObject*> items, const char* station_area) {
   for (engine::SceneObject* item : items) pop_ins_.start(item);
   engine::SceneObject* area = engine().find(station_area);
@@ -128,70 +99,17 @@ void UiManager::celebrate_purchase(std::initializer_list<engine::SceneObject*> i
 void UiManager::update() {
   if (pop_ins_.running()) pop_ins_.step(engine().delta_time());
   watch_levels();
-  show_hud();
-  answer_back_key();
-  engine::PreferenceStore& p = prefs();
+  hud_.show_money_and_offer();
+  screens_.answer_back_key();
   // Nothing below changes the scene's structure until the biking step.
-  const GymParts& g = gym_parts();
-  set_number(g.stamina_points, p.get_int(keys::StaminaPoint));
-  for (const auto& [bar, key] : g.level_bars) set_fill(bar, p.get_float(*key));
+  hud_.show_stamina_and_bars();
   hold_level_at_one();
-  for (const auto& [label, key] : g.level_numbers) set_number(label, p.get_int(*key));
-  if (p.get_string(keys::StatusUpgraded).empty()) {
-    p.set_int(keys::BikingUpgradeLevel, 2);
-    p.set_int(keys::BikingUpgradeCost, 1);
-    p.set_int(keys::WalkingUpgradeLevel, 2);
-    p.set_int(keys::WalkingUpgradeCost, 1);
-  }
-  for (const auto& [label, key] : g.upgrade_numbers) set_number(label, p.get_int(*key));
-  if (visible(StatusCanvas)) {
-    set_interactable({&CycleUpgradeBtn}, can_upgrade(p, UpgradeLine::biking));
-    set_interactable({&RunningCycleUpgradeBtn}, can_upgrade(p, UpgradeLine::walking));
-  }
-
+  hud_.show_level_numbers();
+  seed_upgrade_lines(prefs());
+  hud_.show_upgrades();
   biking_step();
-  // A touch beside the colour pickers closes them.
-  const engine::Input& input = engine().input();
-  if (input.touch_began() && input.selected() == nullptr) {
-    set_active(TShirtColorPopUp, false);
-    set_active(ShortColorPopUp, false);
-  }
+  outfits_.close_on_touch_beside();
   remember_touch();
-}
-
-void UiManager::show_hud() {
-  const float timer = engine().context().get<BoostTimers>().double_money;
-  engine::SceneObject* offer = gym_parts().offer;
-  engine::SceneObject* indicator = gym_parts().indicator;
-  if (timer > 0) {
-    set_text(gym_parts().countdown, rounded_whole(timer) + " Sec");
-    if (offer != nullptr) offer->set_active(false);
-    if (indicator != nullptr) indicator->set_active(true);
-  } else {
-    set_text(gym_parts().countdown, "0 Sec");
-    if (offer != nullptr) offer->set_active(true);
-    if (indicator != nullptr) indicator->set_active(false);
-  }
-  // Asked again: switching the offer may have changed the scene.
-  const GymParts& g = gym_parts();
-  const std::string_view money = money_text_view(prefs().get_float(keys::Money));
-  set_text(g.money_ui, money);
-  set_text(g.money_store, money);
-  if (!NoCoin)
-    if (engine::SceneObject* slot = g.store_slot) slot->set_active(false);
-}
-
-void UiManager::answer_back_key() {
-  if (!engine().input().back_released()) return;
-  const bool done = visible(workoutDoneCanvas) || visible(characterDoneCanvas);
-  const bool overlay = visible(StatusCanvas) || visible(EquipmentCanvas) || visible(StoreCanvas);
-  if (visible(UiCanvas) && !overlay && !visible(SelectionCanvas) && !done) OnGamingBack();
-  else if ((visible(PlayerCanvas) || visible(CyclePlayerCanvas) || visible(PullDownMachineCanvas)) && !overlay && !done)
-    OnGamingBack();
-  else if (visible(StatusCanvas) && !done) OffStatus();
-  else if (visible(EquipmentCanvas) && !done) OffEquipment();
-  else if (visible(StoreCanvas) && !done) OffStore();
-  else if (visible(SelectionCanvas) && !done) OnBack();
 }
 
 engine::SceneObject* UiManager::station_screen(Station station) const {
@@ -204,15 +122,23 @@ engine::SceneObject* UiManager::station_screen(Station station) const {
   return nullptr;
 }
 
-bool UiManager::screen_shown(Station station) const { return gym_parts().shown[static_cast<std::size_t>(station)]; }
+bool UiManager::screen_shown(Station station) const { return parts_.get().shown[static_cast<std::size_t>(station)]; }
 
 bool UiManager::exercise_gate_open(Station station) const {
-  return gym_parts().gate_open[static_cast<std::size_t>(station)];
+  return parts_.get().gate_open[static_cast<std::size_t>(station)];
 }
 
-bool UiManager::double_money_indicator_shown() const { return gym_parts().indicator_shown; }
+bool UiManager::double_money_indicator_shown() const { return parts_.get().indicator_shown; }
 
-bool UiManager::power_item_shown() const { return gym_parts().time_screen_shown; }
+bool UiManager::power_item_shown() const { return parts_.get().time_screen_shown; }
+
+void UiManager::CycleOnStatusBtn() {
+  if (press_upgrade(engine(), UpgradeLine::biking)) click();
+}
+
+void UiManager::RunningCycleOnStatusBtn() {
+  if (press_upgrade(engine(), UpgradeLine::walking)) click();
+}
 
 void UiManager::click() {
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();
