@@ -151,8 +151,8 @@ void GymScreens::answer_back_key() {
 
 void GymScreens::OnGamingBack() {
   const std::array<std::pair<Station, engine::ObjectHandle*>, 4> stations = {
-      std::pair{Station::biking, &ui_.UiCanvas}, {Station::dumbbell, &ui_.PlayerCanvas}, {Station::walking, &ui_.CyclePlayerCanvas},
-      {Station::pulldown, &ui_.PullDownMachineCanvas}};
+      std::pair{Station::biking, &ui_.UiCanvas}, {Station::dumbbell, &ui_.PlayerCanvas},
+      {Station::walking, &ui_.CyclePlayerCanvas}, {Station::pulldown, &ui_.PullDownMachineCanvas}};
   for (const auto& [station, screen] : stations) {
     if (!*screen || !(*screen)->shown()) continue;
     (*screen)->set_active(false);
