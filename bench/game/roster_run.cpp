@@ -123,7 +123,7 @@ struct Player {
     return engine().prefs().get_string(good.name) == game::kOwned;
   }
   void report(const Good& good, Station training) {
-    const std::string character = engine().prefs().get_string(game::keys::ThePlayerIs);
+    const std::string character = engine().prefs().get_string(game::keys::CharacterInPlay);
     std::printf("  %-17s $%6d  frame %8lld  %6.0f s  %s, %s level %d\n", good.name.c_str(), good.price, frames,
                 static_cast<double>(frames) / 60.0, character.c_str(), station_word(training),
                 engine().prefs().get_int(game::constants_of(training).level_key));
@@ -158,9 +158,9 @@ struct Player {
   // Plays one station until its level passes 50 (or the character changes).
   void train(Station station) {
     const engine::PrefKey& level_key = game::constants_of(station).level_key;
-    const std::string character = engine().prefs().get_string(game::keys::ThePlayerIs);
+    const std::string character = engine().prefs().get_string(game::keys::CharacterInPlay);
     open(station);
-    while (engine().prefs().get_int(level_key) <= 50 && engine().prefs().get_string(game::keys::ThePlayerIs) == character) {
+    while (engine().prefs().get_int(level_key) <= 50 && engine().prefs().get_string(game::keys::CharacterInPlay) == character) {
       const engine::ObjectHandle bar = stamina_bar(station);
       if (station == Station::dumbbell) {
         // Tap as fast as the bar allows, rest when it is low.
@@ -225,7 +225,7 @@ int main() {
     std::printf("  ... and %d power items in all; %zu pieces of equipment never afforded; money left $%.0f\n",
                 player.powers_bought, player.equipment.size(), static_cast<double>(player.money()));
     std::printf("frames %lld, game time %.0f s, wall %.2f s, %.0fx real time, character now %s\n", player.frames,
-                game_seconds, wall, game_seconds / wall, session.prefs().get_string(game::keys::ThePlayerIs).c_str());
+                game_seconds, wall, game_seconds / wall, session.prefs().get_string(game::keys::CharacterInPlay).c_str());
   }
   fs::remove_all(data);
 }

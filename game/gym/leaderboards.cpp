@@ -13,8 +13,8 @@ struct Board {
   const char* name;
   const engine::PrefKey& level_key;
 };
-constexpr Board kBoards[] = {{"leaderboard_dumbbell_workout", keys::DumbellsLevel},
-                             {"leaderboard_cycle_workout", keys::CycleLevel},
+constexpr Board kBoards[] = {{"leaderboard_dumbbell_workout", keys::DumbbellLevel},
+                             {"leaderboard_cycle_workout", keys::BikingLevel},
                              {"leaderboard_pull_down_workout", keys::PullDownLevel},
                              {"leaderboard_treadmill_workout", keys::WalkingLevel}};
 
@@ -24,9 +24,9 @@ struct Achievement {
   const char* name;
 };
 constexpr Achievement kAchievements[] = {
-    {keys::DumbellsLevel, 6, "dumbbell_workout_beginner"}, {keys::DumbellsLevel, 26, "professional_dumbbell_puller"},
-    {keys::DumbellsLevel, 46, "dumbbell_superstar"},       {keys::CycleLevel, 6, "initiative_cycler"},
-    {keys::CycleLevel, 26, "gym_bike_proficient"},         {keys::CycleLevel, 46, "pro_cycle_workout"},
+    {keys::DumbbellLevel, 6, "dumbbell_workout_beginner"}, {keys::DumbbellLevel, 26, "professional_dumbbell_puller"},
+    {keys::DumbbellLevel, 46, "dumbbell_superstar"},       {keys::BikingLevel, 6, "initiative_cycler"},
+    {keys::BikingLevel, 26, "gym_bike_proficient"},         {keys::BikingLevel, 46, "pro_cycle_workout"},
     {keys::PullDownLevel, 11, "shoulder_toning_master"},   {keys::PullDownLevel, 26, "world_bodybuilder"},
     {keys::WalkingLevel, 11, "treadmill_establisher"},     {keys::WalkingLevel, 26, "walking_workout_wizard"}};
 

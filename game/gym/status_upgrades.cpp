@@ -17,8 +17,8 @@ struct Line {
   const engine::PrefKey& cost_key;
   const engine::PrefKey& speed_key;
 };
-constexpr Line kBiking{keys::LevelCycleOnStatus, keys::LevelCycleOnStatus1, keys::speed};
-constexpr Line kWalking{keys::LevelRunningCycleOnStatus, keys::LevelRunningCycleOnStatus1, keys::speedCycle};
+constexpr Line kBiking{keys::BikingUpgradeLevel, keys::BikingUpgradeCost, keys::BikingAnimationSpeed};
+constexpr Line kWalking{keys::WalkingUpgradeLevel, keys::WalkingUpgradeCost, keys::WalkingAnimationSpeed};
 
 // The steps of both lines, by the level before the press. A step deducts
 // `points` when the cost shown is above points - 1, else `cheaper`; then it
@@ -72,6 +72,14 @@ bool can_upgrade(const engine::PreferenceStore& prefs, UpgradeLine which) {
   return step == nullptr || have >= points_of(*step, cost);
 }
 
+void seed_upgrade_lines(engine::PreferenceStore& prefs) {
+  if (!prefs.get_string(keys::StatusUpgraded).empty()) return;
+  prefs.set_int(keys::BikingUpgradeLevel, 2);
+  prefs.set_int(keys::BikingUpgradeCost, 1);
+  prefs.set_int(keys::WalkingUpgradeLevel, 2);
+  prefs.set_int(keys::WalkingUpgradeCost, 1);
+}
+
 bool press_upgrade(engine::Engine& engine, UpgradeLine which) {
   const Line& line = line_of(which);
   engine::PreferenceStore& prefs = engine.prefs();
@@ -88,7 +96,7 @@ bool press_upgrade(engine::Engine& engine, UpgradeLine which) {
     prefs.set_float(line.speed_key, step.speed);
     apply_speed(engine, which, prefs.get_float(line.speed_key));
   }
-  prefs.set_string(keys::abccc, "xyyy");
+  prefs.set_string(keys::StatusUpgraded, "xyyy");
   return true;
 }
 

@@ -19,4 +19,8 @@ bool press_upgrade(engine::Engine& engine, UpgradeLine line);
 // dimmed while it would not).
 bool can_upgrade(const engine::PreferenceStore& prefs, UpgradeLine line);
 
+// Until the first upgrade is bought, both lines stand at their first step
+// (level 2, cost 1); asked every gym frame.
+void seed_upgrade_lines(engine::PreferenceStore& prefs);
+
 }  // namespace game

@@ -1,4 +1,5 @@
-// UiManager: gym start-up, the shared heads-up display and the back key.
+// UiManager: gym start-up, the frame in its order, and the answers the
+// stations ask of the gym.
 #include "game/gym/ui_manager.h"
 #include "game/gym/status_upgrades.h"
 
@@ -6,15 +7,12 @@
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
 #include "game/state/advert_calls.h"
-#include "game/state/boost_timers.h"
-#include "game/state/money_text.h"
 #include "game/state/power_items.h"
 #include "game/state/object_helpers.h"
 #include "game/state/pref_keys.h"
 #include "game/state/template_names.h"
 #include "game/state/saved_values.h"
 #include "game/state/roster.h"
-#include "game/state/scene_paths.h"
 #include "game/stations/machine_placement.h"
 #include "game/stations/player_manager.h"
 #include "game/stations/pull_down_machine_manager.h"
@@ -26,10 +24,10 @@ using namespace scene;
 void UiManager::awake() {
   engine::PreferenceStore& p = prefs();
   repair_saved_values(p, engine().log());
-  if (p.get_string(keys::ThePlayerIs).empty()) p.set_string(keys::ThePlayerIs, kAndrew);
+  if (p.get_string(keys::CharacterInPlay).empty()) p.set_string(keys::CharacterInPlay, kAndrew);
   invoke_repeating("Sponer", 3, 3);
-  PlayerInstance = engine().find_behaviour<class PlayerManager>();
-  PullDownInstance = engine().find_behaviour<class PullDownMachineManager>();
+  PlayerInstance = engine().find_behaviour<game::PlayerManager>();
+  PullDownInstance = engine().find_behaviour<game::PullDownMachineManager>();
   if (visible(UiCanvas)) place_bike();
   changeCharacter();
   double_money_reward_ = offer_reward(engine(), Reward::double_money, *this, [this] { AfterXmin(); });
@@ -37,31 +35,31 @@ void UiManager::awake() {
 
 void UiManager::place_bike() {
   engine::PreferenceStore& p = prefs();
-  const bool none_bought = p.get_string(keys::abcd).empty();
-  place_machine(engine(), none_bought ? std::string(templates::FirstBike) : p.get_string(keys::CycleNo), kBikeSlot);
-  if (none_bought) p.set_string(keys::CycleNo, templates::FirstBike);
-  else p.set_string(keys::currentPlayer, p.get_string(keys::CycleNo));
+  const bool none_bought = p.get_string(keys::BikeBought).empty();
+  place_machine(engine(), none_bought ? std::string(templates::FirstBike) : p.get_string(keys::BikeInUse), kBikeSlot);
+  if (none_bought) p.set_string(keys::BikeInUse, templates::FirstBike);
+  else p.set_string(keys::PlacedBike, p.get_string(keys::BikeInUse));
 }
 
 void UiManager::start() {
   engine::PreferenceStore& p = prefs();
   set_active(buttonFrontImg, false);
-  scroll(scene_paths::kSelectionList, {-2.75f, -330, 0});
+  screens_.scroll_selection_list();
   start_task("iswaitBannerads", 1.5, [this] { show_banner(engine()); });
-  set_active(Finger, p.get_string(keys::handfinger).empty());
-  if (p.get_float(keys::Timer) > 0) restore_power_item();
-  const float speed = p.get_string(keys::abccc).empty() ? 1.0f : p.get_float(keys::speed);
+  set_active(Finger, p.get_string(keys::BikingExercised).empty());
+  if (p.get_float(keys::PowerSecondsLeft) > 0) restore_power_item();
+  const float speed = p.get_string(keys::StatusUpgraded).empty() ? 1.0f : p.get_float(keys::BikingAnimationSpeed);
   set_animation_speed(Character.get(), speed);
   set_animation_speed(bike(), speed);
-  const int dumbbell = p.get_int(keys::currentdumbells);
+  const int dumbbell = p.get_int(keys::DumbbellPicture);
   show_picture(engine(), Dumbells.get(), DumbellsSprites, dumbbell, true);
   show_picture(engine(), Dumbells1.get(), DumbellsSprites, dumbbell, true);
   if (BgUi && BgUi->image() != nullptr) {
-    const int bg = p.get_int(keys::currentItem);
+    const int bg = p.get_int(keys::BackgroundPicture);
     if (bg >= 0 && bg < static_cast<int>(BgspritesUi.size())) BgUi->image()->picture = BgspritesUi[static_cast<std::size_t>(bg)];
   }
-  apply_tshirt_colour(p.get_int(keys::currentColor));
-  apply_shorts_colour(p.get_int(keys::currentColorShort));
+  apply_tshirt_colour(p.get_int(keys::TShirtColour));
+  apply_shorts_colour(p.get_int(keys::ShortsColour));
   show_body_for_levels();
 }
 
@@ -70,10 +68,10 @@ void UiManager::start() {
 // no station is left filling at zero under an empty time screen.
 void UiManager::restore_power_item() {
   engine::PreferenceStore& p = prefs();
-  const std::string last = p.get_string(keys::lastpower);
+  const std::string last = p.get_string(keys::LastPowerItem);
   if (!is_power_item(last)) {
     engine().log().warn("a running power without a known item (\"" + last + "\") is not resumed");
-    p.set_float(keys::Timer, 0);
+    p.set_float(keys::PowerSecondsLeft, 0);
     return;
   }
   show_power(last);
@@ -91,34 +89,6 @@ engine::SceneObject* UiManager::show_power(const std::string& power_item) {
   return copy;
 }
 
-namespace {
-
-void tint_all(std::initializer_list<const engine::ObjectHandle*> images, const std::vector<engine::Color>& colors, int index) {
-  if (index < 0 || index >= static_cast<int>(colors.size())) return;
-  for (const auto* h : images)
-    if (*h && (*h)->image() != nullptr) (*h)->image()->tint = colors[static_cast<std::size_t>(index)];
-}
-
-// Exactly the chosen item's mark (its child 1) is shown.
-void mark_chosen(const std::vector<engine::ObjectHandle>& items, std::size_t palette_size, int chosen) {
-  for (std::size_t i = 0; i < items.size() && i < palette_size; ++i)
-    if (engine::SceneObject* mark = child(items[i].get(), 1)) mark->set_active(static_cast<int>(i) == chosen);
-}
-
-}  // namespace
-
-void UiManager::apply_tshirt_colour(int colour) {
-  tint_all({&TShirt, &TShirtUp, &TShirtCyclePlayer, &TshirtPullDownPlayer}, TshirtColor, colour);
-  mark_chosen(TshirtColorObj, TshirtColor.size(), colour);
-}
-
-void UiManager::apply_shorts_colour(int colour) {
-  tint_all({&ShortLeft, &ShortRight, &ShortRightUp, &ShortLeftUp, &ShortCyclePlayerLeft, &ShortCyclePlayerRight,
-            &ShortPullDownPlayerLeft, &ShortPullDownPlayerRight},
-           ShortColor, colour);
-  mark_chosen(ShortColorObj, ShortColor.size(), colour);
-}
-
 void UiManager::celebrate_purchase(std::initializer_list<engine::SceneObject*> items, const char* station_area) {
   for (engine::SceneObject* item : items) pop_ins_.start(item);
   engine::SceneObject* area = engine().find(station_area);
@@ -130,70 +100,17 @@ void UiManager::celebrate_purchase(std::initializer_list<engine::SceneObject*> i
 void UiManager::update() {
   if (pop_ins_.running()) pop_ins_.step(engine().delta_time());
   watch_levels();
-  show_hud();
-  answer_back_key();
-  engine::PreferenceStore& p = prefs();
+  hud_.show_money_and_offer();
+  screens_.answer_back_key();
   // Nothing below changes the scene's structure until the biking step.
-  const GymParts& g = gym_parts();
-  set_number(g.stamina_points, p.get_int(keys::StaminaPoint));
-  for (const auto& [bar, key] : g.level_bars) set_fill(bar, p.get_float(*key));
+  hud_.show_stamina_and_bars();
   hold_level_at_one();
-  for (const auto& [label, key] : g.level_numbers) set_number(label, p.get_int(*key));
-  if (p.get_string(keys::abccc).empty()) {
-    p.set_int(keys::LevelCycleOnStatus, 2);
-    p.set_int(keys::LevelCycleOnStatus1, 1);
-    p.set_int(keys::LevelRunningCycleOnStatus, 2);
-    p.set_int(keys::LevelRunningCycleOnStatus1, 1);
-  }
-  for (const auto& [label, key] : g.upgrade_numbers) set_number(label, p.get_int(*key));
-  if (visible(StatusCanvas)) {
-    set_interactable({&CycleUpgradeBtn}, can_upgrade(p, UpgradeLine::biking));
-    set_interactable({&RunningCycleUpgradeBtn}, can_upgrade(p, UpgradeLine::walking));
-  }
-
+  hud_.show_level_numbers();
+  seed_upgrade_lines(prefs());
+  hud_.show_upgrades();
   biking_step();
-  // A touch beside the colour pickers closes them.
-  const engine::Input& input = engine().input();
-  if (input.touch_began() && input.selected() == nullptr) {
-    set_active(TShirtColorPopUp, false);
-    set_active(ShortColorPopUp, false);
-  }
+  outfits_.close_on_touch_beside();
   remember_touch();
-}
-
-void UiManager::show_hud() {
-  const float timer = engine().context().get<BoostTimers>().double_money;
-  engine::SceneObject* offer = gym_parts().offer;
-  engine::SceneObject* indicator = gym_parts().indicator;
-  if (timer > 0) {
-    set_text(gym_parts().countdown, rounded_whole(timer) + " Sec");
-    if (offer != nullptr) offer->set_active(false);
-    if (indicator != nullptr) indicator->set_active(true);
-  } else {
-    set_text(gym_parts().countdown, "0 Sec");
-    if (offer != nullptr) offer->set_active(true);
-    if (indicator != nullptr) indicator->set_active(false);
-  }
-  // Asked again: switching the offer may have changed the scene.
-  const GymParts& g = gym_parts();
-  const std::string_view money = money_text_view(prefs().get_float(keys::Money));
-  set_text(g.money_ui, money);
-  set_text(g.money_store, money);
-  if (!NoCoin)
-    if (engine::SceneObject* slot = g.store_slot) slot->set_active(false);
-}
-
-void UiManager::answer_back_key() {
-  if (!engine().input().back_released()) return;
-  const bool done = visible(workoutDoneCanvas) || visible(characterDoneCanvas);
-  const bool overlay = visible(StatusCanvas) || visible(EquipmentCanvas) || visible(StoreCanvas);
-  if (visible(UiCanvas) && !overlay && !visible(SelectionCanvas) && !done) OnGamingBack();
-  else if ((visible(PlayerCanvas) || visible(CyclePlayerCanvas) || visible(PullDownMachineCanvas)) && !overlay && !done)
-    OnGamingBack();
-  else if (visible(StatusCanvas) && !done) OffStatus();
-  else if (visible(EquipmentCanvas) && !done) OffEquipment();
-  else if (visible(StoreCanvas) && !done) OffStore();
-  else if (visible(SelectionCanvas) && !done) OnBack();
 }
 
 engine::SceneObject* UiManager::station_screen(Station station) const {
@@ -206,15 +123,23 @@ engine::SceneObject* UiManager::station_screen(Station station) const {
   return nullptr;
 }
 
-bool UiManager::screen_shown(Station station) const { return gym_parts().shown[static_cast<std::size_t>(station)]; }
+bool UiManager::screen_shown(Station station) const { return parts_.get().shown[static_cast<std::size_t>(station)]; }
 
 bool UiManager::exercise_gate_open(Station station) const {
-  return gym_parts().gate_open[static_cast<std::size_t>(station)];
+  return parts_.get().gate_open[static_cast<std::size_t>(station)];
 }
 
-bool UiManager::double_money_indicator_shown() const { return gym_parts().indicator_shown; }
+bool UiManager::double_money_indicator_shown() const { return parts_.get().indicator_shown; }
 
-bool UiManager::power_item_shown() const { return gym_parts().time_screen_shown; }
+bool UiManager::power_item_shown() const { return parts_.get().time_screen_shown; }
+
+void UiManager::CycleOnStatusBtn() {
+  if (press_upgrade(engine(), UpgradeLine::biking)) click();
+}
+
+void UiManager::RunningCycleOnStatusBtn() {
+  if (press_upgrade(engine(), UpgradeLine::walking)) click();
+}
 
 void UiManager::click() {
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <array>
 #include <initializer_list>
-#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour_type.h"
 #include "engine/core/math.h"
 #include "engine/core/object_handle.h"
+#include "game/gym/double_money_offer.h"
+#include "game/gym/gym_hud.h"
+#include "game/gym/gym_parts.h"
+#include "game/gym/gym_screens.h"
+#include "game/gym/level_completion.h"
+#include "game/gym/outfit_pickers.h"
 #include "game/gym/pop_ins.h"
 #include "game/state/reward_offers.h"
 #include "game/stations/biking_station.h"
@@ -20,10 +23,14 @@ namespace game {
 class PlayerManager;
 class PullDownMachineManager;
 
-// The gym scene's controller: start-up, screen moves, the heads-up texts
-// and bars all screens share, the back key and the level-completion checks.
-// It sits on the biking screen, so it carries that station's step, and it
-// answers the stations' questions about the gym.
+// The gym scene's controller, a front over the parts that do the work: the
+// screen moves and the back key (GymScreens), the heads-up display
+// (GymHud), level completion (LevelCompletion), the colour pickers
+// (OutfitPickers), double money (DoubleMoneyOffer) and the status upgrades
+// (status_upgrades.h). It holds what the scene's content sets on it, starts
+// the gym up, runs the frame in its order, and answers the stations'
+// questions about the gym. It sits on the biking screen, so it carries that
+// station's step.
 class UiManager final : public BikingStation, public GymView {
  public:
   static void describe(engine::TypeBuilder<UiManager>& type);
@@ -37,46 +44,47 @@ class UiManager final : public BikingStation, public GymView {
   void celebrate_purchase(std::initializer_list<engine::SceneObject*> items, const char* station_area);
 
   // Screen moves (buttons).
-  void UiOnStatus();
-  void UiOnStore();
-  void UiOnEquipment();
-  void StatusOnStore();
-  void StatusOnEquipment();
-  void StoreOnStatus();
-  void StoreOnEquipment();
-  void EquipmentOnStatus();
-  void EquipmentOnStore();
-  void OffStatus();
-  void OffEquipment();
-  void OffStore();
-  void OnBack();
-  void OnGamingBack();
-  void OnCycleCharacter();
-  void UiOnPlayerCharacter();
-  void UiOnCycleCharacter();
-  void ONPull();
+  void UiOnStatus() { screens_.UiOnStatus(); }
+  void UiOnStore() { screens_.UiOnStore(); }
+  void UiOnEquipment() { screens_.UiOnEquipment(); }
+  void StatusOnStore() { screens_.StatusOnStore(); }
+  void StatusOnEquipment() { screens_.StatusOnEquipment(); }
+  void StoreOnStatus() { screens_.StoreOnStatus(); }
+  void StoreOnEquipment() { screens_.StoreOnEquipment(); }
+  void EquipmentOnStatus() { screens_.EquipmentOnStatus(); }
+  void EquipmentOnStore() { screens_.EquipmentOnStore(); }
+  void OffStatus() { screens_.OffStatus(); }
+  void OffEquipment() { screens_.OffEquipment(); }
+  void OffStore() { screens_.OffStore(); }
+  void OnBack() { screens_.OnBack(); }
+  void OnGamingBack() { screens_.OnGamingBack(); }
+  void OnCycleCharacter() { screens_.OnCycleCharacter(); }
+  void UiOnPlayerCharacter() { screens_.UiOnPlayerCharacter(); }
+  void UiOnCycleCharacter() { screens_.UiOnCycleCharacter(); }
+  void ONPull() { screens_.ONPull(); }
 
   // The outfit colour pickers, and applying a chosen colour everywhere.
-  void OnTShirtColorBtn();
-  void OnShortColorBtn();
-  void apply_tshirt_colour(int colour);
-  void apply_shorts_colour(int colour);
+  void OnTShirtColorBtn() { outfits_.OnTShirtColorBtn(); }
+  void OnShortColorBtn() { outfits_.OnShortColorBtn(); }
+  void apply_tshirt_colour(int colour) { outfits_.apply_tshirt_colour(colour); }
+  void apply_shorts_colour(int colour) { outfits_.apply_shorts_colour(colour); }
 
-  // Double money for a video: the offer, and its after-video operation.
-  void OnTimeAdBtn();
-  void AfterXmin();
+  // Double money for a video: the offer, and its after-video operation
+  // (the reward dispatch calls it by this name).
+  void OnTimeAdBtn() { double_money_.OnTimeAdBtn(); }
+  void AfterXmin() { double_money_.AfterXmin(); }
 
   // The status screen's upgrade buttons.
   void CycleOnStatusBtn();
   void RunningCycleOnStatusBtn();
 
   // Level completion.
-  void Leaderupdate();
-  void checkForWorkoutDone();
-  void checkForFin();
-  void continueToWorkOut();
-  void continueAfterCharacterComplete();
-  void Disabale_obj();
+  void Leaderupdate() { completion_.Leaderupdate(); }
+  void checkForWorkoutDone() { completion_.checkForWorkoutDone(); }
+  void checkForFin() { completion_.checkForFin(); }
+  void continueToWorkOut() { completion_.continueToWorkOut(); }
+  void continueAfterCharacterComplete() { completion_.continueAfterCharacterComplete(); }
+  void Disabale_obj() { completion_.Disabale_obj(); }
 
   // The screens other controllers read.
   engine::SceneObject* station_screen(Station station) const;
@@ -88,8 +96,10 @@ class UiManager final : public BikingStation, public GymView {
   // Shows the time screen (its countdown starts) with a copy of the power
   // item under its label, kept in `Power`; the copy, or null.
   engine::SceneObject* show_power(const std::string& power_item);
+  // The button click every handler plays.
+  void click();
 
-  // Screens.
+  // What the scene's content sets, by these names. Screens:
   engine::ObjectHandle UiCanvas, StatusCanvas, StoreCanvas, EquipmentCanvas, PlayerCanvas, CyclePlayerCanvas, TimeCanvas,
       PullDownMachineCanvas, SelectionCanvas, DoubleCoinCanvas, workoutDoneCanvas, characterDoneCanvas;
   engine::ObjectHandle TShirtColorPopUp, ShortColorPopUp;
@@ -103,6 +113,7 @@ class UiManager final : public BikingStation, public GymView {
   std::vector<engine::ObjectHandle> TshirtColorObj, ShortColorObj;
   std::vector<std::string> DumbellsSprites;
   engine::ObjectHandle Dumbells, Dumbells1;
+  // The objects carrying the walking, dumbbell and pull-down controllers.
   engine::ObjectHandle RunningCycleManager, PlayerManager, PullDownMachineManager;
   engine::ObjectHandle leveltextUi, leveltextStatus1, leveltextStatus2, leveltextStatus3, leveltextStatus4;
   engine::ObjectHandle LevelProcessStatus1, LevelProcessStatus2, LevelProcessStatus3, LevelProcessStatus4;
@@ -118,50 +129,23 @@ class UiManager final : public BikingStation, public GymView {
   GymView* ui() override { return this; }
 
  private:
-  PopIns pop_ins_;
-  RewardOffers::Registration double_money_reward_;  // AfterXmin, for the dispatch
-  void show_hud();
-  void answer_back_key();
-  void count_interstitial();
-  void show_screen_over(engine::ObjectHandle hide, engine::ObjectHandle show);
-  void scroll(const char* list_path, engine::Vec3 position);
-  void destroy_store_popups();
+  // The screen moves need the dumbbell controller to rest its pose.
+  friend class GymScreens;
+
   void place_bike();
   void restore_power_item();
-  void click();
 
-  class PlayerManager* PlayerInstance = nullptr;
-  class PullDownMachineManager* PullDownInstance = nullptr;
-  engine::ObjectHandle objToEnable, ChrToEnable;
-  int requiredInt = 50;
-  // What the stations and the heads-up display reach many times a frame:
-  // the screens' shown state and the objects the heads-up texts and bars
-  // are set on. Only a change of the scene's structure (an object made,
-  // destroyed, moved or switched) can change any of it, so it is worked out
-  // once per change.
-  struct GymParts {
-    std::array<bool, 4> shown{};      // each station's screen, by Station
-    std::array<bool, 4> gate_open{};  // exercise_gate_open, by Station
-    engine::SceneObject* offer = nullptr;      // the double-money offer button
-    engine::SceneObject* indicator = nullptr;  // and its running indicator beside it
-    bool indicator_shown = false;
-    bool time_screen_shown = false;  // a power item's countdown
-    engine::SceneObject* store_slot = nullptr;  // the store's pop-up slot, hidden while no pop-up is up
-    engine::SceneObject *stamina_points = nullptr, *countdown = nullptr, *money_ui = nullptr, *money_store = nullptr;
-    // The level bars and level numbers of the biking screen and the status
-    // screen, each with the key it shows, in the order they are set.
-    std::array<std::pair<engine::SceneObject*, const engine::PrefKey*>, 5> level_bars{}, level_numbers{};
-    // The upgrade levels on the status screen.
-    std::array<std::pair<engine::SceneObject*, const engine::PrefKey*>, 4> upgrade_numbers{};
-  };
-  const GymParts& gym_parts() const {
-    if (engine().structure_revision() != parts_revision_) resolve_gym_parts();
-    return gym_parts_;
-  }
-  void resolve_gym_parts() const;
-  bool gate_closed_by_overlay() const;
-  mutable std::uint64_t parts_revision_ = UINT64_MAX;
-  mutable GymParts gym_parts_;
+  game::PlayerManager* PlayerInstance = nullptr;
+  game::PullDownMachineManager* PullDownInstance = nullptr;
+  PopIns pop_ins_;
+  KeptGymParts parts_{*this};
+  GymHud hud_{*this, parts_};
+  GymScreens screens_{*this};
+  LevelCompletion completion_{*this};
+  OutfitPickers outfits_{*this};
+  DoubleMoneyOffer double_money_{*this};
+  // Last, so the dispatch forgets AfterXmin before anything it uses goes.
+  RewardOffers::Registration double_money_reward_;  // AfterXmin, for the dispatch
 };
 
 }  // namespace game

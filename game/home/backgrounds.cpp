@@ -22,7 +22,7 @@ bool owned(const engine::PreferenceStore& prefs, int index) {
 
 void unlock_and_select(engine::PreferenceStore& prefs, int index) {
   prefs.set_string(owned_key(index), kOwnedMark);
-  prefs.set_int(keys::currentItem, index);
+  prefs.set_int(keys::BackgroundPicture, index);
 }
 
 }  // namespace game::backgrounds

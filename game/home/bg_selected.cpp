@@ -36,8 +36,8 @@ void BgSelected::describe(engine::TypeBuilder<BgSelected>& t) {
       .method("bgSet", &BgSelected::bgSet);
 }
 
-void BgSelected::ColorSetTShirt() { choose(*this, keys::currentColor, true); }
-void BgSelected::ColorSetShort() { choose(*this, keys::currentColorShort, false); }
+void BgSelected::ColorSetTShirt() { choose(*this, keys::TShirtColour, true); }
+void BgSelected::ColorSetShort() { choose(*this, keys::ShortsColour, false); }
 
 void BgSelected::bgSet() {
   HomeManager* home = engine().find_behaviour<HomeManager>();

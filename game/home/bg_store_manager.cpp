@@ -25,7 +25,7 @@ void show_state(engine::SceneObject& item, const engine::PreferenceStore& prefs)
   const auto index = backgrounds::index_of(item.name());
   if (store_item == nullptr || !index) return;
   const bool owned = prefs.get_string(backgrounds::owned_key(*index)) == backgrounds::kOwnedMark;
-  const bool selected = *index == prefs.get_int(keys::currentItem);
+  const bool selected = *index == prefs.get_int(keys::BackgroundPicture);
   bool shows[4];
   if (owned) {
     shows[0] = selected, shows[1] = !selected, shows[2] = false, shows[3] = false;
@@ -54,7 +54,7 @@ void bgStoreManager::onSelect() {
   const auto index = backgrounds::index_of(object().name());
   if (!index) return;  // an item without an index has nothing to sell
   if (p.get_string(backgrounds::owned_key(*index)) == backgrounds::kOwnedMark) {
-    p.set_int(keys::currentItem, *index);
+    p.set_int(keys::BackgroundPicture, *index);
     if (sound != nullptr) sound->Onbuttonclick();
     CheckSelf();
   } else if (isDollarBased) {

@@ -104,9 +104,9 @@ void DailyRewardController::update() {
   if (i < std::numeric_limits<int>::max()) ++i;
   if (!first) return;
   engine::PreferenceStore& p = engine().prefs();
-  if (p.get_string(keys::Rewardabcd).empty()) {
+  if (p.get_string(keys::DailyRewardTimerStarted).empty()) {
     // The first free reward comes one interval after the first launch.
-    p.set_string(keys::Rewardabcd, kFirstRunMark);
+    p.set_string(keys::DailyRewardTimerStarted, kFirstRunMark);
     ResetNextRewardTime();
     i = 0;
   } else {

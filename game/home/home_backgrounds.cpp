@@ -11,12 +11,12 @@ namespace game {
 using namespace scene;
 
 void BackgroundChoice::show_background() {
-  show_picture(engine(), backdrop_.get(), pictures_, engine().prefs().get_int(keys::currentItem), false);
+  show_picture(engine(), backdrop_.get(), pictures_, engine().prefs().get_int(keys::BackgroundPicture), false);
 }
 
 void BackgroundChoice::refresh_chooser() {
   const engine::PreferenceStore& p = engine().prefs();
-  const int selected = p.get_int(keys::currentItem);
+  const int selected = p.get_int(keys::BackgroundPicture);
   for (std::size_t k = 0; k < pictures_.size() && k < chooser_.size(); ++k) {
     engine::SceneObject* entry = chooser_[k].get();
     const int index = static_cast<int>(k);
@@ -28,7 +28,7 @@ void BackgroundChoice::refresh_chooser() {
 bool BackgroundChoice::select(int index) {
   engine::PreferenceStore& p = engine().prefs();
   if (!backgrounds::owned(p, index)) return false;
-  p.set_int(keys::currentItem, index);
+  p.set_int(keys::BackgroundPicture, index);
   show_background();
   refresh_chooser();
   return true;

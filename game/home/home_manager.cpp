@@ -64,7 +64,7 @@ void HomeManager::start() {
 // The home screen shows the character the player trains now; Andrew until
 // the gym has named one.
 void HomeManager::show_hero() {
-  const std::string who = engine().prefs().get_string(keys::ThePlayerIs);
+  const std::string who = engine().prefs().get_string(keys::CharacterInPlay);
   show_picture(engine(), hero_art.get(), who == kCharlie ? hero_charlie : who == kRonald ? hero_ronald : hero_andrew);
 }
 

@@ -110,7 +110,7 @@ void EquipmentManager::OnClickItemPower() {
   if (!(engine().context().get<BoostTimers>().power > 0)) engine().destroy(copy);
   engine().prefs().set_string(object().name(), kSpent);
   object().image()->enabled = false;
-  engine().prefs().set_string(keys::lastpower, object().name());
+  engine().prefs().set_string(keys::LastPowerItem, object().name());
 }
 
 }  // namespace game

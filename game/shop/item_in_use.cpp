@@ -20,9 +20,9 @@ struct EquippedMachine {
 };
 
 const EquippedMachine kMachines[] = {
-    {"Cycle-", keys::CycleNo, templates::FirstBike},
-    {"RunningCycle", keys::RunnigCycleNo, "RunningCycle1"},
-    {"PullDownMachine", keys::PullDownMachineNo, "PullDownMachine1"},
+    {"Cycle-", keys::BikeInUse, templates::FirstBike},
+    {"RunningCycle", keys::TreadmillInUse, "RunningCycle1"},
+    {"PullDownMachine", keys::PullDownMachineInUse, "PullDownMachine1"},
 };
 
 constexpr std::string_view kPowerPrefix = "Power";
@@ -37,9 +37,9 @@ bool item_in_use(engine::Engine& engine, std::string_view item_name) {
     return item_name == (equipped.empty() ? m.first : std::string_view(equipped));
   }
   if (item_name.starts_with(kPowerPrefix))
-    return engine.context().get<BoostTimers>().power > 0 && item_name == p.get_string(keys::lastpower);
+    return engine.context().get<BoostTimers>().power > 0 && item_name == p.get_string(keys::LastPowerItem);
   const std::optional<int> dumbbell = parse_count(item_name);
-  return dumbbell && *dumbbell == p.get_int(keys::currentdumbells);
+  return dumbbell && *dumbbell == p.get_int(keys::DumbbellPicture);
 }
 
 }  // namespace game

@@ -58,10 +58,10 @@ engine::SceneObject* switch_bike(engine::Engine& engine, UiManager& ui, const st
   show_station(ui, Station::biking);
   // The exercise step gives the controller back at the next touch.
   if (ui.Character && ui.Character->animator() != nullptr) ui.Character->animator()->clear_controller();
-  remove_copies(engine, scene_paths::kFirstBikeCopy, keys::currentPlayer);
+  remove_copies(engine, scene_paths::kFirstBikeCopy, keys::PlacedBike);
   engine::SceneObject* bike = place_machine(engine, name, kBikeSlot);
-  prefs.set_string(keys::currentPlayer, name);
-  prefs.set_string(keys::CycleNo, name);
+  prefs.set_string(keys::PlacedBike, name);
+  prefs.set_string(keys::BikeInUse, name);
   // A new bike pedals at speed 1; the stored "speed" is left for the next upgrade.
   set_animation_speed(ui.Character.get(), 1);
   set_animation_speed(bike, 1);
@@ -69,7 +69,7 @@ engine::SceneObject* switch_bike(engine::Engine& engine, UiManager& ui, const st
 }
 
 void switch_dumbbells(engine::Engine& engine, UiManager& ui, int index) {
-  engine.prefs().set_int(keys::currentdumbells, index);
+  engine.prefs().set_int(keys::DumbbellPicture, index);
   show_picture(engine, ui.Dumbells.get(), ui.DumbellsSprites, index, true);
   show_picture(engine, ui.Dumbells1.get(), ui.DumbellsSprites, index, true);
   show_station(ui, Station::dumbbell);
@@ -78,13 +78,13 @@ void switch_dumbbells(engine::Engine& engine, UiManager& ui, int index) {
 engine::SceneObject* switch_treadmill(engine::Engine& engine, UiManager& ui, const std::string& name) {
   engine::PreferenceStore& prefs = engine.prefs();
   show_station(ui, Station::walking);
-  remove_copies(engine, scene_paths::kFirstTreadmillCopy, keys::currentRunningPlayer);
+  remove_copies(engine, scene_paths::kFirstTreadmillCopy, keys::PlacedTreadmill);
   if (auto* walking = ui.RunningCycleManager ? ui.RunningCycleManager->behaviour<CycleRunningManager>() : nullptr)
     show_numbered(engine, walking->CycleHendel, walking->CycleHendelSprites, machine_number(name, kTreadmillWord));
   engine::SceneObject* machine = place_machine(engine, name, kTreadmillSlot);
   set_active(ui.StoreCanvas, false);
-  prefs.set_string(keys::currentRunningPlayer, name);
-  prefs.set_string(keys::RunnigCycleNo, name);
+  prefs.set_string(keys::PlacedTreadmill, name);
+  prefs.set_string(keys::TreadmillInUse, name);
   return machine;
 }
 
@@ -98,7 +98,7 @@ engine::SceneObject* switch_pull_down_machine(engine::Engine& engine, UiManager&
     for (engine::SceneObject* part : {handle_parent, pulling->BlackWaight.get(), pulling->PullDownPlayer.get()})
       if (part != nullptr && part->animator() != nullptr) part->animator()->clear_controller();
   }
-  remove_copies(engine, scene_paths::kFirstPullDownMachineCopy, keys::currentMachinePlayer);
+  remove_copies(engine, scene_paths::kFirstPullDownMachineCopy, keys::PlacedPullDownMachine);
   if (pulling != nullptr) {
     const std::optional<int> n = machine_number(name, kPullDownWord);
     show_numbered(engine, pulling->PullDownHendel, pulling->PullDownHendelSprites, n);
@@ -106,8 +106,8 @@ engine::SceneObject* switch_pull_down_machine(engine::Engine& engine, UiManager&
   }
   engine::SceneObject* machine = place_machine(engine, name, kPullDownSlot);
   set_active(ui.StoreCanvas, false);
-  prefs.set_string(keys::currentMachinePlayer, name);
-  prefs.set_string(keys::PullDownMachineNo, name);
+  prefs.set_string(keys::PlacedPullDownMachine, name);
+  prefs.set_string(keys::PullDownMachineInUse, name);
   return machine;
 }
 

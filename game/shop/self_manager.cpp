@@ -73,7 +73,7 @@ engine::SceneObject* SelfManager::open_popup(const char* stat_label) {
   set_text(popup->child(0), stat_label + label_text(object().child(0)));
   set_text(popup->child(1), "PRICE : " + price);
   engine().destroy(ui.NoCoin.get());
-  engine().prefs().set_int(keys::BuyValue, *value);
+  engine().prefs().set_int(keys::PriceInStore, *value);
   return popup;
 }
 
@@ -89,22 +89,22 @@ void SelfManager::tap(StoreCategory category) {
   if (popup == nullptr) return;
   engine::PreferenceStore& p = engine().prefs();
   switch (category) {
-    case StoreCategory::bike: p.set_string(keys::TempCycleNo, name); break;
-    case StoreCategory::dumbbell: p.set_int(keys::ClickBumbell, *dumbbell); break;
+    case StoreCategory::bike: p.set_string(keys::BikeInStore, name); break;
+    case StoreCategory::dumbbell: p.set_int(keys::DumbbellInStore, *dumbbell); break;
     case StoreCategory::treadmill:
-      p.set_string(keys::TempRunnigCycleNo, name);
-      p.set_string(keys::currentCycle, name);
+      p.set_string(keys::TreadmillInStore, name);
+      p.set_string(keys::TreadmillItemInUse, name);
       break;
     case StoreCategory::pull_down:
-      p.set_string(keys::TempPullDownMachineNo, name);
-      p.set_string(keys::currentMachine, name);
+      p.set_string(keys::PullDownMachineInStore, name);
+      p.set_string(keys::PullDownMachineItemInUse, name);
       break;
-    case StoreCategory::power: p.set_string(keys::PowerNo, name); break;
+    case StoreCategory::power: p.set_string(keys::PowerItemInStore, name); break;
   }
   const bool owned = p.get_string(name) == kOwned;
   set_active(popup->child(2), !owned);
   set_active(popup->child(3), owned);
-  p.set_string(keys::cycleTag, rule.tag);
+  p.set_string(keys::KindInStore, rule.tag);
   if (SoundManager* sound = sound_player(engine())) sound->Onbuttonclick();
 }
 

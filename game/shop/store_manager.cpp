@@ -58,9 +58,9 @@ void StoreManager::celebrate(UiManager& ui, StoreCategory category) {
 void StoreManager::GetCycle() {
   engine::PreferenceStore& p = engine().prefs();
   UiManager* ui = engine().find_behaviour<UiManager>();
-  const std::optional<StoreCategory> category = category_of_tag(p.get_string(keys::cycleTag));
+  const std::optional<StoreCategory> category = category_of_tag(p.get_string(keys::KindInStore));
   if (ui == nullptr || !category) return;
-  const int price = p.get_int(keys::BuyValue);
+  const int price = p.get_int(keys::PriceInStore);
   // Compared as whole dollars (499.9 does not buy a 500 item), in double so
   // that no amount of money overflows the comparison.
   if (std::trunc(static_cast<double>(p.get_float(keys::Money))) < price) {
@@ -70,30 +70,30 @@ void StoreManager::GetCycle() {
   std::string owned_key;
   switch (*category) {
     case StoreCategory::bike:
-      p.set_string(keys::CycleNo, p.get_string(keys::TempCycleNo));
-      p.set_string(keys::abcd, "xyzz");
-      if (engine::SceneObject* bike = switch_bike(engine(), *ui, p.get_string(keys::CycleNo))) Cycle = bike->handle();
-      owned_key = p.get_string(keys::CycleNo);
+      p.set_string(keys::BikeInUse, p.get_string(keys::BikeInStore));
+      p.set_string(keys::BikeBought, "xyzz");
+      if (engine::SceneObject* bike = switch_bike(engine(), *ui, p.get_string(keys::BikeInUse))) Cycle = bike->handle();
+      owned_key = p.get_string(keys::BikeInUse);
       break;
     case StoreCategory::dumbbell:
-      switch_dumbbells(engine(), *ui, p.get_int(keys::ClickBumbell));
-      owned_key = std::to_string(p.get_int(keys::currentdumbells));
+      switch_dumbbells(engine(), *ui, p.get_int(keys::DumbbellInStore));
+      owned_key = std::to_string(p.get_int(keys::DumbbellPicture));
       break;
     case StoreCategory::treadmill:
-      p.set_string(keys::RunnigCycleNo, p.get_string(keys::TempRunnigCycleNo));
-      p.set_string(keys::abcde, "xyzzz");
-      if (engine::SceneObject* machine = switch_treadmill(engine(), *ui, p.get_string(keys::RunnigCycleNo)))
+      p.set_string(keys::TreadmillInUse, p.get_string(keys::TreadmillInStore));
+      p.set_string(keys::TreadmillBought, "xyzzz");
+      if (engine::SceneObject* machine = switch_treadmill(engine(), *ui, p.get_string(keys::TreadmillInUse)))
         Cycle = machine->handle();
-      owned_key = p.get_string(keys::RunnigCycleNo);
+      owned_key = p.get_string(keys::TreadmillInUse);
       break;
     case StoreCategory::pull_down:
-      p.set_string(keys::PullDownMachineNo, p.get_string(keys::TempPullDownMachineNo));
-      p.set_string(keys::abcdef, "xyzzzz");
-      if (engine::SceneObject* machine = switch_pull_down_machine(engine(), *ui, p.get_string(keys::PullDownMachineNo), true))
+      p.set_string(keys::PullDownMachineInUse, p.get_string(keys::PullDownMachineInStore));
+      p.set_string(keys::PullDownMachineBought, "xyzzzz");
+      if (engine::SceneObject* machine = switch_pull_down_machine(engine(), *ui, p.get_string(keys::PullDownMachineInUse), true))
         Cycle = machine->handle();
-      owned_key = p.get_string(keys::PullDownMachineNo);
+      owned_key = p.get_string(keys::PullDownMachineInUse);
       break;
-    case StoreCategory::power: owned_key = p.get_string(keys::PowerNo); break;
+    case StoreCategory::power: owned_key = p.get_string(keys::PowerItemInStore); break;
   }
   set_active(ui->StoreCanvas, false);
   spend_money(engine(), static_cast<float>(price));

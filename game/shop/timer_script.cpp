@@ -15,7 +15,7 @@ using namespace scene;
 void TimerScript::describe(engine::TypeBuilder<TimerScript>& t) { t.object("uiText", &TimerScript::uiText); }
 
 void TimerScript::on_enable() {
-  const float saved = engine().prefs().get_float(keys::Timer);
+  const float saved = engine().prefs().get_float(keys::PowerSecondsLeft);
   engine().context().get<BoostTimers>().power = saved > 0 ? saved : kPowerSeconds;
 }
 
@@ -26,7 +26,7 @@ void TimerScript::update() {
   float& timer = engine().context().get<BoostTimers>().power;
   if (timer >= 0) {
     timer -= static_cast<float>(engine().delta_time());
-    engine().prefs().set_float(keys::Timer, timer);
+    engine().prefs().set_float(keys::PowerSecondsLeft, timer);
     set_text(uiText, rounded_whole(timer));
     return;
   }

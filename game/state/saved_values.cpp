@@ -18,9 +18,9 @@ struct SavedFloat {
 };
 
 const SavedFloat kSavedFloats[] = {
-    {keys::Money, 0.0f, false},          {keys::FillLevelUi, 0.0f, false},   {keys::FillLevelPlayer, 0.0f, false},
-    {keys::FillLevelCycle, 0.0f, false}, {keys::FillLevelPullDown, 0.0f, false}, {keys::Timer, 0.0f, true},
-    {keys::TimerDouble, 0.0f, true},     {keys::speed, 1.0f, true},          {keys::speedCycle, 1.0f, true},
+    {keys::Money, 0.0f, false},          {keys::BikingFill, 0.0f, false},   {keys::DumbbellFill, 0.0f, false},
+    {keys::WalkingFill, 0.0f, false}, {keys::PullDownFill, 0.0f, false}, {keys::PowerSecondsLeft, 0.0f, true},
+    {keys::DoubleMoneySecondsLeft, 0.0f, true},     {keys::BikingAnimationSpeed, 1.0f, true},          {keys::WalkingAnimationSpeed, 1.0f, true},
 };
 
 }  // namespace

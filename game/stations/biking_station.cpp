@@ -37,8 +37,8 @@ StationParts BikingStation::resolve_parts() {
 
 std::array<LevelWatch, 3> BikingStation::watches() {
   auto& w = engine().context().get<BikingWatches>();
-  return {LevelWatch{keys::CycleLevel, &w.cyclePrfInt, [](engine::Behaviour& b) { static_cast<BikingStation&>(b).cycleUpdate(); }},
-          LevelWatch{keys::DumbellsLevel, &w.dmblPrfInt,
+  return {LevelWatch{keys::BikingLevel, &w.cyclePrfInt, [](engine::Behaviour& b) { static_cast<BikingStation&>(b).cycleUpdate(); }},
+          LevelWatch{keys::DumbbellLevel, &w.dmblPrfInt,
                      [](engine::Behaviour& b) { static_cast<BikingStation&>(b).dumbbellUpdate(); }},
           LevelWatch{keys::PullDownLevel, &w.pulldwnPrfInt,
                      [](engine::Behaviour& b) { static_cast<BikingStation&>(b).pulldownUpdate(); }}};
@@ -46,8 +46,8 @@ std::array<LevelWatch, 3> BikingStation::watches() {
 
 engine::SceneObject* BikingStation::bike() const {
   engine::PreferenceStore& p = engine().prefs();
-  if (p.get_string(keys::abcd).empty()) return default_bike_.get(engine());
-  bike_path_.assign(p.get_string(keys::CycleNo)).append("(Clone)");
+  if (p.get_string(keys::BikeBought).empty()) return default_bike_.get(engine());
+  bike_path_.assign(p.get_string(keys::BikeInUse)).append("(Clone)");
   return bike_found_.find(engine(), bike_path_);
 }
 

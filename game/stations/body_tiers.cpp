@@ -42,9 +42,9 @@ struct Family {
 enum FamilyId { legs, walking_legs, arms, torso };
 
 const std::array<Family, 4> families{{
-    {keys::CycleLevel, "currentChar", "UiManager", {{{5}, {6}, {0}, {1}, {0, 0}, {1, 0}}}, 6},
+    {keys::BikingLevel, "currentChar", "UiManager", {{{5}, {6}, {0}, {1}, {0, 0}, {1, 0}}}, 6},
     {keys::WalkingLevel, "currentCycle", "CycleRunningManager", {{{2, 0}, {1, 0}, {2}, {1}, {2, 1}, {1, 1}}}, 6},
-    {keys::DumbellsLevel, "currentPlayer", "PlayerManager", {{{4, 0}, {5, 0}, {4}, {5}}}, 4},
+    {keys::DumbbellLevel, "currentPlayer", "PlayerManager", {{{4, 0}, {5, 0}, {4}, {5}}}, 4},
     {keys::PullDownLevel, "currentPullDown", "PullDownMachineManager", {{{2}, {3}}}, 2},
 }};
 

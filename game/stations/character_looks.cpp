@@ -16,7 +16,7 @@ void change_character(engine::Engine& engine, const CharacterLooks& looks) {
                       {kCharlie, &looks.charlieFace, &looks.CharlieMouthUp, &looks.CharlieMouthDown},
                       {kAndrew, &looks.andrewFace, &looks.AndrewMouthUp, &looks.AndrewMouthDown}};
   for (const Row& row : rows) {
-    if (engine.prefs().get_string(keys::ThePlayerIs) != row.name) continue;
+    if (engine.prefs().get_string(keys::CharacterInPlay) != row.name) continue;
     looks.mouth_rest = *row.rest;
     looks.mouth_effort = *row.effort;
     scene::show_picture(engine, looks.face.get(), *row.face);

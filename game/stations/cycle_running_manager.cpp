@@ -77,18 +77,18 @@ void CycleRunningManager::awake() {
 
 void CycleRunningManager::start() {
   engine::PreferenceStore& p = prefs();
-  scene::set_active(FingerCycleRunnig, p.get_string(keys::cycleRunnigfinger).empty());
-  scene::set_animation_speed(CyclePlayer.get(), p.get_string(keys::abccc).empty() ? 1.0f : p.get_float(keys::speedCycle));
+  scene::set_active(FingerCycleRunnig, p.get_string(keys::WalkingExercised).empty());
+  scene::set_animation_speed(CyclePlayer.get(), p.get_string(keys::StatusUpgraded).empty() ? 1.0f : p.get_float(keys::WalkingAnimationSpeed));
   // The handle follows the equipped treadmill, so it always matches the machine placed.
-  if (!p.get_string(keys::abcde).empty()) {
-    std::string number = p.get_string(keys::RunnigCycleNo);
+  if (!p.get_string(keys::TreadmillBought).empty()) {
+    std::string number = p.get_string(keys::TreadmillInUse);
     if (number.rfind("RunningCycle", 0) == 0) number.erase(0, std::string("RunningCycle").size());
     if (auto n = engine::parse_whole(number))
       scene::show_picture(engine(), CycleHendel.get(), CycleHendelSprites, static_cast<int>(*n) - 1, true);
   }
   if (CycleHendel && CycleHendel->image() != nullptr)
     if (auto size = engine().content().picture_size(CycleHendel->image()->picture)) CycleHendel->set_size(*size);
-  scene::show_picture(engine(), BgCyclePlayer.get(), BgspritesCyclePlayer, p.get_int(keys::currentItem), false);
+  scene::show_picture(engine(), BgCyclePlayer.get(), BgspritesCyclePlayer, p.get_int(keys::BackgroundPicture), false);
   show_body_for_levels();
 }
 
@@ -110,7 +110,7 @@ std::array<LevelWatch, 3> CycleRunningManager::watches() {
   auto& w = engine().context().get<CycleRunningWatches>();
   return {LevelWatch{keys::WalkingLevel, &w.walkPrfInt,
                      [](engine::Behaviour& b) { static_cast<CycleRunningManager&>(b).walkingUpdate(); }},
-          LevelWatch{keys::DumbellsLevel, &w.dmblPrfInt,
+          LevelWatch{keys::DumbbellLevel, &w.dmblPrfInt,
                      [](engine::Behaviour& b) { static_cast<CycleRunningManager&>(b).dumbbellUpdate(); }},
           LevelWatch{keys::PullDownLevel, &w.pulldwnPrfInt,
                      [](engine::Behaviour& b) { static_cast<CycleRunningManager&>(b).pulldownUpdate(); }}};
@@ -118,8 +118,8 @@ std::array<LevelWatch, 3> CycleRunningManager::watches() {
 
 engine::SceneObject* CycleRunningManager::treadmill() {
   engine::PreferenceStore& p = prefs();
-  if (p.get_string(keys::abcde).empty()) return default_treadmill_.get(engine());
-  treadmill_path_.assign(p.get_string(keys::RunnigCycleNo)).append("(Clone)");
+  if (p.get_string(keys::TreadmillBought).empty()) return default_treadmill_.get(engine());
+  treadmill_path_.assign(p.get_string(keys::TreadmillInUse)).append("(Clone)");
   return treadmill_found_.find(engine(), treadmill_path_);
 }
 

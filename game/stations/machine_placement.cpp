@@ -37,12 +37,12 @@ void place_station_machine(engine::Engine& engine, const engine::PrefKey& marker
 }  // namespace
 
 void place_treadmill(engine::Engine& engine) {
-  place_station_machine(engine, keys::abcde, "RunningCycle1", keys::RunnigCycleNo, keys::currentRunningPlayer,
+  place_station_machine(engine, keys::TreadmillBought, "RunningCycle1", keys::TreadmillInUse, keys::PlacedTreadmill,
                         kTreadmillSlot);
 }
 
 void place_pull_down_machine(engine::Engine& engine) {
-  place_station_machine(engine, keys::abcdef, "PullDownMachine1", keys::PullDownMachineNo, keys::currentMachinePlayer,
+  place_station_machine(engine, keys::PullDownMachineBought, "PullDownMachine1", keys::PullDownMachineInUse, keys::PlacedPullDownMachine,
                         kPullDownSlot);
 }
 

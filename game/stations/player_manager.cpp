@@ -67,8 +67,8 @@ void PlayerManager::awake() { invoke_repeating("Sponer", 3, 3); }
 void PlayerManager::start() {
   UiInstance = engine().find_behaviour<GymView>();
   PullDownInstance = engine().find_behaviour<PullDownMachineManager>();
-  scene::show_picture(engine(), BgPlayer.get(), BgspritesPlayer, prefs().get_int(keys::currentItem), false);
-  scene::set_active(FingerPlayer, prefs().get_string(keys::playerfinger).empty());
+  scene::show_picture(engine(), BgPlayer.get(), BgspritesPlayer, prefs().get_int(keys::BackgroundPicture), false);
+  scene::set_active(FingerPlayer, prefs().get_string(keys::DumbbellsLifted).empty());
   changeCharacter();
   show_body_for_levels();
 }
@@ -97,8 +97,8 @@ StationParts PlayerManager::resolve_parts() {
 
 std::array<LevelWatch, 3> PlayerManager::watches() {
   auto& w = engine().context().get<PlayerManagerWatches>();
-  return {LevelWatch{keys::DumbellsLevel, &w.dmblPrfInt, [](engine::Behaviour& b) { static_cast<PlayerManager&>(b).dumbbellUpdate(); }},
-          LevelWatch{keys::CycleLevel, &w.cyclPrfInt, [](engine::Behaviour& b) { static_cast<PlayerManager&>(b).cycleUpdate(); }},
+  return {LevelWatch{keys::DumbbellLevel, &w.dmblPrfInt, [](engine::Behaviour& b) { static_cast<PlayerManager&>(b).dumbbellUpdate(); }},
+          LevelWatch{keys::BikingLevel, &w.cyclPrfInt, [](engine::Behaviour& b) { static_cast<PlayerManager&>(b).cycleUpdate(); }},
           LevelWatch{keys::PullDownLevel, &w.pulldwnPrfInt,
                      [](engine::Behaviour& b) { static_cast<PlayerManager&>(b).pullDwnUpdate(); }}};
 }

@@ -78,11 +78,11 @@ void PullDownMachineManager::awake() {
 
 void PullDownMachineManager::start() {
   engine::PreferenceStore& p = prefs();
-  scene::set_active(FingerPullDown, p.get_string(keys::Pulldownfinger).empty());
-  if (!p.get_string(keys::abcdef).empty()) {
+  scene::set_active(FingerPullDown, p.get_string(keys::PullDownExercised).empty());
+  if (!p.get_string(keys::PullDownMachineBought).empty()) {
     // The number after "PullDownMachine" of the equipped machine, so the
     // handle and seat always match the machine placed.
-    const std::string name = p.get_string(keys::PullDownMachineNo);
+    const std::string name = p.get_string(keys::PullDownMachineInUse);
     if (auto n = engine::parse_whole(name.size() > 15 ? name.substr(15) : std::string())) {
       scene::show_picture(engine(), PullDownHendel.get(), PullDownHendelSprites, static_cast<int>(*n) - 1, true);
       scene::show_picture(engine(), PullDownSit.get(), PullDownSitSprites, static_cast<int>(*n) - 1, true);
@@ -91,7 +91,7 @@ void PullDownMachineManager::start() {
   for (const auto* part : {&PullDownHendel, &PullDownSit})
     if (*part && (*part)->image() != nullptr)
       if (auto size = engine().content().picture_size((*part)->image()->picture)) (*part)->set_size(*size);
-  scene::show_picture(engine(), BgPullDownPlayer.get(), BgspritesPullDownPlayer, p.get_int(keys::currentItem), false);
+  scene::show_picture(engine(), BgPullDownPlayer.get(), BgspritesPullDownPlayer, p.get_int(keys::BackgroundPicture), false);
   show_body_for_levels();
 }
 
@@ -115,9 +115,9 @@ std::array<LevelWatch, 3> PullDownMachineManager::watches() {
   auto& w = engine().context().get<PullDownWatches>();
   return {LevelWatch{keys::PullDownLevel, &w.plPrfInt,
                      [](engine::Behaviour& b) { static_cast<PullDownMachineManager&>(b).pullDownManage(); }},
-          LevelWatch{keys::DumbellsLevel, &w.dmbPrfInt,
+          LevelWatch{keys::DumbbellLevel, &w.dmbPrfInt,
                      [](engine::Behaviour& b) { static_cast<PullDownMachineManager&>(b).dumbbellManage(); }},
-          LevelWatch{keys::CycleLevel, &w.cyclPrfInt,
+          LevelWatch{keys::BikingLevel, &w.cyclPrfInt,
                      [](engine::Behaviour& b) { static_cast<PullDownMachineManager&>(b).cyclManage(); }}};
 }
 

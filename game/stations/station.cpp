@@ -12,11 +12,11 @@ constexpr std::array<float, 4> kHoldPowerFill = {0.0015f, 0.0018f, 0.0022f, 0.00
 
 constexpr StationConstants kBiking{
     .station = Station::biking,
-    .level_key = keys::CycleLevel,
-    .fill_key = keys::FillLevelUi,
-    .marker_key = keys::abc,
+    .level_key = keys::BikingLevel,
+    .fill_key = keys::BikingFill,
+    .marker_key = keys::BikingLevelledUp,
     .marker_value = "xy",
-    .finger_key = keys::handfinger,
+    .finger_key = keys::BikingExercised,
     .finger_value = "handxyz",
     .station_word = "Biking",
     .taps = false,
@@ -33,17 +33,17 @@ constexpr StationConstants kBiking{
     .emoji_parent = scene_paths::kBikingEmojiParent,
     .score_template = templates::ScoreImage,
     .score_double_label = "+$0.50",
-    .speed_key = &keys::speed,
+    .speed_key = &keys::BikingAnimationSpeed,
     .level_up_needs_no_selection = true,
 };
 
 constexpr StationConstants kWalking{
     .station = Station::walking,
     .level_key = keys::WalkingLevel,
-    .fill_key = keys::FillLevelCycle,
-    .marker_key = keys::abcCycle,
+    .fill_key = keys::WalkingFill,
+    .marker_key = keys::WalkingLevelledUp,
     .marker_value = "xyy",
-    .finger_key = keys::cycleRunnigfinger,
+    .finger_key = keys::WalkingExercised,
     .finger_value = "handCycleRinning2",
     .station_word = "Walking",
     .taps = false,
@@ -60,7 +60,7 @@ constexpr StationConstants kWalking{
     .emoji_parent = scene_paths::kWalkingEmojiParent,
     .score_template = templates::ScoreImage,
     .score_double_label = "+$0.50",
-    .speed_key = &keys::speedCycle,
+    .speed_key = &keys::WalkingAnimationSpeed,
     .level_up_needs_no_selection = false,
 };
 
@@ -69,10 +69,10 @@ constexpr StationConstants kWalking{
 constexpr StationConstants kPullDown{
     .station = Station::pulldown,
     .level_key = keys::PullDownLevel,
-    .fill_key = keys::FillLevelPullDown,
-    .marker_key = keys::abcPullDownMachine,
+    .fill_key = keys::PullDownFill,
+    .marker_key = keys::PullDownLevelledUp,
     .marker_value = "xyy1",
-    .finger_key = keys::Pulldownfinger,
+    .finger_key = keys::PullDownExercised,
     .finger_value = "handpulldown2",
     .station_word = "Pulling",
     .taps = false,
@@ -95,11 +95,11 @@ constexpr StationConstants kPullDown{
 
 constexpr StationConstants kDumbbell{
     .station = Station::dumbbell,
-    .level_key = keys::DumbellsLevel,
-    .fill_key = keys::FillLevelPlayer,
-    .marker_key = keys::abcPlayer,
+    .level_key = keys::DumbbellLevel,
+    .fill_key = keys::DumbbellFill,
+    .marker_key = keys::DumbbellLevelledUp,
     .marker_value = "xyPlayer",
-    .finger_key = keys::playerfinger,
+    .finger_key = keys::DumbbellsLifted,
     .finger_value = "handplayer2",
     .station_word = "Dumbbell",
     .taps = true,

@@ -54,7 +54,7 @@ TEST_F(HomeHeroTest, TheHeroIsTheCharacterInPlay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.character);
-    engine().prefs().set_string(keys::ThePlayerIs, c.character);
+    engine().prefs().set_string(keys::CharacterInPlay, c.character);
     come_home();
     EXPECT_EQ(hero().image()->picture, c.picture);
     ASSERT_TRUE(engine().content().picture_size(c.picture).has_value());

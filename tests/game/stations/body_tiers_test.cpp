@@ -45,7 +45,7 @@ class BodyTierTest : public GymTest {
       prefs().set_string(constants_of(s).marker_key, constants_of(s).marker_value);
   }
   void set_levels(int level) {
-    for (const engine::PrefKey* key : {&keys::CycleLevel, &keys::DumbellsLevel, &keys::WalkingLevel, &keys::PullDownLevel})
+    for (const engine::PrefKey* key : {&keys::BikingLevel, &keys::DumbbellLevel, &keys::WalkingLevel, &keys::PullDownLevel})
       prefs().set_int(*key, level);
     frames(1);  // the level watches run the updates in this frame
   }
@@ -235,7 +235,7 @@ TEST_F(BodyTierTest, TheNextCharacterStartsWithTheScenesBody) {
   for (Station s : kAllStations)
     prefs().set_string(completion_key(kAndrew, constants_of(s).station_word, 50), "isCleared");
   ui().checkForFin();
-  EXPECT_EQ(prefs().get_string(keys::ThePlayerIs), kCharlie);
+  EXPECT_EQ(prefs().get_string(keys::CharacterInPlay), kCharlie);
   frames(1);
   EXPECT_EQ(looks_of(*this), scene_looks);
   EXPECT_EQ(d().Player->child(0)->local_position(), dumbbell_lower_legs.first);
@@ -245,7 +245,7 @@ TEST_F(BodyTierTest, TheNextCharacterStartsWithTheScenesBody) {
 TEST_F(BodyTierTest, DumbbellLegsArePlacedInTier1AndKeptLater) {
   PlayerManager& c = d();
   for (auto* h : {&c.PlayerOnLeg, &c.PlayerOnLeg1}) (*h)->set_local_position({0, 0, 0});
-  prefs().set_int(keys::CycleLevel, 6);
+  prefs().set_int(keys::BikingLevel, 6);
   frames(1);
   EXPECT_EQ(c.PlayerOnLeg->local_position(), (engine::Vec3{-23.5f, -209, 0}));
   EXPECT_EQ(c.PlayerOnLeg1->local_position(), (engine::Vec3{27.5f, -209, 0}));
@@ -253,7 +253,7 @@ TEST_F(BodyTierTest, DumbbellLegsArePlacedInTier1AndKeptLater) {
   c.PlayerOnLeg->set_local_position({1, 2, 0});
   for (int level : {11, 51}) {
     SCOPED_TRACE(level);
-    prefs().set_int(keys::CycleLevel, level);
+    prefs().set_int(keys::BikingLevel, level);
     frames(1);
     EXPECT_EQ(picture(c.PlayerOnLeg.get()), legs(level == 11 ? 2 : 7)[0]);
     EXPECT_EQ(c.PlayerOnLeg->local_position(), (engine::Vec3{1, 2, 0}));
@@ -267,7 +267,7 @@ TEST_F(BodyTierTest, EveryArmTierPutsTheDumbbellLowerLegsBack) {
     SCOPED_TRACE(level);
     player->child(0)->set_local_position({0, 0, 0});
     player->child(1)->set_local_position({0, 0, 0});
-    prefs().set_int(keys::DumbellsLevel, level);
+    prefs().set_int(keys::DumbbellLevel, level);
     frames(1);
     EXPECT_EQ(player->child(0)->local_position(), (engine::Vec3{-35, -260, 0}));
     EXPECT_EQ(player->child(1)->local_position(), (engine::Vec3{36, -260, 0}));
@@ -313,9 +313,9 @@ TEST_F(BodyTierTest, RecordKeyHoldsTheLastImagesSlot) {
     const char* record_key;
     std::function<engine::SceneObject*(BodyTierTest&)> last_slot;
   } cases[] = {
-      {keys::CycleLevel, 6, "currentChar1", [](BodyTierTest& f) { return f.u().Character->child(1)->child(0); }},
+      {keys::BikingLevel, 6, "currentChar1", [](BodyTierTest& f) { return f.u().Character->child(1)->child(0); }},
       {keys::WalkingLevel, 16, "currentCycle3", [](BodyTierTest& f) { return f.w().CyclePlayer->child(1)->child(1); }},
-      {keys::DumbellsLevel, 25, "currentPlayer4", [](BodyTierTest& f) { return f.d().Player->child(5); }},
+      {keys::DumbbellLevel, 25, "currentPlayer4", [](BodyTierTest& f) { return f.d().Player->child(5); }},
       {keys::PullDownLevel, 700, "currentPullDown7", [](BodyTierTest& f) { return f.p().PullDownPlayer->child(3); }},
   };
   for (const Case& k : cases) {
@@ -327,14 +327,14 @@ TEST_F(BodyTierTest, RecordKeyHoldsTheLastImagesSlot) {
   }
   // A level below tier 1 writes no record key.
   prefs().set_int("currentChar1", -1);
-  prefs().set_int(keys::CycleLevel, 5);
+  prefs().set_int(keys::BikingLevel, 5);
   frames(1);
   EXPECT_EQ(prefs().get_int("currentChar1"), -1);
 }
 
 TEST_F(BodyTierTest, RaisingDumbbellsChangesTheArmsOnEveryRunningStation) {
   set_levels(10);
-  prefs().set_int(keys::DumbellsLevel, 11);
+  prefs().set_int(keys::DumbbellLevel, 11);
   frames(1);
   EXPECT_EQ(picture(u().CharacterHand.get()), "bikearms_t2_fore_l");
   EXPECT_EQ(picture(u().CharacterHand1.get()), "bikearms_t2_fore_r");
@@ -352,7 +352,7 @@ TEST_F(BodyTierTest, SlotsFollowTheSlotObjectsNames) {
   character->child(5)->set_name("1");  // Characterbig now shows the right thigh
   character->child(6)->set_name("thigh");  // not a number: Characterbig1 keeps its picture
   character->child(0)->set_name("6");  // past the end of the list: Characterbig2 keeps its picture
-  prefs().set_int(keys::CycleLevel, 11);
+  prefs().set_int(keys::BikingLevel, 11);
   frames(1);
   EXPECT_EQ(picture(u().Characterbig.get()), "legs_t2_thigh_r");
   EXPECT_EQ(picture(u().Characterbig1.get()), "legs_t1_thigh_r");
@@ -364,7 +364,7 @@ TEST_F(BodyTierTest, SlotsFollowTheSlotObjectsNames) {
 TEST_F(BodyTierTest, MissingReferenceObjectChangesNothing) {
   p().PullDownPlayer = {};
   prefs().set_int(keys::PullDownLevel, 21);
-  prefs().set_int(keys::CycleLevel, 21);
+  prefs().set_int(keys::BikingLevel, 21);
   frames(1);
   EXPECT_EQ(picture(u().CharacterBody.get()), "torso_t1_body");
   EXPECT_EQ(picture(d().PlayerTshirt.get()), "torso_t1_shirt");

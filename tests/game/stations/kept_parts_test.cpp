@@ -74,7 +74,7 @@ TEST_F(KeptPartsTest, ADestroyedPartIsNoLongerUsed) {
 
 TEST_F(KeptPartsTest, ALabelChangedElsewhereShowsItsNumberAgain) {
   hold_on_the_bike();
-  const std::string level = std::to_string(prefs().get_int(keys::CycleLevel));
+  const std::string level = std::to_string(prefs().get_int(keys::BikingLevel));
   const std::string money = text(ui().MoneyUiScore);
   ui().leveltextUi->label()->text = "x";
   ui().MoneyUiScore->label()->text = "";

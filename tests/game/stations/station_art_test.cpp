@@ -73,7 +73,7 @@ TEST_F(StationArtTest, ScaledBodyImagesKeepTheirScaleInEveryTier) {
   };
   for (int level : {1, 8, 20, 51, 3}) {
     SCOPED_TRACE("level " + std::to_string(level));
-    for (const engine::PrefKey* key : {&keys::CycleLevel, &keys::DumbellsLevel, &keys::WalkingLevel, &keys::PullDownLevel})
+    for (const engine::PrefKey* key : {&keys::BikingLevel, &keys::DumbbellLevel, &keys::WalkingLevel, &keys::PullDownLevel})
       prefs().set_int(*key, level);
     frames(1);
     if (level == 51) {  // the tiers did change the pictures

@@ -28,18 +28,18 @@ TEST_F(StatusButtonsTest, UpgradeButtonsLightOnlyWhenAPressWouldBeTaken) {
   ui().UiOnStatus();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    prefs().set_string(keys::abccc, "xyyy");  // no more seeding of the lines
+    prefs().set_string(keys::StatusUpgraded, "xyyy");  // no more seeding of the lines
     prefs().set_int(keys::StaminaPoint, c.points);
-    for (const engine::PrefKey* key : {&keys::LevelCycleOnStatus, &keys::LevelRunningCycleOnStatus})
+    for (const engine::PrefKey* key : {&keys::BikingUpgradeLevel, &keys::WalkingUpgradeLevel})
       prefs().set_int(*key, c.level);
-    for (const engine::PrefKey* key : {&keys::LevelCycleOnStatus1, &keys::LevelRunningCycleOnStatus1})
+    for (const engine::PrefKey* key : {&keys::BikingUpgradeCost, &keys::WalkingUpgradeCost})
       prefs().set_int(*key, c.cost);
     frames(1);
     EXPECT_EQ(lit(ui().CycleUpgradeBtn), c.lit);
     EXPECT_EQ(lit(ui().RunningCycleUpgradeBtn), c.lit);
     ui().CycleOnStatusBtn();
     EXPECT_GE(prefs().get_int(keys::StaminaPoint), 0);
-    EXPECT_EQ(prefs().get_int(keys::LevelCycleOnStatus), c.lit && c.level < 501 ? c.level + 1 : c.level);
+    EXPECT_EQ(prefs().get_int(keys::BikingUpgradeLevel), c.lit && c.level < 501 ? c.level + 1 : c.level);
   }
 }
 

@@ -1,4 +1,6 @@
-// UiManager's double-money offer: 60 s of double pay for a rewarded video.
+// The double-money offer: 60 s of double pay for a rewarded video.
+#include "game/gym/double_money_offer.h"
+
 #include <array>
 #include <string>
 
@@ -16,7 +18,12 @@ namespace {
 constexpr float kDoubleMoneySeconds = 60;
 }  // namespace
 
-void UiManager::OnTimeAdBtn() {
+engine::Engine& DoubleMoneyOffer::engine() const { return ui_.engine(); }
+bool DoubleMoneyOffer::screen_shown(Station station) const { return ui_.screen_shown(station); }
+bool DoubleMoneyOffer::double_money_indicator_shown() const { return ui_.double_money_indicator_shown(); }
+void DoubleMoneyOffer::click() { ui_.click(); }
+
+void DoubleMoneyOffer::OnTimeAdBtn() {
   RewardFlags& flags = engine().context().get<RewardFlags>();
   if (engine().platform().internet_reachable) {
     if (double_money_indicator_shown()) return;
@@ -33,7 +40,7 @@ void UiManager::OnTimeAdBtn() {
     if (screen_shown(station)) show_no_internet_notice(engine(), path, kNoticeRed);
 }
 
-void UiManager::AfterXmin() {
+void DoubleMoneyOffer::AfterXmin() {
   if (double_money_indicator_shown()) return;  // already running: the flag stays raised
   engine().context().get<RewardFlags>().ismin = false;
   engine().context().get<BoostTimers>().double_money = kDoubleMoneySeconds;
