@@ -111,12 +111,20 @@ def double_coin_canvas():
         obj("SafeArea", children=[obj("Panel", DOUBLE_PANEL_AT, children=[offer, indicator])])])
 
 
+# The time screen is drawn at TIME_SCALE with its corner at TIME_AT, so that the
+# item, the panel and its caption fit in the band under the bars, left of the
+# no-stamina toast and above the machines and LEVEL UP! (the labels' fonts undo
+# part of the scale).
+TIME_AT, TIME_SCALE = (-142, 148), 0.6
+
+
 def time_canvas():
-    return obj("TimeCanvas", active=False, comment="Shown while a power item runs; the item sits 120 above Text",
+    return obj("TimeCanvas", TIME_AT, scale=TIME_SCALE, active=False,
+               comment="Shown while a power item runs; the item sits 120 above Text",
                behaviours=[{"class": "TimerScript", "fields": {"uiText": "TimeCanvas/Text"}}],
                children=[img("Panel", "hud_timer", (-252, 232), scale=0.85, children=[
-                             text("Caption", "POWER", (10, -64), (120, 34), font=22, color=YELLOW, plate=True)]),
-                         text("Text", "30", (-235, 234), (128, 48), font=31,
+                             text("Caption", "POWER", (10, -64), (170, 46), font=33, color=YELLOW, plate=True)]),
+                         text("Text", "30", (-235, 234), (160, 60), font=41,
                               comment="The countdown; the running power item's copy goes under it")])
 
 
