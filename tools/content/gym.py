@@ -596,6 +596,7 @@ def pull_down_fields():
     f.update(body_images(numbered("CharacterPullDownLeg", 6), [
         CH + "LegL/Thigh", CH + "LegR/Thigh", CH + "LegL/Shin", CH + "LegR/Shin", CH + "LegL/Foot", CH + "LegR/Foot"]))
     f.update(tier_lists("CharacterPullDown", lambda t: ["torso_t%d_body" % t, "torso_t%d_shirt" % t]))
+    f.update(tier_lists("CharacterPullDownSide", lambda t: ["torso_side_t%d_body" % t, "torso_side_t%d_shirt" % t]))
     f.update(looks("", "EyeUpPullDownPlayer", "EyeDownPullDownPlayer", "MouthUpPullDownPlayer", "MouthDownPullDownPlayer"))
     return f
 
