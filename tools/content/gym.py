@@ -403,10 +403,10 @@ def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
 
 
 # The pop-ups' random places (x -371..370, y -200..459) scaled into the play
-# area right of the character's chest: x 50..272, y -138..60. A pop-up rises
+# area right of the character's chest: x 50..272, y -144..54. A pop-up rises
 # SCORE_RISE in that area's units (45 on the canvas) as it fades, so even the
 # highest, risen one stays below LEVEL UP! and the heads-up display.
-POPUP_AREA_AT, POPUP_AREA_SCALE = (161, -78), 0.3
+POPUP_AREA_AT, POPUP_AREA_SCALE = (161, -84), 0.3
 SCORE_RISE = 150
 
 

@@ -7,7 +7,7 @@ import rigs, gym
 # double-money panel (gym.DOUBLE_PANEL_AT), and LEVEL UP! between them and the
 # score pop-ups' area (gym.POPUP_AREA_AT), so that none of them hides another.
 NO_STAMINA_AT, NO_STAMINA_SIZE = (-46, 326), 0.78
-LEVEL_UP_AT, LEVEL_UP_BOX = (0, 190), (400, 80)
+LEVEL_UP_AT, LEVEL_UP_BOX = (0, 185), (400, 80)
 
 # A purchase's sparkle, under the station's SafeArea: over the machine, below LEVEL UP!.
 NEW_ITEM_AT = (0, -20)
