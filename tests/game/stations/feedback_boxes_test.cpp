@@ -153,8 +153,9 @@ TEST_F(FeedbackBoxes, NoFeedbackHidesAnotherOnAnyStation) {
       ui().show_power("Power2");
       std::vector<std::string> meetings;
       bool seen[kKinds] = {};
-      // Three bouts: each levels up at its start (the bar one step short of
-      // full) and goes on until the stamina bar is empty, with its toast.
+      // Three bouts under double money and a power: each levels up at its
+      // start (the bar one step short of full) and goes on until the stamina
+      // bar is empty, with its toast.
       for (int bout = 0; bout < 3; ++bout) {
         prefs().set_float(s.fill_key, 0.999f);
         engine().context().get<BoostTimers>().power = 60;
