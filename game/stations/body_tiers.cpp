@@ -77,27 +77,32 @@ constexpr std::array<Placement, 7> walking_leg_places{{
     {5, 7, false, 1, {2.5f, -194, 0}},
 }};
 
+// Which of the family's lists an update's images take.
+enum class View { front, side_on };
+
 struct UpdateRow {
   FamilyId family;
   std::size_t image_count;
   std::size_t hand_images;  // the first images that take the hand lists
+  View view;                // side_on: every image takes the side-on lists
   std::span<const Placement> places;
 };
 
-// In BodyUpdate's order.
+// In BodyUpdate's order. The biking and walking characters are seen from the
+// side, so their torsos take the side-on pictures of the same tier.
 const std::array<UpdateRow, 12> updates{{
-    {legs, 6, 0, {}},
-    {arms, 4, 2, {}},
-    {torso, 2, 0, {}},
-    {arms, 4, 0, dumbbell_arm_places},
-    {legs, 6, 0, dumbbell_leg_places},
-    {torso, 2, 0, {}},
-    {walking_legs, 6, 0, walking_leg_places},
-    {arms, 4, 0, {}},
-    {torso, 2, 0, {}},
-    {torso, 2, 0, {}},
-    {arms, 4, 0, {}},
-    {legs, 6, 0, {}},
+    {legs, 6, 0, View::front, {}},
+    {arms, 4, 2, View::front, {}},
+    {torso, 2, 0, View::side_on, {}},
+    {arms, 4, 0, View::front, dumbbell_arm_places},
+    {legs, 6, 0, View::front, dumbbell_leg_places},
+    {torso, 2, 0, View::front, {}},
+    {walking_legs, 6, 0, View::front, walking_leg_places},
+    {arms, 4, 0, View::front, {}},
+    {torso, 2, 0, View::side_on, {}},
+    {torso, 2, 0, View::front, {}},
+    {arms, 4, 0, View::front, {}},
+    {legs, 6, 0, View::front, {}},
 }};
 
 engine::SceneObject* follow(engine::SceneObject* reference, Route route) {
@@ -136,7 +141,8 @@ void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer
   }
   if (source.reference == nullptr) return;
   const auto t = static_cast<std::size_t>(tier - 1);
-  if (source.lists[t] == nullptr || (row.hand_images > 0 && source.hand_lists[t] == nullptr)) return;
+  const TierPictures::Lists& lists = row.view == View::side_on ? source.side_lists : source.lists;
+  if (lists[t] == nullptr || (row.hand_images > 0 && source.hand_lists[t] == nullptr)) return;
 
   const std::string record_key = family.record_prefix + std::to_string(tier);
   std::size_t i = 0;
@@ -149,7 +155,7 @@ void apply_body_tier(engine::Engine& engine, BodyUpdate update, std::initializer
     if (!parsed || *parsed < 0 || *parsed > INT32_MAX) continue;
     prefs.set_int(record_key, static_cast<int32_t>(*parsed));
     const int slot = prefs.get_int(record_key);
-    const std::vector<std::string>& list = index < row.hand_images ? *source.hand_lists[t] : *source.lists[t];
+    const std::vector<std::string>& list = index < row.hand_images ? *source.hand_lists[t] : *lists[t];
     if (image == nullptr || slot >= static_cast<int>(list.size())) continue;
     defaults.remember(image);
     scene::show_picture(engine, image, list, slot, true);

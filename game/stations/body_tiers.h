@@ -37,6 +37,7 @@ struct TierPictures {
   engine::SceneObject* reference = nullptr;
   Lists lists{};
   Lists hand_lists{};  // the biking screen's grip-turned forearms
+  Lists side_lists{};  // the biking and walking screens' side-on torsos
 };
 
 // The tier of a stored level: 0 (the scene's own pictures) up to 5, else 1

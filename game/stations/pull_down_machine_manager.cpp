@@ -49,7 +49,10 @@ void PullDownMachineManager::describe(engine::TypeBuilder<PullDownMachineManager
        {std::pair{"CharacterPullDown1", &M::CharacterPullDown1}, {"CharacterPullDown2", &M::CharacterPullDown2},
         {"CharacterPullDown3", &M::CharacterPullDown3}, {"CharacterPullDown4", &M::CharacterPullDown4},
         {"CharacterPullDown5", &M::CharacterPullDown5}, {"CharacterPullDown6", &M::CharacterPullDown6},
-        {"CharacterPullDown7", &M::CharacterPullDown7}})
+        {"CharacterPullDown7", &M::CharacterPullDown7}, {"CharacterPullDownSide1", &M::CharacterPullDownSide1},
+        {"CharacterPullDownSide2", &M::CharacterPullDownSide2}, {"CharacterPullDownSide3", &M::CharacterPullDownSide3},
+        {"CharacterPullDownSide4", &M::CharacterPullDownSide4}, {"CharacterPullDownSide5", &M::CharacterPullDownSide5},
+        {"CharacterPullDownSide6", &M::CharacterPullDownSide6}, {"CharacterPullDownSide7", &M::CharacterPullDownSide7}})
     t.pictures(name, member);
 }
 
@@ -141,7 +144,9 @@ TierPictures PullDownMachineManager::tier_pictures() {
   return {PullDownPlayer.get(),
           {&CharacterPullDown1, &CharacterPullDown2, &CharacterPullDown3, &CharacterPullDown4, &CharacterPullDown5,
            &CharacterPullDown6, &CharacterPullDown7},
-          {}};
+          {},
+          {&CharacterPullDownSide1, &CharacterPullDownSide2, &CharacterPullDownSide3, &CharacterPullDownSide4,
+           &CharacterPullDownSide5, &CharacterPullDownSide6, &CharacterPullDownSide7}};
 }
 
 }  // namespace game

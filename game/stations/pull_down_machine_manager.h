@@ -36,12 +36,15 @@ class PullDownMachineManager final : public StationController {
   std::string EyeUpPullDownPlayer, EyeDownPullDownPlayer, MouthUpPullDownPlayer, MouthDownPullDownPlayer;
   std::string andrewFace, ronaldFace, charlieFace, AndrewMouthUp, AndrewMouthDown, CharlieMouthUp, CharlieMouthDown;
   std::vector<std::string> PullDownHendelSprites, PullDownSitSprites, BgspritesPullDownPlayer;
-  // Body images of the pull-down character, in slot order, and the torso's tier lists.
+  // Body images of the pull-down character, in slot order, and the torso's tier
+  // lists: front view, and side-on for the biking and walking characters.
   engine::ObjectHandle CharacterPullDownbig, CharacterPullDownbig1, CharacterPullDownHand, CharacterPullDownHand1,
       CharacterPullDownHand2, CharacterPullDownHand3, CharacterPullDownLeg, CharacterPullDownLeg1, CharacterPullDownLeg2,
       CharacterPullDownLeg3, CharacterPullDownLeg4, CharacterPullDownLeg5;
   std::vector<std::string> CharacterPullDown1, CharacterPullDown2, CharacterPullDown3, CharacterPullDown4,
       CharacterPullDown5, CharacterPullDown6, CharacterPullDown7;
+  std::vector<std::string> CharacterPullDownSide1, CharacterPullDownSide2, CharacterPullDownSide3,
+      CharacterPullDownSide4, CharacterPullDownSide5, CharacterPullDownSide6, CharacterPullDownSide7;
 
  protected:
   StationParts resolve_parts() override;

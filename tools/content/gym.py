@@ -111,12 +111,20 @@ def double_coin_canvas():
         obj("SafeArea", children=[obj("Panel", DOUBLE_PANEL_AT, children=[offer, indicator])])])
 
 
+# The time screen is drawn at TIME_SCALE with its corner at TIME_AT, so that the
+# item, the panel and its caption fit in the band under the bars, left of the
+# no-stamina toast and above the machines and LEVEL UP! (the labels' fonts undo
+# part of the scale).
+TIME_AT, TIME_SCALE = (-142, 148), 0.6
+
+
 def time_canvas():
-    return obj("TimeCanvas", active=False, comment="Shown while a power item runs; the item sits 120 above Text",
+    return obj("TimeCanvas", TIME_AT, scale=TIME_SCALE, active=False,
+               comment="Shown while a power item runs; the item sits 120 above Text",
                behaviours=[{"class": "TimerScript", "fields": {"uiText": "TimeCanvas/Text"}}],
                children=[img("Panel", "hud_timer", (-252, 232), scale=0.85, children=[
-                             text("Caption", "POWER", (10, -64), (120, 34), font=22, color=YELLOW, plate=True)]),
-                         text("Text", "30", (-235, 234), (128, 48), font=31,
+                             text("Caption", "POWER", (10, -64), (170, 46), font=33, color=YELLOW, plate=True)]),
+                         text("Text", "30", (-235, 234), (160, 60), font=41,
                               comment="The countdown; the running power item's copy goes under it")])
 
 
@@ -395,10 +403,10 @@ def done_canvas(name, title, ribbon_pic, panels, button_call, button_text):
 
 
 # The pop-ups' random places (x -371..370, y -200..459) scaled into the play
-# area right of the character's chest: x 50..272, y -138..60. A pop-up rises
+# area right of the character's chest: x 50..272, y -144..54. A pop-up rises
 # SCORE_RISE in that area's units (45 on the canvas) as it fades, so even the
 # highest, risen one stays below LEVEL UP! and the heads-up display.
-POPUP_AREA_AT, POPUP_AREA_SCALE = (161, -78), 0.3
+POPUP_AREA_AT, POPUP_AREA_SCALE = (161, -84), 0.3
 SCORE_RISE = 150
 
 
@@ -588,6 +596,7 @@ def pull_down_fields():
     f.update(body_images(numbered("CharacterPullDownLeg", 6), [
         CH + "LegL/Thigh", CH + "LegR/Thigh", CH + "LegL/Shin", CH + "LegR/Shin", CH + "LegL/Foot", CH + "LegR/Foot"]))
     f.update(tier_lists("CharacterPullDown", lambda t: ["torso_t%d_body" % t, "torso_t%d_shirt" % t]))
+    f.update(tier_lists("CharacterPullDownSide", lambda t: ["torso_side_t%d_body" % t, "torso_side_t%d_shirt" % t]))
     f.update(looks("", "EyeUpPullDownPlayer", "EyeDownPullDownPlayer", "MouthUpPullDownPlayer", "MouthDownPullDownPlayer"))
     return f
 

@@ -3,10 +3,10 @@ from common import *
 import rigs, gym
 
 # The station feedback's places under a station's SafeArea (canvas units, y up):
-# the no-stamina toast left of the double-money panel (gym.DOUBLE_PANEL_AT), and
-# LEVEL UP! between them and the score pop-ups' area (gym.POPUP_AREA_AT), so
-# that none of them hides another.
-NO_STAMINA_AT = (-130, 326)
+# the no-stamina toast between the power countdown (gym.TIME_AT) and the
+# double-money panel (gym.DOUBLE_PANEL_AT), and LEVEL UP! between them and the
+# score pop-ups' area (gym.POPUP_AREA_AT), so that none of them hides another.
+NO_STAMINA_AT, NO_STAMINA_SIZE = (-46, 326), 0.78
 LEVEL_UP_AT, LEVEL_UP_BOX = (0, 185), (400, 80)
 
 # A purchase's sparkle, under the station's SafeArea: over the machine, below LEVEL UP!.
@@ -16,9 +16,11 @@ NEW_ITEM_AT = (0, -20)
 BUY_POPUP_AT = (0, -408)
 
 
-def notice(name, picture, message, pos, *, comment=None):
-    return img(name, picture, pos, size=(420, 149), animator={"controller": "NoticePop"}, comment=comment,
-               children=[text("Text", message, (38, 2), (300, 100), font=28, wrap=True)])
+def notice(name, picture, message, pos, *, size=1.0, font=28, comment=None):
+    """A toast; `size` scales its box (the pop animation owns the root's scale)."""
+    return img(name, picture, pos, size=(r(420 * size), r(149 * size)), animator={"controller": "NoticePop"},
+               comment=comment, children=[text("Text", message, (r(38 * size), 2), (r(300 * size), r(100 * size)),
+                                                font=font, wrap=True)])
 
 
 def outlined(name, words, box, font, color):
@@ -51,8 +53,9 @@ def templates():
     t += [img("Emoji-%d" % n, "emoji_%d" % n, animator={"controller": "EmojiPop"}) for n in range(1, 5)]
     t.append(score_popup("ScoreImage", "score_plate", "+$0.25", 34, "+$0.50"))
     t.append(score_popup("ScoreImagePlayer", "score_plate_player", "+$0.08", 32, "+$0.16"))
-    # Left of the double-money panel and above LEVEL UP!, under the bars.
-    t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", NO_STAMINA_AT))
+    # Between the power countdown and the double-money panel, above LEVEL UP!, under the bars.
+    t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", NO_STAMINA_AT, size=NO_STAMINA_SIZE,
+                    font=24))
     t.append(notice("NoInternet", "notice_no_internet", "No internet connection", (0, 318),
                     comment="Child 0's colour is set by whoever shows it"))
     t.append(notice("NotPower", "notice_not_power", "A power is already running", (0, 318)))

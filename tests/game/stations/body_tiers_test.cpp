@@ -34,6 +34,8 @@ Pictures bike_arms(int t) {
   return p;
 }
 Pictures torso(int t) { return named("torso", t, {"body", "shirt"}); }
+// The biking and walking characters are seen from the side.
+Pictures side_torso(int t) { return named("torso_side", t, {"body", "shirt"}); }
 
 // Every station controller running, as after the player has opened each screen once.
 class BodyTierTest : public GymTest {
@@ -80,7 +82,7 @@ std::vector<Update> all_updates() {
        },
        bike_arms},
       {"UiManager.pulldownUpdate",
-       [](BodyTierTest& f) { return Images{f.u().CharacterBody.get(), f.u().CharacterTshirt.get()}; }, torso},
+       [](BodyTierTest& f) { return Images{f.u().CharacterBody.get(), f.u().CharacterTshirt.get()}; }, side_torso},
       {"PlayerManager.dumbbellUpdate",
        [](BodyTierTest& f) {
          auto& c = f.d();
@@ -111,7 +113,8 @@ std::vector<Update> all_updates() {
        },
        arms},
       {"CycleRunningManager.pulldownUpdate",
-       [](BodyTierTest& f) { return Images{f.w().CharacterCycleBody.get(), f.w().CharacterCycleTShirt.get()}; }, torso},
+       [](BodyTierTest& f) { return Images{f.w().CharacterCycleBody.get(), f.w().CharacterCycleTShirt.get()}; },
+       side_torso},
       {"PullDownMachineManager.pullDownManage",
        [](BodyTierTest& f) { return Images{f.p().CharacterPullDownbig.get(), f.p().CharacterPullDownbig1.get()}; },
        torso},
@@ -155,7 +158,8 @@ std::vector<std::vector<Look>> looks_of(BodyTierTest& f) {
 }
 
 // A level step on all four stations; tier 0 means the scene's own pictures,
-// sizes and places, as the fixture's first (level 1) start showed them.
+// sizes and places, as the fixture's first (level 1) start showed them: the
+// pictures of tier 1.
 struct Step {
   friend void PrintTo(const Step& c, std::ostream* os) { *os << c.name; }
   const char* name;
@@ -186,6 +190,7 @@ TEST_P(BodyTierStepTest, EveryUpdateShowsTheTierOfItsLevel) {
       SCOPED_TRACE("image " + std::to_string(i));
       if (step.tier == 0) {
         EXPECT_EQ(look_of(images[i]), scene_looks[u][i]);
+        EXPECT_EQ(picture(images[i]), want[i]);
       } else {
         EXPECT_EQ(picture(images[i]), want[i]);
         EXPECT_EQ(images[i]->size(), *engine().content().picture_size(want[i]));
@@ -366,7 +371,8 @@ TEST_F(BodyTierTest, MissingReferenceObjectChangesNothing) {
   prefs().set_int(keys::PullDownLevel, 21);
   prefs().set_int(keys::BikingLevel, 21);
   frames(1);
-  EXPECT_EQ(picture(u().CharacterBody.get()), "torso_t1_body");
+  EXPECT_EQ(picture(u().CharacterBody.get()), "torso_side_t1_body");
+  EXPECT_EQ(picture(w().CharacterCycleTShirt.get()), "torso_side_t1_shirt");
   EXPECT_EQ(picture(d().PlayerTshirt.get()), "torso_t1_shirt");
   EXPECT_EQ(picture(p().CharacterPullDownbig.get()), "torso_t1_body");
   EXPECT_EQ(picture(u().Characterbig.get()), "legs_t4_thigh_l");  // other families still apply

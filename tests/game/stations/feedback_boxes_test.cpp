@@ -57,9 +57,10 @@ std::optional<Box> drawn_box(const engine::SceneObject& root) {
   return all;
 }
 
-enum class Kind { timer, toast, level_up, score, machine };
-const char* const kKindNames[] = {"the double-money timer", "the no-stamina toast", "LEVEL UP!", "a \"+$\" pop-up",
-                                  "the machine"};
+enum class Kind { timer, power, toast, level_up, score, machine };
+constexpr int kKinds = 6;
+const char* const kKindNames[kKinds] = {"the double-money timer", "the power countdown", "the no-stamina toast",
+                                        "LEVEL UP!", "a \"+$\" pop-up", "the machine"};
 
 struct Feedback {
   Kind kind;
@@ -103,6 +104,9 @@ class FeedbackBoxes : public GymTest {
     };
     if (engine::SceneObject* indicator = engine().find("DoubleCoinCanvas/SafeArea/Panel/Indicator"))
       add(Kind::timer, *indicator, drawn_box(*indicator));
+    // The time screen: its panel, caption and the running item's copy.
+    if (engine::SceneObject* time_screen = engine().find("TimeCanvas"); time_screen != nullptr && time_screen->shown())
+      add(Kind::power, *time_screen, drawn_box(*time_screen));
     engine().for_each_shown([&](engine::SceneObject& o) {
       if (o.name() == "NoStamina(Clone)") add(Kind::toast, o, box_of(o));
       // LEVEL UP!'s box with its outline.
@@ -117,7 +121,7 @@ class FeedbackBoxes : public GymTest {
   }
 
   // Notes the first meeting of each pair of kinds, and which kinds showed.
-  void check_frame(const StationCase& s, std::vector<std::string>& meetings, bool seen[5]) {
+  void check_frame(const StationCase& s, std::vector<std::string>& meetings, bool seen[kKinds]) {
     const std::vector<Feedback> now = feedback_now(s);
     for (const Feedback& f : now) seen[static_cast<int>(f.kind)] = true;
     for (std::size_t i = 0; i < now.size(); ++i)
@@ -146,12 +150,15 @@ TEST_F(FeedbackBoxes, NoFeedbackHidesAnotherOnAnyStation) {
       (ui().*s.open)();
       frames(2);
       engine().context().get<BoostTimers>().double_money = 60;
+      ui().show_power("Power2");
       std::vector<std::string> meetings;
-      bool seen[5] = {};
-      // Three bouts: each levels up at its start (the bar one step short of
-      // full) and goes on until the stamina bar is empty, with its toast.
+      bool seen[kKinds] = {};
+      // Three bouts under double money and a power: each levels up at its
+      // start (the bar one step short of full) and goes on until the stamina
+      // bar is empty, with its toast.
       for (int bout = 0; bout < 3; ++bout) {
         prefs().set_float(s.fill_key, 0.999f);
+        engine().context().get<BoostTimers>().power = 60;
         for (int frame = 0; frame < 900; ++frame) {
           if (s.taps) {
             if (frame % 6 == 0) press();
@@ -170,7 +177,10 @@ TEST_F(FeedbackBoxes, NoFeedbackHidesAnotherOnAnyStation) {
           check_frame(s, meetings, seen);
         }
       }
-      for (int k = 0; k < 5; ++k) {
+      // The power ends with the run: the next station starts one of its own.
+      engine().context().get<BoostTimers>().power = -1;
+      frames(1);
+      for (int k = 0; k < kKinds; ++k) {
         if (k == static_cast<int>(Kind::machine) && s.machine == nullptr) continue;
         EXPECT_TRUE(seen[k]) << kKindNames[k] << " never showed: the bout did not reach every state";
       }

@@ -58,15 +58,13 @@ TEST_F(StationArtTest, ThePullDownBarPassesBetweenTheFaceAndTheFists) {
   EXPECT_EQ(controller<PullDownMachineManager>().PullDownHendel.get(), &at("PullDownCanvas/SafeArea/PullDownPlayer/PullDown/Hendel"));
 }
 
-// The rider's narrow torso and the seated thighs are scaled images; a tier
-// change gives them other pictures of the same size and must keep the scale.
+// The seated thighs and shorts are scaled images; a tier change gives them
+// other pictures of the same size and must keep the scale.
 TEST_F(StationArtTest, ScaledBodyImagesKeepTheirScaleInEveryTier) {
   const struct {
     const char* path;
     engine::Vec3 scale;
   } scaled[] = {
-      {"CycleCanvas/SafeArea/Character/Body", {0.62f, 1, 1}},
-      {"CycleCanvas/SafeArea/Character/Shirt", {0.62f, 1, 1}},
       {"PullDownCanvas/SafeArea/PullDownPlayer/LegL/Thigh", {1, 0.42f, 1}},
       {"PullDownCanvas/SafeArea/PullDownPlayer/LegR/Thigh", {1, 0.42f, 1}},
       {"PullDownCanvas/SafeArea/PullDownPlayer/LegL/Shorts", {1, 0.6f, 1}},
@@ -77,8 +75,7 @@ TEST_F(StationArtTest, ScaledBodyImagesKeepTheirScaleInEveryTier) {
       prefs().set_int(*key, level);
     frames(1);
     if (level == 51) {  // the tiers did change the pictures
-      EXPECT_EQ(at(scaled[0].path).image()->picture, "torso_t7_body");
-      EXPECT_EQ(at(scaled[2].path).image()->picture, "legs_t7_thigh_l");
+      EXPECT_EQ(at(scaled[0].path).image()->picture, "legs_t7_thigh_l");
     }
     for (const auto& s : scaled) {
       SCOPED_TRACE(s.path);

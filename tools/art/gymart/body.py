@@ -50,6 +50,10 @@ def torso_parts(gr):
     return {"body": torso.torso_body(gr), "shirt": torso.tank_top(gr)}
 
 
+def side_torso_parts(gr):
+    return {"body": torso.side_body(gr), "shirt": torso.side_tank_top(gr)}
+
+
 def segment_picture(seg, drawing):
     return seg.width, seg.height, hung(seg, drawing)
 
@@ -116,6 +120,19 @@ def build(reg):
         for slot in TORSO_SLOTS:
             w, h, body = torso_picture(parts[slot])
             reg.add(f"torso_t{t}_{slot}", w, h, f"torso tier {t}, slot {TORSO_SLOTS.index(slot)}",
+                    body)
+    reg.section("Body: side-on torso (biking and walking screens)",
+                "The torso seen from the side, chest to the right, in the same frame as the "
+                "front view (hip centre at (180, 284), same size), so both tier lists share the "
+                "torso's slots: 0 `body`, 1 `shirt`. List `CharacterPullDownSide`t = "
+                "`torso_side_t`t`_body`, `torso_side_t`t`_shirt`; the pull-down level picks the "
+                f"tier as for the front view. The shoulder joint is at {rig.SIDE_SHOULDER} from "
+                "the hip centre (canvas units, y up), over the tank top's armhole.")
+    for t in rig.TIERS:
+        parts = side_torso_parts(rig.growth(t))
+        for slot in TORSO_SLOTS:
+            w, h, body = torso_picture(parts[slot])
+            reg.add(f"torso_side_t{t}_{slot}", w, h, f"side-on torso tier {t}, slot {TORSO_SLOTS.index(slot)}",
                     body)
     reg.section("Outfit", "White and light grey: the shorts tint colours them. Each leg of the "
                 "shorts hangs from its hip joint (the pivot is 66 px from the top, centred) and "

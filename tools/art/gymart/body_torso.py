@@ -86,3 +86,68 @@ def shorts_leg(mirror=False):
                 fill=CLOTH[1], opacity=0.7)
     out += line("M-62 82 Q-4 96 56 84", sw=4, color=CLOTH[1])
     return g(out, transform="scale(-1 1)") if mirror else out
+
+
+# ------------------------------------------------------------------ side view
+# The biking and walking characters are seen from the side, chest to the right
+# (+x, the way the walking toes point). Same picture frame as the front view:
+# the hip centre is the origin, the neck top NECK_TOP above it; the shoulder
+# joint sits near the middle line (rig.SIDE_SHOULDER), where the arm's round
+# cap covers the armhole.
+
+
+def _side(gr):
+    """Front (chest) and back edges of the side-view torso, top to bottom."""
+    top = -rig.NECK_TOP
+    front = [(22, top), (22, -240), (28, -222), (46 + 28 * gr, -198), (62 + 42 * gr, -156),
+             (56 + 28 * gr, -118), (48 + 5 * gr, -64), (50 + 3 * gr, -10), (46, 34)]
+    back = [(-20, top), (-22 - 2 * gr, -240), (-40 - 14 * gr, -224), (-56 - 22 * gr, -192),
+            (-56 - 16 * gr, -140), (-44 - 6 * gr, -80), (-58 - 8 * gr, -20), (-54 - 6 * gr, 32)]
+    return front, back
+
+
+def side_outline(gr):
+    front, back = _side(gr)
+    return smooth_d([(0, -rig.NECK_TOP - 8)] + front + [(0, 44)] + list(reversed(back)))
+
+
+def side_body(gr):
+    """The skin of the side-view torso: neck, shoulder and the chest above the tank top."""
+    out = shape(side_outline(gr), SKIN[0])
+    out += line("M-8 -256 Q4 -240 20 -226", sw=3.5, color=SKIN_LINE)   # neck cord
+    out += line(f"M14 -214 Q{30 + 12 * gr:.1f} -212 {44 + 20 * gr:.1f} -200", sw=3.5, color=SKIN_LINE)
+    out += path(ellipse_d(-30 - 8 * gr, -214, 16 + 6 * gr, 8), fill=SKIN[2], opacity=0.7)
+    return out
+
+
+ARMHOLE = (4, -192)   # the tank top's armhole centre, in the picture's hip frame (y down)
+
+
+def side_tank_outline(gr):
+    front, back = _side(gr)
+    top = [(-16, -242), (12, -244), (24, -226)]
+    chest = [(x + 5, y) for x, y in front[3:]]
+    chest[-1] = (chest[-1][0], 38)
+    rear = [(x - 5, y) for x, y in back[3:]]
+    rear[-1] = (rear[-1][0], 38)
+    return smooth_d(top + chest + [(0, 48)] + list(reversed(rear)) + [(-36 - 10 * gr, -222)], tension=0.85)
+
+
+def side_tank_top(gr):
+    """The side-view tank top, white and light grey like the front one; the
+    armhole is cut out (even-odd), so the skin shows through it."""
+    hole = ellipse_d(ARMHOLE[0], ARMHOLE[1], 24 + 10 * gr, 40 + 4 * gr)
+    out = shape(side_tank_outline(gr) + " " + hole, CLOTH[0], fill_rule="evenodd")
+    front, back = _side(gr)
+    # Shade along the back, and the folds where the chest and belly push the cloth.
+    out += path(smooth_d([(back[4][0] + 4, -140), (back[5][0] + 6, -80), (back[6][0] + 4, -20),
+                          (back[7][0] + 6, 28), (back[7][0] + 22, 30), (back[6][0] + 20, -24),
+                          (back[5][0] + 18, -84), (back[4][0] + 18, -140)], tension=0.8),
+                fill=CLOTH[1], opacity=0.7)
+    out += line(f"M{front[4][0] - 4:.1f} -142 Q{front[4][0] - 18:.1f} -126 {front[5][0] - 10:.1f} -112",
+                sw=4, color=CLOTH[1])
+    if gr > 0.3:  # the abs' edge under the cloth
+        out += line(f"M{front[6][0] - 6:.1f} -96 Q{front[6][0] - 12:.1f} -60 {front[7][0] - 8:.1f} -24",
+                    sw=3.5, color=CLOTH[1])
+    out += line(f"M{back[7][0] - 2:.1f} 30 Q0 40 {front[8][0] + 5:.1f} 30", sw=4, color=CLOTH[1])
+    return out

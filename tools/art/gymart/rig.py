@@ -45,6 +45,7 @@ TORSO_HIP = (180, 284)
 NECK_TOP = 262          # neck top above the hip centre
 SHOULDER = (135, 215)   # shoulder joints at (+-135, 215) in the hip frame
 HIP = (48, 0)           # hip joints at (+-48, 0)
+SIDE_SHOULDER = (4, 206)  # the side-on torso's shoulder joint, over its armhole
 FACE_W, FACE_H = 250, 270
 FACE_CENTRE = (0, 378)  # the head's picture centre in the hip frame
 EYES_AT = (0, 372)      # eyes and mouth pictures' centres in the hip frame

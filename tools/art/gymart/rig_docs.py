@@ -21,11 +21,12 @@ The whole rig may be scaled as one (about 0.8 fits a station screen).
 Tiered pictures are named with `_t1_`: replace the 1 by the tier. The far
 limbs of the side views carry a tint (a multiply colour) so they read as
 behind. A part with a `scale` [x, y] is drawn scaled in its own frame before it
-turns (y runs along a limb): the rider's torso is narrowed to a side view, and
-the seated pull-down thighs are shortened because they point at the viewer, so
-their knees and shins move up with them. The rider's shoulders sit near the
-torso's middle line, not at the front view's joints. Every tier picture of a
-slot has the same size, so a scale holds in every tier.
+turns (y runs along a limb): the seated pull-down thighs are shortened because
+they point at the viewer, so their knees and shins move up with them. The rider
+and the walker are seen from the side: their torsos are the side-on pictures
+(`torso_side_t1_*`) and their shoulders hang from its shoulder joint near the
+middle line, not from the front view's joints. Every tier picture of a slot has
+the same size, so a scale holds in every tier.
 Every pose of every rig, with all positions, is in `tools/content/rigs.json`;
 `tools/art/contact_sheet rig` draws any of them through SDL2_image.
 

@@ -54,12 +54,13 @@ def turn(point, deg):
     return (point[0] * math.cos(a) - point[1] * math.sin(a), point[0] * math.sin(a) + point[1] * math.cos(a))
 
 
-def torso(lay, lean=0.0, width=1.0):
-    """The torso, turned `lean` degrees about the hip centre; `width` narrows it for a
-    body seen from the side."""
+def torso(lay, lean=0.0, side=False):
+    """The torso, turned `lean` degrees about the hip centre; `side` draws it seen
+    from the side, chest to the right."""
     tc = turn(rig.torso_centre(), lean)
-    lay.fixed("body", "torso_t1_body", tc, lean, scale=(width, 1.0))
-    lay.fixed("shirt", "torso_t1_shirt", tc, lean, scale=(width, 1.0))
+    kind = "torso_side" if side else "torso"
+    lay.fixed("body", f"{kind}_t1_body", tc, lean)
+    lay.fixed("shirt", f"{kind}_t1_shirt", tc, lean)
 
 
 def head(lay, who="andrew", mouth="up", lean=0.0):
@@ -175,12 +176,11 @@ def bike_leg_angles(phase_deg):
     return rig.two_link_ik(BIKE_HIP, ankle, rig.THIGH.length, rig.SHIN.length, bend_sign=1)
 
 
-# The rider leans into the handlebar, seen from the side: a narrow torso, both
-# shoulders near its middle line, the far one a little behind so its arm shows.
+# The rider leans into the handlebar, seen from the side: both shoulders at the
+# side-on torso's shoulder joint, the far one a little behind so its arm shows.
 BIKE_LEAN = -8
-BIKE_TORSO_WIDTH = 0.62
-BIKE_SHOULDER_NEAR = (22, 206)
-BIKE_SHOULDER_FAR = (-14, 214)
+SIDE_SHOULDER_NEAR = rig.SIDE_SHOULDER
+SIDE_SHOULDER_FAR = (rig.SIDE_SHOULDER[0] - 12, rig.SIDE_SHOULDER[1] + 6)
 BIKE_GRIP_FAR = (HANDLEBAR[0] + 16, HANDLEBAR[1] + 16)
 
 
@@ -188,7 +188,7 @@ def biking(phase=None):
     lay = Layout()
     effort = phase is not None
     phase = phase or 0.0
-    far_shoulder = turn(BIKE_SHOULDER_FAR, BIKE_LEAN)
+    far_shoulder = turn(SIDE_SHOULDER_FAR, BIKE_LEAN)
     a1, a2 = rig.two_link_ik(far_shoulder, BIKE_GRIP_FAR, rig.UPPER_ARM.length,
                              rig.FOREARM.length + 26, bend_sign=-1)
     arm(lay, "l", far_shoulder, a1, a2, fore="bikearms", tint=FAR)
@@ -200,8 +200,8 @@ def biking(phase=None):
     lay.fixed("bike_crank", "bike_crank", CRANK, -phase)
     t1, t2 = bike_leg_angles(phase)
     leg(lay, "r", BIKE_HIP, t1, t2, shorts="r")
-    torso(lay, BIKE_LEAN, BIKE_TORSO_WIDTH)
-    near_shoulder = turn(BIKE_SHOULDER_NEAR, BIKE_LEAN)
+    torso(lay, BIKE_LEAN, side=True)
+    near_shoulder = turn(SIDE_SHOULDER_NEAR, BIKE_LEAN)
     a1, a2 = rig.two_link_ik(near_shoulder, HANDLEBAR, rig.UPPER_ARM.length,
                              rig.FOREARM.length + 26, bend_sign=-1)
     arm(lay, "r", near_shoulder, a1, a2, fore="bikearms")
@@ -233,13 +233,15 @@ def walking(phase=None):
     else:
         near, far = walk_ankle(phase), walk_ankle(phase + 180)
         swing = 20 * math.cos(math.radians(phase))
-    arm(lay, "l", SHOULDER_L, -swing, -swing + 25, tint=FAR)
+    # Seen from the side, the arms swing from the side-on torso's shoulder, the far
+    # one behind the body and against the near one's swing.
+    arm(lay, "l", SIDE_SHOULDER_FAR, -swing, -swing + 25, tint=FAR)
     lay.fixed("treadmill", "treadmill_1", TREADMILL_AT)
     for side, ankle, shorts in (("far", far, "l"), ("near", near, "r")):
         t1, t2 = rig.two_link_ik((0, 0), ankle, rig.THIGH.length, rig.SHIN.length, bend_sign=1)
         leg(lay, side, (0, 0), t1, t2, family="walk", shorts=shorts)
-    torso(lay)
-    arm(lay, "r", SHOULDER_R, swing, swing + 25)
+    torso(lay, side=True)
+    arm(lay, "r", SIDE_SHOULDER_NEAR, swing, swing + 25)
     lay.fixed("handle", "treadmill_1_handle", TREAD_HANDLE_AT)
     head(lay, mouth="up" if phase is None else "down")
     return lay
