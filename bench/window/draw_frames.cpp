@@ -23,7 +23,7 @@
 #include "engine/audio/silent_audio_device.h"
 #include "engine/data/asset_content.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"

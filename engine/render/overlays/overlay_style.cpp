@@ -1,6 +1,6 @@
 #include "engine/render/overlays/overlay_style.h"
 
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 
 namespace engine::overlay_style {
 

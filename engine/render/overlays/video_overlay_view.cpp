@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ads/simulated_ads.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/overlays/overlay_style.h"
 
 namespace engine {
