@@ -11,9 +11,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/parts.h"
+#include "engine/render/canvas_rect.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/letterbox.h"
-#include "engine/render/canvas_rect.h"
 #include "engine/render/overlay_layer.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
