@@ -36,17 +36,12 @@ const char* usage_text() {
 
 std::string version_text() { return std::string("gymtap ") + GYMTAP_VERSION; }
 
-std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string& error) {
+engine::Result<CommandLine> parse_command_line(int argc, char** argv) {
   CommandLine options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      if (i + 1 >= argc) {
-        error = std::string(name) + " needs a value";
-        return nullptr;
-      }
-      return argv[++i];
-    };
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    auto needs_value = [&] { return engine::failure(std::string(arg) + " needs a value"); };
     if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
@@ -60,56 +55,50 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string
     } else if (arg == "--quit-after-first-frame") {
       options.quit_after_first_frame = true;
     } else if (arg == "--renderer") {
-      const char* v = value("--renderer");
-      if (v == nullptr) return std::nullopt;
+      const char* v = value();
+      if (v == nullptr) return needs_value();
       if (std::string_view(v) != "software" && std::string_view(v) != "gpu") {
-        error = "--renderer is software or gpu";
-        return std::nullopt;
+        return engine::failure("--renderer is software or gpu");
       }
       options.renderer = v;
     } else if (arg == "--script") {
-      const char* v = value("--script");
-      if (v == nullptr) return std::nullopt;
+      const char* v = value();
+      if (v == nullptr) return needs_value();
       options.script = v;
     } else if (arg == "--export" || arg == "--import") {
-      const char* v = value(arg == "--export" ? "--export" : "--import");
-      if (v == nullptr) return std::nullopt;
+      const char* v = value();
+      if (v == nullptr) return needs_value();
       (arg == "--export" ? options.export_file : options.import_file) = v;
     } else if (arg == "--data-dir") {
-      const char* v = value("--data-dir");
-      if (v == nullptr) return std::nullopt;
+      const char* v = value();
+      if (v == nullptr) return needs_value();
       options.data_dir = v;
     } else if (arg == "--assets") {
-      const char* v = value("--assets");
-      if (v == nullptr) return std::nullopt;
+      const char* v = value();
+      if (v == nullptr) return needs_value();
       options.assets_dir = v;
     } else if (arg == "--seed") {
-      const char* v = value("--seed");
-      if (v == nullptr) return std::nullopt;
+      const char* v = value();
+      if (v == nullptr) return needs_value();
       const std::string_view text = v;
       std::uint32_t seed = 0;
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
       if (ec != std::errc() || end != text.data() + text.size()) {
-        error = "--seed needs a whole number from 0 to 4294967295";
-        return std::nullopt;
+        return engine::failure("--seed needs a whole number from 0 to 4294967295");
       }
       options.seed = seed;
     } else {
-      error = "unknown option " + std::string(arg);
-      return std::nullopt;
+      return engine::failure("unknown option " + std::string(arg));
     }
   }
   if (options.script && !options.headless) {
-    error = "--script needs --headless";
-    return std::nullopt;
+    return engine::failure("--script needs --headless");
   }
   if ((options.export_file || options.import_file) && (options.headless || options.export_file.has_value() == options.import_file.has_value())) {
-    error = "--export and --import go alone (with --data-dir), one at a time";
-    return std::nullopt;
+    return engine::failure("--export and --import go alone (with --data-dir), one at a time");
   }
   if (options.headless && !options.script) {
-    error = "--headless needs --script FILE";
-    return std::nullopt;
+    return engine::failure("--headless needs --script FILE");
   }
   return options;
 }

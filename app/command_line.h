@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace app {
 
 struct CommandLine {
@@ -25,8 +27,8 @@ struct CommandLine {
   std::string renderer;
 };
 
-// Returns the options, or an error text for a bad command line.
-std::optional<CommandLine> parse_command_line(int argc, char** argv, std::string& error);
+// The options, or what is wrong with a bad command line.
+engine::Result<CommandLine> parse_command_line(int argc, char** argv);
 const char* usage_text();
 // "gymtap 0.1": the program and the release it is.
 std::string version_text();

@@ -35,7 +35,7 @@ void LaunchServices::connect(engine::Engine& engine) {
       log.info("would open " + url);
       return;
     }
-    if (const std::string problem = engine::open_in_browser(url); !problem.empty()) log.warn(problem);
+    if (const engine::Status opened = engine::open_in_browser(url); !opened) log.warn(opened.error());
   };
 }
 

@@ -14,10 +14,9 @@
 namespace {
 
 int run(int argc, char** argv) {
-  std::string error;
-  auto options = app::parse_command_line(argc, argv, error);
+  const engine::Result<app::CommandLine> options = app::parse_command_line(argc, argv);
   if (!options) {
-    std::cerr << "gymtap: " << error << "\n\n" << app::usage_text();
+    std::cerr << "gymtap: " << options.error() << "\n\n" << app::usage_text();
     return 2;
   }
   if (options->help) {
@@ -40,10 +39,9 @@ int run(int argc, char** argv) {
   if (!ec) log.open_file(data_dir / "gymtap.log");
   // Standard error is for what the player must know; the file has the rest.
   log.set_stderr_level(options->verbose ? engine::LogLevel::debug : engine::LogLevel::warning);
-  std::string lock_error;
-  const std::optional<engine::InstanceLock> lock = engine::InstanceLock::acquire(data_dir, lock_error);
+  const engine::Result<engine::InstanceLock> lock = engine::InstanceLock::acquire(data_dir);
   if (!lock) {
-    std::cerr << "gymtap: " << lock_error << "\n";
+    std::cerr << "gymtap: " << lock.error() << "\n";
     return 3;
   }
   if (options->import_file) return app::run_import(data_dir, *options->import_file, log);

@@ -49,18 +49,18 @@ int run_export(const fs::path& data_dir, const fs::path& file) {
   // Read-only and without the instance lock: a running game's save is read
   // through its live index, a closed one as it lies (its log in a private copy).
   // A stray log (another save's, an older one) is left out, as the game would set it aside.
-  const engine::ReadOnlyRead read = engine::open_in_another_process(save)
-                                        ? engine::read_live_save(save)
-                                        : engine::read_save_read_only(save, !engine::foreign_wal_reason(save));
-  if (!read.ok) {
-    std::cerr << "gymtap: cannot read the saved game " << save.string() << " (" << read.error
+  const engine::Result<engine::RowsRead> read =
+      engine::open_in_another_process(save) ? engine::read_live_save(save)
+                                            : engine::read_save_read_only(save, engine::check_wal_is_own(save).ok());
+  if (!read) {
+    std::cerr << "gymtap: cannot read the saved game " << save.string() << " (" << read.error()
               << "); start the game once to restore it from its backups\n";
     return 1;
   }
   engine::PreferenceStore store;
-  for (const engine::PrefRow& row : read.read.rows) store.load_saved(row.key, row.value);
-  if (std::optional<std::string> problem = engine::unexportable_key(store)) {
-    std::cerr << "gymtap: cannot export " << save.string() << ": " << *problem
+  for (const engine::PrefRow& row : read->rows) store.load_saved(row.key, row.value);
+  if (const engine::Status exportable = engine::check_exportable(store); !exportable) {
+    std::cerr << "gymtap: cannot export " << save.string() << ": " << exportable.error()
               << " (an import would refuse it); nothing was written\n";
     return 1;
   }
@@ -84,8 +84,8 @@ int run_export(const fs::path& data_dir, const fs::path& file) {
     std::cerr << "gymtap: cannot write " << file.string() << ": " << ec.message() << "\n";
     return 1;
   }
-  if (!read.read.skipped.empty())
-    std::cerr << "gymtap: " << save.string() << ": " << engine::describe_skipped(read.read.skipped) << "\n";
+  if (!read->skipped.empty())
+    std::cerr << "gymtap: " << save.string() << ": " << engine::describe_skipped(read->skipped) << "\n";
   std::cout << "gymtap: exported " << store.size() << " keys to " << file.string() << "\n";
   return 0;
 }
@@ -130,9 +130,9 @@ int run_import(const fs::path& data_dir, const fs::path& file, engine::Log& log)
     std::cerr << "gymtap: cannot read " << file.string() << ": " << std::strerror(errno) << "; the saved game is unchanged\n";
     return 1;
   }
-  const engine::ImportCheck check = engine::check_import_file(text);
-  if (!check.rows) {
-    std::cerr << "gymtap: " << file.string() << ": " << check.error << "; the saved game is unchanged\n";
+  const engine::Result<engine::PrefRows> rows = engine::check_import_file(text);
+  if (!rows) {
+    std::cerr << "gymtap: " << file.string() << ": " << rows.error() << "; the saved game is unchanged\n";
     return 1;
   }
   engine::PrefsDatabase database(data_dir, log);
@@ -140,11 +140,11 @@ int run_import(const fs::path& data_dir, const fs::path& file, engine::Log& log)
     std::cerr << "gymtap: cannot write the saved game in " << data_dir.string() << "; it is unchanged\n";
     return 1;
   }
-  if (auto error = database.replace_all(*check.rows)) {
-    std::cerr << "gymtap: " << *error << "; the saved game is unchanged\n";
+  if (const engine::Status replaced = database.replace_all(*rows); !replaced) {
+    std::cerr << "gymtap: " << replaced.error() << "; the saved game is unchanged\n";
     return 1;
   }
-  std::cout << "gymtap: imported " << check.rows->size() << " keys from " << file.string()
+  std::cout << "gymtap: imported " << rows->size() << " keys from " << file.string()
             << "; the save it replaced is " << database.backups().path(1).string() << "\n";
   return 0;
 }

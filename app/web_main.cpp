@@ -62,22 +62,23 @@ class WebGame final : public engine::WindowHost {
     return engine::export_save_file(launched_.session->prefs());
   }
 
-  // Checked as --import checks a file; "" when the save was replaced. The
-  // game stops first and never writes again, so nothing it holds can write
-  // over the import; the page then starts afresh on it, once it is stored.
-  std::string import_save(const std::string& text) {
-    if (stopped_) return "the game is restarting";
+  // Checked as --import checks a file. The game stops first and never
+  // writes again, so nothing it holds can write over the import; the page
+  // then starts afresh on it, once it is stored.
+  engine::Status import_save(const std::string& text) {
+    if (stopped_) return engine::failure("the game is restarting");
     if (text.size() > engine::ImportLimits::kFileBytes)
-      return "the file is " + std::to_string(text.size()) + " bytes long (at most " +
-             std::to_string(engine::ImportLimits::kFileBytes) + "); the saved game is unchanged";
-    const engine::ImportCheck check = engine::check_import_file(text);
-    if (!check.rows) return check.error + "; the saved game is unchanged";
+      return engine::failure("the file is " + std::to_string(text.size()) + " bytes long (at most " +
+                             std::to_string(engine::ImportLimits::kFileBytes) + "); the saved game is unchanged");
+    const engine::Result<engine::PrefRows> rows = engine::check_import_file(text);
+    if (!rows) return engine::failure(rows.error() + "; the saved game is unchanged");
     flush();
     engine::PrefsDatabase database(kDataFolder, log_);
-    if (!database.is_open()) return "cannot write the saved game; it is unchanged";
-    if (auto error = database.replace_all(*check.rows)) return *error + "; the saved game is unchanged";
+    if (!database.is_open()) return engine::failure("cannot write the saved game; it is unchanged");
+    if (engine::Status replaced = database.replace_all(*rows); !replaced)
+      return engine::failure(replaced.error() + "; the saved game is unchanged");
     restart();
-    return "";
+    return {};
   }
 
   // The page has nothing to quit to: the back key on the home screen starts the game afresh.
@@ -163,9 +164,15 @@ EMSCRIPTEN_KEEPALIVE const char* gymtap_export_save() {
   return text.c_str();
 }
 
+// The page's side: the error text, or "" when the save was replaced.
 EMSCRIPTEN_KEEPALIVE const char* gymtap_import_save(const char* json) {
   static std::string error;
-  error = app::game != nullptr ? app::game->import_save(json) : "the game has not started yet";
+  if (app::game == nullptr) {
+    error = "the game has not started yet";
+  } else {
+    const engine::Status imported = app::game->import_save(json);
+    error = imported ? "" : imported.error();
+  }
   return error.c_str();
 }
 

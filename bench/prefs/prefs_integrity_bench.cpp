@@ -59,10 +59,8 @@ void check(benchmark::State& state, bool full) {
   if (!folder) return;
   sqlite3* db = nullptr;
   sqlite3_open_v2((folder.path() / "prefs.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  for (auto _ : state) {
-    int rc = SQLITE_OK;
-    if (!engine::integrity_problem(db, full, rc).empty()) state.SkipWithError("the save is damaged");
-  }
+  for (auto _ : state)
+    if (!engine::check_integrity(db, full)) state.SkipWithError("the save is damaged");
   sqlite3_close(db);
   state.counters["file_kB"] = folder.kilobytes();
 }

@@ -16,14 +16,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/command_line.h"
-#include "app/launch_services.h"
-#include "app/modes.h"
 #include "app/session_factory.h"
-#include "engine/audio/silent_audio_device.h"
-#include "engine/data/asset_content.h"
+#include "bench/window/bench_game.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"
@@ -70,33 +66,23 @@ constexpr long long kSettleFrames = 120;
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string scenario = argc > 1 ? argv[1] : "";
-  int width = 540, height = 960;
-  if ((scenario != "still" && scenario != "status" && scenario != "home" && scenario != "station") ||
-      (argc > 3 && (std::sscanf(argv[3], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0))) {
-    std::fprintf(stderr, "usage: draw_frames still|status|home|station [FRAMES] [WIDTHxHEIGHT]\n");
-    return 2;
-  }
+  const std::optional<bench::BenchArgs> args =
+      bench::parse_bench_args(argc, argv, "draw_frames still|status|home|station [FRAMES] [WIDTHxHEIGHT]");
+  if (!args) return 2;
+  const std::string& scenario = args->scenario;
+  const int width = args->width, height = args->height;
   const long long frames = argc > 2 ? std::atoll(argv[2]) : 600;
   const fs::path assets = GYMTAP_BENCH_ASSETS;
-  const fs::path data = fs::temp_directory_path() / ("gymtap-draw-frames-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::create_directories(data);
+  const bench::BenchDataFolder data("gymtap-draw-frames");
   {
-    engine::Log log;
-    log.set_stderr_level(engine::LogLevel::error);
-    engine::BehaviourRegistry registry;
-    game::register_game_behaviours(registry);
-    engine::AssetContent content(assets, registry);
-    app::CommandLine options;
-    const app::LaunchContext launch{options, log, content, data, assets, app::load_run_settings(assets, data, log)};
-    engine::SilentAudioDevice audio(log, assets / "sounds");
+    bench::BenchGame game(assets, data.path());
+    engine::Log& log = game.log;
     // An X window's surface: 32 bits, no alpha.
     engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     engine::RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
     engine::RendererOptions renderer_options;
     renderer_options.pictures_dir = assets / "pictures";
-    app::Launched launched = app::launch_session(launch, false, &audio);
+    app::Launched launched = app::launch_session(game.launch, false, &game.audio);
     {
       engine::Renderer scene(sdl.get(), log, renderer_options);
       engine::OverlayPainter painter(sdl.get(), log, renderer_options);
@@ -117,6 +103,5 @@ int main(int argc, char** argv) {
     }
     launched.session.reset();
   }
-  fs::remove_all(data);
   return 0;
 }

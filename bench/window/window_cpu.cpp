@@ -20,12 +20,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/command_line.h"
-#include "app/launch_services.h"
-#include "app/modes.h"
 #include "app/session_factory.h"
-#include "engine/audio/silent_audio_device.h"
-#include "engine/data/asset_content.h"
+#include "bench/window/bench_game.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/window/window_front_end.h"
 #include "game/game_behaviours.h"
@@ -139,32 +135,22 @@ class BenchHost final : public engine::WindowHost {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string name = argc > 1 ? argv[1] : "";
-  int width = 540, height = 960;  // as the game opens
-  if ((name != "still" && name != "status" && name != "home" && name != "station") ||
-      (argc > 3 && (std::sscanf(argv[3], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0))) {
-    std::fprintf(stderr, "usage: window_cpu still|status|home|station [SECONDS] [WIDTHxHEIGHT]\n");
-    return 2;
-  }
+  const std::optional<bench::BenchArgs> args =
+      bench::parse_bench_args(argc, argv, "window_cpu still|status|home|station [SECONDS] [WIDTHxHEIGHT]");
+  if (!args) return 2;
+  const std::string& name = args->scenario;
+  const int width = args->width, height = args->height;
   const Scenario scenario = name == "still"    ? Scenario::still
                             : name == "status" ? Scenario::status
                             : name == "home"   ? Scenario::home
                                                : Scenario::station;
   const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
   const fs::path assets = GYMTAP_BENCH_ASSETS;
-  const fs::path data = fs::temp_directory_path() / ("gymtap-window-cpu-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::create_directories(data);
+  const bench::BenchDataFolder data("gymtap-window-cpu");
   int code = 0;
   {
-    engine::Log log;
-    log.set_stderr_level(engine::LogLevel::error);
-    engine::BehaviourRegistry registry;
-    game::register_game_behaviours(registry);
-    engine::AssetContent content(assets, registry);
-    app::CommandLine options;
-    const app::LaunchContext launch{options, log, content, data, assets, app::load_run_settings(assets, data, log)};
-    engine::SilentAudioDevice audio(log, assets / "sounds");
+    bench::BenchGame game(assets, data.path());
+    engine::Log& log = game.log;
     engine::WindowOptions window_options;
     window_options.width = width;
     window_options.height = height;
@@ -172,7 +158,7 @@ int main(int argc, char** argv) {
     engine::WindowFrontEnd window(log, window_options);
     code = window.open();
     if (code == 0) {
-      BenchHost host(launch, &audio, scenario, seconds);
+      BenchHost host(game.launch, &game.audio, scenario, seconds);
       host.count_frames_of(window);
       code = window.run(host);
       const auto& drawn = window.drawn();
@@ -190,6 +176,5 @@ int main(int argc, char** argv) {
                     static_cast<double>(turned->bytes()) / (1 << 20));
     }
   }
-  fs::remove_all(data);
   return code;
 }

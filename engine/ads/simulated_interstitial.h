@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads/ad_slot.h"
+#include "engine/ads/fullscreen_advert.h"
 #include "engine/ads/interstitial_ad.h"
 
 namespace engine {
@@ -24,10 +24,8 @@ class SimulatedInterstitial final : public InterstitialAd {
   void finish();
   void clicked();
 
-  std::weak_ptr<AdsSimulation> simulation_;
   std::string unit_id_;
-  std::shared_ptr<AdSlot> slot_ = std::make_shared<AdSlot>();
-  std::shared_ptr<const char> life_ = std::make_shared<const char>('i');
+  FullScreenAdvert advert_;
 };
 
 }  // namespace engine

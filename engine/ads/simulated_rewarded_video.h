@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ads/ad_slot.h"
+#include "engine/ads/fullscreen_advert.h"
 #include "engine/ads/rewarded_video_ad.h"
 
 namespace engine {
@@ -12,7 +12,6 @@ class AdsSimulation;
 class SimulatedRewardedVideo final : public RewardedVideoAd {
  public:
   explicit SimulatedRewardedVideo(std::weak_ptr<AdsSimulation> simulation);
-  ~SimulatedRewardedVideo() override;
 
   void load(const AdRequest& request, std::string_view unit_id) override;
   bool is_loaded() const override;
@@ -22,10 +21,8 @@ class SimulatedRewardedVideo final : public RewardedVideoAd {
   void finish(bool completed);
   void clicked();
 
-  std::weak_ptr<AdsSimulation> simulation_;
-  std::shared_ptr<AdSlot> slot_ = std::make_shared<AdSlot>();
   // Events posted for this object are raised only while it lives.
-  std::shared_ptr<const char> life_ = std::make_shared<const char>('v');
+  FullScreenAdvert advert_;
 };
 
 }  // namespace engine

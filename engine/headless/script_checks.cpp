@@ -95,7 +95,7 @@ std::optional<std::string> set(const ScriptCommand& c) {
   const auto n = c.args.size();
   if (n < 3 && !(n == 2 && c.args[1] == "text")) return usage_of(c);
   // The rules of a save, so that a script never makes one --export refuses.
-  if (auto problem = pref_key_problem(c.args[0])) return "set: " + *problem;
+  if (engine::Status fits = check_pref_key(c.args[0]); !fits) return "set: " + fits.error();
   const std::string& kind = c.args[1];
   if (kind == "int") {
     auto v = n == 3 ? parse_whole(c.args[2]) : std::nullopt;
@@ -105,8 +105,8 @@ std::optional<std::string> set(const ScriptCommand& c) {
       return "set: a float value must be a number a float can hold";
   } else if (kind != "text") {
     return "set: the kind must be int, float or text";
-  } else if (auto problem = pref_value_problem(PrefValue(unquote(text_after_words(c.rest, 2))))) {
-    return "set: " + *problem;
+  } else if (engine::Status fits = check_pref_value(PrefValue(unquote(text_after_words(c.rest, 2)))); !fits) {
+    return "set: " + fits.error();
   }
   return std::nullopt;
 }

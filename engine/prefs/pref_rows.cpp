@@ -34,10 +34,9 @@ RowsRead read_pref_rows(SqliteStatement& select_all) {
       continue;
     }
     const std::string_view key = select_all.column_text(0);
-    std::string problem;
-    std::optional<PrefValue> value = decode_pref_value(select_all, 1, 2, problem);
+    Result<PrefValue> value = decode_pref_value(select_all, 1, 2);
     if (!value) {
-      result.skipped.push_back(one_line("key " + quoted(key) + ": " + problem));
+      result.skipped.push_back(one_line("key " + quoted(key) + ": " + value.error()));
       continue;
     }
     result.rows.push_back(PrefRow{std::string(key), std::move(*value)});

@@ -49,28 +49,29 @@ std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::string> pref_key_problem(std::string_view key) {
-  if (key.empty()) return "the key is empty";
+Status check_pref_key(std::string_view key) {
+  if (key.empty()) return failure("the key is empty");
   if (key.size() > PrefLimits::kKeyBytes)
-    return "the key is " + std::to_string(key.size()) + " bytes long (at most " + std::to_string(PrefLimits::kKeyBytes) + ")";
-  if (auto at = first_invalid_utf8(key)) return "the key is not UTF-8 (at byte " + std::to_string(*at) + ")";
+    return failure("the key is " + std::to_string(key.size()) + " bytes long (at most " +
+                   std::to_string(PrefLimits::kKeyBytes) + ")");
+  if (auto at = first_invalid_utf8(key)) return failure("the key is not UTF-8 (at byte " + std::to_string(*at) + ")");
   for (std::size_t i = 0; i < key.size();)
-    if (is_control(next_code_point(key, i))) return "the key holds a control character";
-  return std::nullopt;
+    if (is_control(next_code_point(key, i))) return failure("the key holds a control character");
+  return {};
 }
 
-std::optional<std::string> pref_value_problem(const PrefValue& value) {
+Status check_pref_value(const PrefValue& value) {
   if (const float* f = std::get_if<float>(&value)) {
-    if (!std::isfinite(*f)) return std::string("the float is ") + (std::isnan(*f) ? "not a number" : "infinite");
-    return std::nullopt;
+    if (!std::isfinite(*f)) return failure(std::string("the float is ") + (std::isnan(*f) ? "not a number" : "infinite"));
+    return {};
   }
   if (const std::string* text = std::get_if<std::string>(&value)) {
     if (text->size() > PrefLimits::kTextBytes)
-      return "the text is " + std::to_string(text->size()) + " bytes long (at most " +
-             std::to_string(PrefLimits::kTextBytes) + ")";
-    if (auto at = first_invalid_utf8(*text)) return "the text is not UTF-8 (at byte " + std::to_string(*at) + ")";
+      return failure("the text is " + std::to_string(text->size()) + " bytes long (at most " +
+                     std::to_string(PrefLimits::kTextBytes) + ")");
+    if (auto at = first_invalid_utf8(*text)) return failure("the text is not UTF-8 (at byte " + std::to_string(*at) + ")");
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/prefs/pref_value.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ struct PrefLimits {
   static constexpr std::size_t kTextBytes = 64u << 10;
 };
 
-// What is wrong with `key`, or nothing.
-std::optional<std::string> pref_key_problem(std::string_view key);
-// What is wrong with `value`, or nothing.
-std::optional<std::string> pref_value_problem(const PrefValue& value);
+// Fails saying what is wrong with `key`.
+Status check_pref_key(std::string_view key);
+// Fails saying what is wrong with `value`.
+Status check_pref_value(const PrefValue& value);
 // Where the first byte that is not UTF-8 is, or nothing (overlong forms,
 // surrogates and code points beyond U+10FFFF are not UTF-8).
 std::optional<std::size_t> first_invalid_utf8(std::string_view text);

@@ -23,26 +23,14 @@ std::vector<fs::path> PrefsBackups::existing() const {
   return found;
 }
 
-BackupCheck PrefsBackups::check(const fs::path& backup) {
-  BackupCheck result;
+Result<PrefRows> PrefsBackups::check(const fs::path& backup) {
   std::error_code ec;
   const auto size = fs::file_size(backup, ec);
-  if (ec || size == 0) {
-    result.why_not = ec ? ec.message() : "it is empty";
-    return result;
-  }
-  ReadOnlyRead read = read_save_read_only(backup);
-  if (!read.ok) {
-    result.why_not = read.error;
-    return result;
-  }
-  if (read.read.rows.empty()) {
-    result.why_not = read.read.skipped.empty() ? "it holds no game" : "every row is damaged";
-    return result;
-  }
-  result.holds_game = true;
-  result.rows = std::move(read.read.rows);
-  return result;
+  if (ec || size == 0) return failure(ec ? ec.message() : "it is empty");
+  Result<RowsRead> read = read_save_read_only(backup);
+  if (!read) return failure(read.error());
+  if (read->rows.empty()) return failure(read->skipped.empty() ? "it holds no game" : "every row is damaged");
+  return std::move(read->rows);
 }
 
 namespace {
@@ -50,9 +38,8 @@ namespace {
 // Writes the open database `source` whole into a new file at `to`. No journal
 // and no fsync: a copy only counts once it is renamed in whole, and one lost to
 // a power cut is passed over for the next (see PrefsDatabase); syncing made a
-// backup a 20 ms stall in the frame. Returns the SQLite code; on failure `to`
-// is gone and `error` says why.
-int write_copy(sqlite3* source, const fs::path& to, std::string& error) {
+// backup a 20 ms stall in the frame. On failure `to` is gone.
+Result<void, CopyFault> write_copy(sqlite3* source, const fs::path& to) {
   std::error_code ec;
   fs::remove(to, ec);
   sqlite3* raw = nullptr;
@@ -70,10 +57,10 @@ int write_copy(sqlite3* source, const fs::path& to, std::string& error) {
     }
   }
   if (rc != SQLITE_OK) {
-    error = describe_sqlite_error(copy.get(), rc);
+    CopyFault fault{describe_sqlite_error(copy.get(), rc), is_machine_error(rc)};
     copy.reset();
     fs::remove(to, ec);
-    return rc;
+    return failure(std::move(fault));
   }
   copy.reset();
   // The copy says it is in WAL mode, as the save is; closed cleanly, it has no log.
@@ -82,38 +69,33 @@ int write_copy(sqlite3* source, const fs::path& to, std::string& error) {
     leftover += companion;
     fs::remove(leftover, ec);
   }
-  return SQLITE_OK;
+  return {};
 }
 
 }  // namespace
 
-std::string PrefsBackups::copy_database(const fs::path& from, const fs::path& to, bool& machine_fault) {
-  machine_fault = false;
+Result<void, CopyFault> PrefsBackups::copy_database(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::remove(to, ec);
   sqlite3* raw = nullptr;
   // Immutable: a closed copy has no log, and reading it must create none beside it.
   int rc = sqlite3_open_v2(sqlite_file_uri(from, "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   SqliteConnection source(raw);
-  if (rc != SQLITE_OK) return describe_sqlite_error(source.get(), rc);
-  std::string error;
-  rc = write_copy(source.get(), to, error);
-  machine_fault = rc != SQLITE_OK && is_machine_error(rc);
-  return error;
+  if (rc != SQLITE_OK) return failure(CopyFault{describe_sqlite_error(source.get(), rc)});
+  return write_copy(source.get(), to);
 }
 
-std::string PrefsBackups::make(sqlite3* db) const {
+Status PrefsBackups::make(sqlite3* db) const {
   fs::path temp = save_file_;
   temp += ".backup-new";
-  std::string error;
-  if (write_copy(db, temp, error) != SQLITE_OK) return error;
+  if (auto written = write_copy(db, temp); !written) return failure(written.error().reason);
   std::error_code ec;
   fs::remove(path(kKept), ec);
   for (int n = kKept - 1; n >= 1; --n)
     if (fs::exists(path(n), ec)) fs::rename(path(n), path(n + 1), ec);
   fs::rename(temp, path(1), ec);
-  if (ec) return "cannot name the backup " + path(1).string() + ": " + ec.message();
-  return "";
+  if (ec) return failure("cannot name the backup " + path(1).string() + ": " + ec.message());
+  return {};
 }
 
 }  // namespace engine

@@ -39,20 +39,20 @@ void remove_companions(const fs::path& file) {
 
 PrefsDatabase::PrefsDatabase(fs::path data_dir, Log& log)
     : data_dir_(std::move(data_dir)), file_(data_dir_ / kFileName), log_(log), backups_(file_) {
-  std::optional<OpenError> error = open_save();
-  if (!error) return;
-  if (error->file_is_bad)
-    recover(error->reason);
+  OpenStatus opened = open_save();
+  if (opened) return;
+  if (opened.error().file_is_bad)
+    recover(opened.error().reason);
   else
-    read_without_writing(*error);
+    read_without_writing(opened.error());
 }
 
 PrefsDatabase::~PrefsDatabase() { close(); }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_save() {
+PrefsDatabase::OpenStatus PrefsDatabase::open_save() {
   std::error_code ec;
   fs::create_directories(data_dir_, ec);
-  if (ec) return OpenError{false, ec.message(), "cannot create the data folder " + data_dir_.string()};
+  if (ec) return failure(OpenError{false, ec.message(), "cannot create the data folder " + data_dir_.string()});
   // Left by a run killed while making or restoring a save, before it was
   // renamed in: the file it was meant to replace is still in place (or
   // missing, and then restored from the backups again).
@@ -60,36 +60,35 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_save() {
   fs::remove(temp, ec);
   remove_companions(temp);
   fs::file_status status = fs::status(file_, ec);
-  if (ec && status.type() != fs::file_type::not_found) return OpenError{false, ec.message(), "cannot open " + file_.string()};
+  if (ec && status.type() != fs::file_type::not_found) return failure(OpenError{false, ec.message(), "cannot open " + file_.string()});
   if (!fs::exists(status)) {
     // Deleted, a dangling link, or lost to a kill by an older build: the
     // player's game is in the backups, and a new game must not push them out.
-    if (!backups_.existing().empty()) return OpenError{true, "the file is missing", ""};
-    if (auto error = create_fresh_file()) return OpenError{false, error->reason, "cannot create " + file_.string()};
+    if (!backups_.existing().empty()) return failure(OpenError{true, "the file is missing", ""});
+    if (OpenStatus made = create_fresh_file(); !made)
+      return failure(OpenError{false, made.error().reason, "cannot create " + file_.string()});
   } else if (!fs::is_regular_file(status)) {
-    return OpenError{true, "it is not a regular file", ""};
+    return failure(OpenError{true, "it is not a regular file", ""});
   } else if (fs::file_size(file_, ec) == 0 && !ec) {
     // We never leave an empty file behind (see create_fresh_file): something else wiped it.
-    return OpenError{true, "the file is empty", ""};
+    return failure(OpenError{true, "the file is empty", ""});
   } else if (::access(file_.c_str(), W_OK) != 0) {
     // Opened by SQLite, it would be read-only, and the -shm index SQLite
     // makes beside it would take the file's read-only mode and keep every
     // later run from writing even once the file is writable again.
-    return OpenError{false, "the file is read-only", "cannot write " + file_.string()};
+    return failure(OpenError{false, "the file is read-only", "cannot write " + file_.string()});
   } else if (!open_in_another_process(file_)) {
-    if (auto error = repair_companion_modes()) return error;
-    if (std::optional<std::string> stray = foreign_wal_reason(file_)) set_aside_stray_wal(*stray);
+    if (OpenStatus repaired = repair_companion_modes(); !repaired) return repaired;
+    if (Status own = check_wal_is_own(file_); !own) set_aside_stray_wal(own.error());
   }
-  if (std::optional<OpenError> error = open_file()) {
-    if (!error->file_is_bad) error->what = "cannot open " + file_.string();
-    return error;
-  }
-  return std::nullopt;
+  OpenStatus opened = open_file();
+  if (!opened && !opened.error().file_is_bad) opened.error().what = "cannot open " + file_.string();
+  return opened;
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::repair_companion_modes() {
+PrefsDatabase::OpenStatus PrefsDatabase::repair_companion_modes() {
   struct stat save {};
-  if (::stat(file_.c_str(), &save) != 0) return std::nullopt;
+  if (::stat(file_.c_str(), &save) != 0) return {};
   for (const char* suffix : {"-shm", "-wal"}) {
     const fs::path companion = with_suffix(file_, suffix);
     if (::access(companion.c_str(), F_OK) != 0 || ::access(companion.c_str(), W_OK) == 0) continue;
@@ -98,12 +97,12 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::repair_companion_modes() 
     std::error_code ec;
     // Not ours to change: the index is rebuilt from the log, the log is not.
     if (std::string_view(suffix) == "-shm" && fs::remove(companion, ec)) continue;
-    return OpenError{false, "it cannot be written", "cannot write " + companion.string()};
+    return failure(OpenError{false, "it cannot be written", "cannot write " + companion.string()});
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
+PrefsDatabase::OpenStatus PrefsDatabase::open_file() {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   db_.reset(raw);
@@ -118,30 +117,31 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::open_file() {
     // constraint stays in the table for any other writer.
     rc = sqlite3_exec(db_.get(), "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
   }
-  std::optional<OpenError> error = rc == SQLITE_OK ? check_and_prepare() : sqlite_error(rc);
+  OpenStatus opened = rc == SQLITE_OK ? check_and_prepare() : OpenStatus(sqlite_error(rc));
   // SQLite quietly opens a file it may not write read-only; every save would
   // then fail until the game restarts. Treated as unwritable, it is retried.
-  if (!error && sqlite3_db_readonly(db_.get(), "main") == 1) error = OpenError{false, "the file is read-only", ""};
+  if (opened && sqlite3_db_readonly(db_.get(), "main") == 1)
+    opened = failure(OpenError{false, "the file is read-only", ""});
   // A file that was read-only a moment ago can leave this process a
   // connection that opens for writing and then refuses every write; a write
   // transaction that is begun and dropped tells (a lock held elsewhere does not count).
-  if (!error && (rc = begin_.run()) != SQLITE_DONE && (rc & 0xff) == SQLITE_READONLY)
-    error = OpenError{false, "the file is read-only", ""};
-  if (!error && sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
-  if (error) {
+  if (opened && (rc = begin_.run()) != SQLITE_DONE && (rc & 0xff) == SQLITE_READONLY)
+    opened = failure(OpenError{false, "the file is read-only", ""});
+  if (opened && sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
+  if (!opened) {
     // Closing would checkpoint the WAL into a file that is about to be moved
     // aside; leave both as they are, for whoever looks at them later.
-    if (error->file_is_bad && db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (opened.error().file_is_bad && db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
   }
-  return error;
+  return opened;
 }
 
-PrefsDatabase::OpenError PrefsDatabase::sqlite_error(int rc) const {
-  return OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc), ""};
+Failure<PrefsDatabase::OpenError> PrefsDatabase::sqlite_error(int rc) const {
+  return failure(OpenError{!is_machine_error(rc), describe_sqlite_error(db_.get(), rc), ""});
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
+PrefsDatabase::OpenStatus PrefsDatabase::check_and_prepare() {
   sqlite3* db = db_.get();
   int rc;
   // Everything is checked before anything is written, so a bad file is moved
@@ -152,16 +152,17 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
     std::error_code ec;
     const auto size = fs::file_size(file_, ec);
     const bool full = !ec && wants_full_check(size);
-    std::string problem = integrity_problem(db, full, rc);
-    if (!problem.empty() && rc != SQLITE_OK) return sqlite_error(rc);
-    if (!problem.empty() && full) {
+    auto checked = check_integrity(db, full);
+    if (!checked && !checked.error().damaged()) return sqlite_error(checked.error().sqlite_code);
+    if (!checked && full) {
       // What only the full check sees (the indexes disagree with the table)
       // leaves every row readable: those are newer than any backup.
-      if (std::string quick = integrity_problem(db, false, rc); !quick.empty())
-        return rc == SQLITE_OK ? OpenError{true, problem, ""} : sqlite_error(rc);
-      index_damage = problem;
-    } else if (!problem.empty()) {
-      return OpenError{true, problem, ""};
+      if (auto quick = check_integrity(db, false); !quick)
+        return quick.error().damaged() ? failure(OpenError{true, checked.error().problem, ""})
+                                       : sqlite_error(quick.error().sqlite_code);
+      index_damage = checked.error().problem;
+    } else if (!checked) {
+      return failure(OpenError{true, checked.error().problem, ""});
     }
   }
   bool has_table = false;
@@ -175,11 +176,11 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
   }
   staged_.emplace();
   if (has_table) {
-    if (auto error = prepare_statements()) return error;
+    if (OpenStatus prepared = prepare_statements(); !prepared) return prepared;
     RowsRead read = read_pref_rows(select_all_);
     if (read.rc != SQLITE_DONE) return sqlite_error(read.rc);
     if (!read.skipped.empty() && read.rows.empty())
-      return OpenError{true, "every row is damaged (" + describe_skipped(read.skipped) + ")", ""};
+      return failure(OpenError{true, "every row is damaged (" + describe_skipped(read.skipped) + ")", ""});
     if (!read.skipped.empty() && !index_damage.empty())
       index_damage += "; " + describe_skipped(read.skipped);
     else if (!read.skipped.empty())
@@ -190,7 +191,7 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
   if (!index_damage.empty()) {
     if (!staged_->empty()) rebuildable_rows_ = std::move(*staged_);
     staged_.reset();
-    return OpenError{true, index_damage, ""};
+    return failure(OpenError{true, index_damage, ""});
   }
 
   {
@@ -198,7 +199,7 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
     if ((rc = wal.prepare(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return sqlite_error(rc);
     if ((rc = wal.step()) != SQLITE_ROW) return sqlite_error(rc);
     if (wal.column_text(0) != "wal")
-      return OpenError{false, "cannot switch to WAL mode (the journal mode stays " + one_line(wal.column_text(0)) + ")", ""};
+      return failure(OpenError{false, "cannot switch to WAL mode (the journal mode stays " + one_line(wal.column_text(0)) + ")", ""});
   }
   // WAL commits reach the kernel before COMMIT returns, so a killed process
   // loses nothing committed; NORMAL skips the per-commit fsync that only
@@ -207,12 +208,12 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::check_and_prepare() {
     return sqlite_error(rc);
   if (!has_table) {
     if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return sqlite_error(rc);
-    if (auto error = prepare_statements()) return error;
+    if (OpenStatus prepared = prepare_statements(); !prepared) return prepared;
   }
   return read_stamp();
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::read_stamp() {
+PrefsDatabase::OpenStatus PrefsDatabase::read_stamp() {
   auto pragma = [this](const char* sql, int64_t& out) {
     SqliteStatement statement;
     int rc = statement.prepare(db_.get(), sql);
@@ -233,10 +234,10 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::read_stamp() {
     const std::string sql = "PRAGMA application_id = " + std::to_string(id);
     if (int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) return sqlite_error(rc);
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::prepare_statements() {
+PrefsDatabase::OpenStatus PrefsDatabase::prepare_statements() {
   const std::pair<SqliteStatement*, const char*> statements[] = {
       {&select_all_, "SELECT key, kind, value FROM prefs"},
       {&upsert_,
@@ -250,16 +251,16 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::prepare_statements() {
   };
   for (const auto& [statement, sql] : statements)
     if (int rc = statement->prepare(db_.get(), sql); rc != SQLITE_OK) return sqlite_error(rc);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::create_fresh_file() {
-  MovedAside unused;
-  if (auto error = build_fresh_file()) return error;
+PrefsDatabase::OpenStatus PrefsDatabase::create_fresh_file() {
+  fs::path unused;
+  if (OpenStatus built = build_fresh_file(); !built) return built;
   return install_new_file(false, unused);
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::build_fresh_file() {
+PrefsDatabase::OpenStatus PrefsDatabase::build_fresh_file() {
   // Built under another name and renamed into place, so a run killed while
   // creating it never leaves a half-made prefs.db behind.
   const fs::path temp = with_suffix(file_, ".new");
@@ -278,31 +279,32 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::build_fresh_file() {
     db.reset();
     fs::remove(temp, ec);
     remove_companions(temp);
-    return error;
+    return failure(std::move(error));
   }
   (void)db.release();
-  return std::nullopt;
+  return {};
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::install_new_file(bool set_aside_current, MovedAside& moved) {
+PrefsDatabase::OpenStatus PrefsDatabase::install_new_file(bool set_aside_current, fs::path& moved_to) {
   const fs::path temp = with_suffix(file_, ".new");
   std::error_code ec;
   if (set_aside_current) {
     // The damaged file keeps its name until the new one is renamed over it.
-    moved = set_file_aside(file_, true);
-    if (!moved.ok) {
+    Result<fs::path> moved = set_file_aside(file_, true);
+    if (!moved) {
       fs::remove(temp, ec);
-      return OpenError{false, "cannot move it aside: " + moved.error, ""};
+      return failure(OpenError{false, "cannot move it aside: " + moved.error(), ""});
     }
+    moved_to = std::move(*moved);
   }
   // A log left behind by the file it replaces would be replayed into it.
   remove_companions(file_);
   fs::rename(temp, file_, ec);
   if (ec) {
     fs::remove(temp, ec);
-    return OpenError{false, ec.message(), ""};
+    return failure(OpenError{false, ec.message(), ""});
   }
-  return std::nullopt;
+  return {};
 }
 
 void PrefsDatabase::set_aside_stray_wal(const std::string& reason) {
@@ -330,13 +332,13 @@ void PrefsDatabase::read_without_writing(const OpenError& error) {
   std::string line = error.what + " (" + error.reason + ")";
   std::error_code ec;
   if (fs::is_regular_file(file_, ec)) {
-    ReadOnlyRead read = read_save_read_only(file_);
-    if (read.ok) {
-      staged_ = std::move(read.read.rows);
+    Result<RowsRead> read = read_save_read_only(file_);
+    if (read) {
+      staged_ = std::move(read->rows);
       line += "; loaded the saved game without writing";
-      if (!read.read.skipped.empty()) line += " (" + describe_skipped(read.read.skipped) + ")";
+      if (!read->skipped.empty()) line += " (" + describe_skipped(read->skipped) + ")";
     } else {
-      line += "; cannot read it either (" + read.error + ")";
+      line += "; cannot read it either (" + read.error() + ")";
     }
   }
   log_.warn(line + "; the game plays on from memory and saves once the file can be written");
@@ -348,9 +350,9 @@ bool PrefsDatabase::reopen(std::optional<double> now) {
     if (last_reopen_time_ && *now >= *last_reopen_time_ && *now - *last_reopen_time_ < kReopenInterval) return false;
     last_reopen_time_ = now;
   }
-  std::optional<OpenError> error = open_save();
-  if (error && error->file_is_bad) recover(error->reason);
-  else if (error) return false;  // still unwritable; warned already
+  OpenStatus opened = open_save();
+  if (!opened && opened.error().file_is_bad) recover(opened.error().reason);
+  else if (!opened) return false;  // still unwritable; warned already
   if (!db_) return false;
   // What the store holds is newer than anything read now.
   staged_.reset();
@@ -371,45 +373,45 @@ void PrefsDatabase::recover(const std::string& reason) {
   if (rebuildable_rows_ && rebuild_from_rows(what)) return;
   std::string passed_over;
   for (const fs::path& backup : backups_.existing()) {
-    BackupCheck check = PrefsBackups::check(backup);
-    if (!check.holds_game) {
-      passed_over += "; passed over the backup " + backup.string() + " (" + one_line(check.why_not) + ")";
+    Result<PrefRows> check = PrefsBackups::check(backup);
+    if (!check) {
+      passed_over += "; passed over the backup " + backup.string() + " (" + one_line(check.error()) + ")";
       continue;
     }
-    MovedAside moved;
-    std::optional<OpenError> error = restore_backup(backup, !missing, moved);
-    if (error && error->file_is_bad) {
-      passed_over += "; passed over the backup " + backup.string() + " (" + error->reason + ")";
+    fs::path moved_to;
+    OpenStatus restored = restore_backup(backup, !missing, moved_to);
+    if (!restored && restored.error().file_is_bad) {
+      passed_over += "; passed over the backup " + backup.string() + " (" + restored.error().reason + ")";
       continue;
     }
-    if (error) {
+    if (!restored) {
       // Nothing was changed: the damaged file, the backups and their order
       // wait for the disk or the folder. Meanwhile the player plays this
       // backup's game, and it is restored for real at the next try.
-      staged_ = std::move(check.rows);
+      staged_ = std::move(*check);
       wait_to_finish_recovery(what + passed_over + "; cannot restore the backup " + backup.string() + " yet (" +
-                              error->reason + ")");
+                              restored.error().reason + ")");
       return;
     }
     waiting_to_reopen_ = false;
     warned_unmovable_ = false;
-    log_.warn(what + passed_over + (missing ? "" : "; moved it aside to " + moved.moved_to.string()) +
+    log_.warn(what + passed_over + (missing ? "" : "; moved it aside to " + moved_to.string()) +
               " and restored the backup " + backup.string());
     notify(missing ? "Your save was missing and has been restored from its latest backup."
                    : "Your save was damaged and has been restored from its latest backup.");
     return;
   }
-  MovedAside moved;
-  std::optional<OpenError> error = build_fresh_file();
-  if (!error) error = install_new_file(!missing, moved);
-  if (!error) error = open_file();
-  if (error) {
-    wait_to_finish_recovery(what + passed_over + "; cannot create a new one (" + error->reason + ")");
+  fs::path moved_to;
+  OpenStatus made = build_fresh_file();
+  if (made) made = install_new_file(!missing, moved_to);
+  if (made) made = open_file();
+  if (!made) {
+    wait_to_finish_recovery(what + passed_over + "; cannot create a new one (" + made.error().reason + ")");
     return;
   }
   waiting_to_reopen_ = false;
   warned_unmovable_ = false;
-  log_.warn(what + passed_over + (missing ? "" : "; moved it aside to " + moved.moved_to.string()) +
+  log_.warn(what + passed_over + (missing ? "" : "; moved it aside to " + moved_to.string()) +
             " and started with empty preferences");
   notify(missing ? "Your save is missing and no backup could be read: a new game begins."
                  : "Your save was damaged and no backup could be read: a new game begins.");
@@ -424,21 +426,20 @@ void PrefsDatabase::wait_to_finish_recovery(const std::string& line) {
   notify("Your save cannot be restored right now. Play on: progress is kept while the game runs.");
 }
 
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::restore_backup(const fs::path& backup, bool set_aside_current,
-                                                                      MovedAside& moved) {
+PrefsDatabase::OpenStatus PrefsDatabase::restore_backup(const fs::path& backup, bool set_aside_current,
+                                                           fs::path& moved_to) {
   const fs::path temp = with_suffix(file_, ".new");
   std::error_code ec;
   fs::remove(temp, ec);
   remove_companions(temp);
-  bool machine_fault = false;
-  const std::string copy_error = PrefsBackups::copy_database(backup, temp, machine_fault);
-  if (!copy_error.empty()) return OpenError{!machine_fault, copy_error, ""};
+  if (auto copied = PrefsBackups::copy_database(backup, temp); !copied)
+    return failure(OpenError{!copied.error().machine_fault, copied.error().reason, ""});
   // Only a whole copy is renamed in.
-  if (BackupCheck copy = PrefsBackups::check(temp); !copy.holds_game) {
+  if (Result<PrefRows> copy = PrefsBackups::check(temp); !copy) {
     fs::remove(temp, ec);
-    return OpenError{false, "its copy does not read back (" + copy.why_not + ")", ""};
+    return failure(OpenError{false, "its copy does not read back (" + copy.error() + ")", ""});
   }
-  if (auto error = install_new_file(set_aside_current, moved)) return error;
+  if (OpenStatus installed = install_new_file(set_aside_current, moved_to); !installed) return installed;
   return open_file();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/result.h"
 #include "engine/prefs/pref_rows.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs_backups.h"
@@ -76,8 +77,8 @@ class PrefsDatabase final {
   // backup was made.
   bool back_up(PreferenceStore* memory = nullptr);
   // Replaces the whole save with `rows` in one transaction, after backing up
-  // what it replaces; an error text, and nothing changed, otherwise.
-  std::optional<std::string> replace_all(const PrefRows& rows);
+  // what it replaces; fails, with nothing changed, otherwise.
+  Status replace_all(const PrefRows& rows);
 
   // What the player should be told (on screen); notices raised before a
   // handler is set are handed to it when it is.
@@ -101,21 +102,22 @@ class PrefsDatabase final {
     std::string reason;
     std::string what;  // for the machine's faults: what could not be done
   };
+  using OpenStatus = Result<void, OpenError>;
 
-  std::optional<OpenError> open_save();
-  std::optional<OpenError> open_file();
-  std::optional<OpenError> check_and_prepare();
-  std::optional<OpenError> prepare_statements();
-  std::optional<OpenError> read_stamp();
-  OpenError sqlite_error(int rc) const;
-  std::optional<OpenError> create_fresh_file();
-  std::optional<OpenError> build_fresh_file();
+  OpenStatus open_save();
+  OpenStatus open_file();
+  OpenStatus check_and_prepare();
+  OpenStatus prepare_statements();
+  OpenStatus read_stamp();
+  Failure<OpenError> sqlite_error(int rc) const;
+  OpenStatus create_fresh_file();
+  OpenStatus build_fresh_file();
   // prefs.db.new holding `rows`, ready to be renamed in.
   template <class Rows>
-  std::optional<OpenError> build_file_holding(const Rows& rows);
+  OpenStatus build_file_holding(const Rows& rows);
   // Renames prefs.db.new over the save, after setting the old one aside when asked.
-  std::optional<OpenError> install_new_file(bool set_aside_current, MovedAside& moved);
-  std::optional<OpenError> repair_companion_modes();
+  OpenStatus install_new_file(bool set_aside_current, std::filesystem::path& moved_to);
+  OpenStatus repair_companion_modes();
   void wait_to_finish_recovery(const std::string& line);
   // Damage only the full check sees, with every row readable: the rows go
   // into a new save. False when that cannot be done (then the backups).
@@ -127,7 +129,7 @@ class PrefsDatabase final {
   // aside; logs the one line. A machine fault on the way changes nothing and
   // is retried with every reopen.
   void recover(const std::string& reason);
-  std::optional<OpenError> restore_backup(const std::filesystem::path& backup, bool set_aside_current, MovedAside& moved);
+  OpenStatus restore_backup(const std::filesystem::path& backup, bool set_aside_current, std::filesystem::path& moved_to);
   // The file cannot be written: reads it without writing, to retry later.
   void read_without_writing(const OpenError& error);
   bool reopen(std::optional<double> now);

@@ -40,11 +40,11 @@ bool PrefsDatabase::flush(PreferenceStore& store) {
 bool PrefsDatabase::back_up(PreferenceStore* memory) {
   if (!db_ || commits_ == commits_backed_up_) return false;
   // A backup is only ever made of a sound save: a damaged one would push a good copy out.
-  int rc = SQLITE_OK;
   std::error_code ec;
   const auto size = std::filesystem::file_size(file_, ec);
-  if (std::string problem = integrity_problem(db_.get(), !ec && wants_full_check(size), rc); !problem.empty()) {
-    if (rc != SQLITE_OK && !is_malformed(rc)) {
+  if (auto checked = check_integrity(db_.get(), !ec && wants_full_check(size)); !checked) {
+    const std::string& problem = checked.error().problem;
+    if (!checked.error().damaged() && !is_malformed(checked.error().sqlite_code)) {
       log_.warn("cannot back up " + file_.string() + " (" + problem + ")");
       return false;
     }
@@ -54,8 +54,8 @@ bool PrefsDatabase::back_up(PreferenceStore* memory) {
     rewrite_from_memory(*memory, problem);
     if (!db_ || commits_ == commits_backed_up_) return false;
   }
-  if (const std::string error = backups_.make(db_.get()); !error.empty()) {
-    log_.warn("cannot back up " + file_.string() + " (" + error + ")");
+  if (Status made = backups_.make(db_.get()); !made) {
+    log_.warn("cannot back up " + file_.string() + " (" + made.error() + ")");
     return false;
   }
   commits_backed_up_ = commits_;
@@ -75,8 +75,8 @@ bool PrefsDatabase::write_everything(const Rows& rows, int& rc) {
 }
 
 template <class Rows>
-std::optional<PrefsDatabase::OpenError> PrefsDatabase::build_file_holding(const Rows& rows) {
-  if (auto error = build_fresh_file()) return error;
+PrefsDatabase::OpenStatus PrefsDatabase::build_file_holding(const Rows& rows) {
+  if (OpenStatus built = build_fresh_file(); !built) return built;
   // Filled before it is renamed in: a kill never leaves an empty save in
   // place of a game.
   std::filesystem::path temp = file_;
@@ -104,10 +104,10 @@ std::optional<PrefsDatabase::OpenError> PrefsDatabase::build_file_holding(const 
       leftover += suffix;
       std::filesystem::remove(leftover, ec);
     }
-    return error;
+    return failure(std::move(error));
   }
   (void)db.release();
-  return std::nullopt;
+  return {};
 }
 
 bool PrefsDatabase::stamp_and_commit(int& rc) {
@@ -183,58 +183,58 @@ void PrefsDatabase::rewrite_from_memory(PreferenceStore& store, const std::strin
   sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   close();
   const std::string what = "preferences file " + file_.string() + " went bad while saving (" + reason + ")";
-  MovedAside moved;
-  std::optional<OpenError> error = build_file_holding(store.entries());
-  if (!error) error = install_new_file(true, moved);
-  if (!error) error = open_file();
+  std::filesystem::path moved_to;
+  OpenStatus made = build_file_holding(store.entries());
+  if (made) made = install_new_file(true, moved_to);
+  if (made) made = open_file();
   staged_.reset();
-  if (error) {
+  if (!made) {
     close();
     waiting_to_reopen_ = true;
-    log_.warn(what + "; cannot write a new one (" + error->reason + "); the game plays on from memory");
+    log_.warn(what + "; cannot write a new one (" + made.error().reason + "); the game plays on from memory");
     return;
   }
   store.mark_saved();
   ++commits_;
   save_failing_ = false;
-  log_.warn(what + "; moved it aside to " + moved.moved_to.string() + " and wrote the game from memory into a new one");
+  log_.warn(what + "; moved it aside to " + moved_to.string() + " and wrote the game from memory into a new one");
 }
 
 bool PrefsDatabase::rebuild_from_rows(const std::string& what) {
   PrefRows rows = std::move(*rebuildable_rows_);
   rebuildable_rows_.reset();
-  MovedAside moved;
-  std::optional<OpenError> error = build_file_holding(rows);
-  if (!error) error = install_new_file(true, moved);
-  if (!error) error = open_file();
-  if (error && error->file_is_bad) return false;  // the backups, then
+  std::filesystem::path moved_to;
+  OpenStatus made = build_file_holding(rows);
+  if (made) made = install_new_file(true, moved_to);
+  if (made) made = open_file();
+  if (!made && made.error().file_is_bad) return false;  // the backups, then
   staged_ = std::move(rows);
-  if (error) {
-    wait_to_finish_recovery(what + "; cannot write its rows into a new save yet (" + error->reason + ")");
+  if (!made) {
+    wait_to_finish_recovery(what + "; cannot write its rows into a new save yet (" + made.error().reason + ")");
     return true;
   }
   ++commits_;
   waiting_to_reopen_ = false;
   warned_unmovable_ = false;
   log_.warn(what + "; its " + std::to_string(staged_->size()) + " rows all read: moved it aside to " +
-            moved.moved_to.string() + " and wrote them into a new save");
+            moved_to.string() + " and wrote them into a new save");
   return true;
 }
 
-std::optional<std::string> PrefsDatabase::replace_all(const PrefRows& rows) {
-  if (!db_) return "the save " + file_.string() + " cannot be written";
+Status PrefsDatabase::replace_all(const PrefRows& rows) {
+  if (!db_) return failure("the save " + file_.string() + " cannot be written");
   // Always a copy of what is replaced, even when nothing was played this run.
-  if (const std::string error = backups_.make(db_.get()); !error.empty())
-    return "cannot back up " + file_.string() + " before replacing it: " + error;
+  if (Status made = backups_.make(db_.get()); !made)
+    return failure("cannot back up " + file_.string() + " before replacing it: " + made.error());
   int rc = SQLITE_OK;
   if (!write_everything(rows, rc)) {
     const std::string reason = describe_sqlite_error(db_.get(), rc);
     if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
-    return "cannot write " + file_.string() + ": " + reason;
+    return failure("cannot write " + file_.string() + ": " + reason);
   }
   ++commits_;
   commits_backed_up_ = commits_;
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace engine

@@ -33,16 +33,16 @@ std::string export_save_file(const PreferenceStore& store) {
 
 namespace engine {
 
-std::optional<std::string> unexportable_key(const PreferenceStore& store) {
+Status check_exportable(const PreferenceStore& store) {
   for (const PreferenceStore::Entry& entry : store.entries()) {
-    std::optional<std::string> problem = pref_key_problem(entry.key);
-    if (!problem) problem = pref_value_problem(entry.value);
-    if (!problem) continue;
+    Status fits = check_pref_key(entry.key);
+    if (fits) fits = check_pref_value(entry.value);
+    if (fits) continue;
     std::string shown;
     append_json_text(shown, std::string_view(entry.key).substr(0, 40));
-    return "key " + shown + (entry.key.size() > 40 ? "..." : "") + ": " + *problem;
+    return failure("key " + shown + (entry.key.size() > 40 ? "..." : "") + ": " + fits.error());
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/prefs/preference_store.h"
 
 namespace engine {
@@ -20,9 +20,9 @@ inline constexpr int kSaveFileVersion = 1;
 
 std::string export_save_file(const PreferenceStore& store);
 
-// The first key the import would refuse (pref_rules.h), as
-// `key "Name": what is wrong`, or nothing: an export is written only when
-// every key reads back.
-std::optional<std::string> unexportable_key(const PreferenceStore& store);
+// Fails on the first key the import would refuse (pref_rules.h), saying
+// `key "Name": what is wrong`: an export is written only when every key
+// reads back.
+Status check_exportable(const PreferenceStore& store);
 
 }  // namespace engine

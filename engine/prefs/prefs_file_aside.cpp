@@ -50,28 +50,22 @@ fs::path free_aside_name(const fs::path& file) {
 
 }  // namespace
 
-MovedAside move_file_aside(const fs::path& file) { return set_file_aside(file, false); }
+Result<fs::path> move_file_aside(const fs::path& file) { return set_file_aside(file, false); }
 
-MovedAside set_file_aside(const fs::path& file, bool keep_in_place) {
-  MovedAside result;
+Result<fs::path> set_file_aside(const fs::path& file, bool keep_in_place) {
   const fs::path target = free_aside_name(file);
   std::error_code ec;
   const bool linked = keep_in_place && fs::is_regular_file(fs::symlink_status(file, ec)) &&
                       ::link(file.c_str(), target.c_str()) == 0;
   if (!linked) fs::rename(file, target, ec);
-  if (ec) {
-    result.error = ec.message();
-    return result;
-  }
+  if (ec) return failure(ec.message());
   for (const char* companion : kCompanions) {
     fs::path from = with_suffix(file, companion);
     if (!fs::exists(fs::symlink_status(from, ec))) continue;
     fs::rename(from, with_suffix(target, companion), ec);
     if (ec) fs::remove(from, ec);
   }
-  result.ok = true;
-  result.moved_to = target;
-  return result;
+  return target;
 }
 
 }  // namespace engine

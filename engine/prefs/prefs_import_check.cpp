@@ -41,7 +41,7 @@ std::string shown_key(const std::string& key) {
   return key.size() > 40 ? shown + "..." : shown;
 }
 
-std::optional<PrefValue> check_value(PrefKind kind, const Json& value, std::string& problem) {
+Result<PrefValue> check_value(PrefKind kind, const Json& value) {
   switch (kind) {
     case PrefKind::Int:
       if (value.is_number_integer()) {
@@ -51,58 +51,42 @@ std::optional<PrefValue> check_value(PrefKind kind, const Json& value, std::stri
           return PrefValue(std::in_place_type<int32_t>, static_cast<int32_t>(v));
         if (is_unsigned && value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
           return PrefValue(std::in_place_type<int32_t>, static_cast<int32_t>(value.get<uint64_t>()));
-        problem = "the int " + value.dump() + " does not fit 32 bits";
-      } else {
-        problem = "an int needs a whole number, not " + std::string(value.type_name()) + (value.is_number() ? " " + value.dump() : "");
+        return failure("the int " + value.dump() + " does not fit 32 bits");
       }
-      return std::nullopt;
+      return failure("an int needs a whole number, not " + std::string(value.type_name()) +
+                     (value.is_number() ? " " + value.dump() : ""));
     case PrefKind::Float: {
-      if (!value.is_number()) {
-        problem = "a float needs a number, not " + std::string(value.type_name());
-        return std::nullopt;
-      }
+      if (!value.is_number())
+        return failure("a float needs a number, not " + std::string(value.type_name()));
       const double d = value.get<double>();
       // Halfway between FLT_MAX and the next power of two: anything below rounds to a finite float.
       static const double kFloatLimit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
-      if (!std::isfinite(d) || std::fabs(d) >= kFloatLimit) {
-        problem = "the float " + value.dump() + " is out of range";
-        return std::nullopt;
-      }
+      if (!std::isfinite(d) || std::fabs(d) >= kFloatLimit)
+        return failure("the float " + value.dump() + " is out of range");
       return PrefValue(std::in_place_type<float>, static_cast<float>(d));
     }
     case PrefKind::Text: {
-      if (!value.is_string()) {
-        problem = "a text needs a string, not " + std::string(value.type_name());
-        return std::nullopt;
-      }
+      if (!value.is_string())
+        return failure("a text needs a string, not " + std::string(value.type_name()));
       PrefValue text(std::in_place_type<std::string>, value.get_ref<const std::string&>());
-      if (auto text_problem = pref_value_problem(text)) {
-        problem = *text_problem;
-        return std::nullopt;
-      }
+      if (Status fits = check_pref_value(text); !fits) return failure(fits.error());
       return text;
     }
   }
-  return std::nullopt;
-}
-
-ImportCheck fail(std::string error) {
-  ImportCheck result;
-  result.error = std::move(error);
-  return result;
+  return failure("unknown kind");
 }
 
 }  // namespace
 
-ImportCheck check_import_file(std::string_view text) {
+Result<PrefRows> check_import_file(std::string_view text) {
   if (text.size() > ImportLimits::kFileBytes)
-    return fail("the file is " + std::to_string(text.size()) + " bytes long (at most " +
+    return failure("the file is " + std::to_string(text.size()) + " bytes long (at most " +
                 std::to_string(ImportLimits::kFileBytes) + ")");
   if (nested_deeper_than(text, ImportLimits::kDepth))
-    return fail("the file nests deeper than " + std::to_string(ImportLimits::kDepth) + " levels");
+    return failure("the file nests deeper than " + std::to_string(ImportLimits::kDepth) + " levels");
   // The parser would stop at a NUL and ignore the rest; nothing of ours writes one.
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
-    return fail("not JSON: a NUL byte at byte " + std::to_string(nul));
+    return failure("not JSON: a NUL byte at byte " + std::to_string(nul));
   // The parser keeps the last of two members of the same name; a file
   // holding two "prefs" must not import the second and wipe the save.
   std::vector<std::unordered_set<std::string>> members;
@@ -120,20 +104,20 @@ ImportCheck check_import_file(std::string_view text) {
     // Strict: anything but white space after the value is an error.
     root = Json::parse(text.begin(), text.end(), note_members);
   } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double (406)
-    return fail(std::string("not JSON: ") + e.what());
+    return failure(std::string("not JSON: ") + e.what());
   }
-  if (!twice.empty()) return fail("the member " + shown_key(twice) + " appears twice in one object");
-  if (!root.is_object()) return fail("the file is not a JSON object");
+  if (!twice.empty()) return failure("the member " + shown_key(twice) + " appears twice in one object");
+  if (!root.is_object()) return failure("the file is not a JSON object");
   for (const auto& [name, _] : root.items())
-    if (name != "format" && name != "version" && name != "prefs") return fail("unknown field " + shown_key(name));
+    if (name != "format" && name != "version" && name != "prefs") return failure("unknown field " + shown_key(name));
   if (!root.contains("format") || root["format"] != kSaveFileFormat)
-    return fail(std::string("not a saved game: \"format\" must be \"") + kSaveFileFormat + "\"");
+    return failure(std::string("not a saved game: \"format\" must be \"") + kSaveFileFormat + "\"");
   if (!root.contains("version") || !root["version"].is_number_integer() || root["version"] != kSaveFileVersion)
-    return fail("unknown version: \"version\" must be " + std::to_string(kSaveFileVersion));
-  if (!root.contains("prefs") || !root["prefs"].is_array()) return fail("\"prefs\" must be a list");
+    return failure("unknown version: \"version\" must be " + std::to_string(kSaveFileVersion));
+  if (!root.contains("prefs") || !root["prefs"].is_array()) return failure("\"prefs\" must be a list");
   const Json& prefs = root["prefs"];
   if (prefs.size() > ImportLimits::kKeys)
-    return fail("\"prefs\" holds " + std::to_string(prefs.size()) + " keys (at most " + std::to_string(ImportLimits::kKeys) + ")");
+    return failure("\"prefs\" holds " + std::to_string(prefs.size()) + " keys (at most " + std::to_string(ImportLimits::kKeys) + ")");
 
   PrefRows rows;
   rows.reserve(prefs.size());
@@ -141,26 +125,23 @@ ImportCheck check_import_file(std::string_view text) {
   for (std::size_t i = 0; i < prefs.size(); ++i) {
     const Json& entry = prefs[i];
     std::string place = "prefs[" + std::to_string(i) + "]";
-    if (!entry.is_object()) return fail(place + ": an entry must be an object with key, kind and value");
+    if (!entry.is_object()) return failure(place + ": an entry must be an object with key, kind and value");
     for (const auto& [name, _] : entry.items())
-      if (name != "key" && name != "kind" && name != "value") return fail(place + ": unknown field " + shown_key(name));
-    if (!entry.contains("key") || !entry["key"].is_string()) return fail(place + ": \"key\" must be a string");
+      if (name != "key" && name != "kind" && name != "value") return failure(place + ": unknown field " + shown_key(name));
+    if (!entry.contains("key") || !entry["key"].is_string()) return failure(place + ": \"key\" must be a string");
     const auto& key = entry["key"].get_ref<const std::string&>();
     place += " (" + shown_key(key) + ")";
-    if (auto problem = pref_key_problem(key)) return fail(place + ": " + *problem);
-    if (!seen.insert(key).second) return fail(place + ": the key appears twice");
-    if (!entry.contains("kind") || !entry["kind"].is_string()) return fail(place + ": \"kind\" must be a string");
+    if (Status fits = check_pref_key(key); !fits) return failure(place + ": " + fits.error());
+    if (!seen.insert(key).second) return failure(place + ": the key appears twice");
+    if (!entry.contains("kind") || !entry["kind"].is_string()) return failure(place + ": \"kind\" must be a string");
     const std::optional<PrefKind> kind = parse_pref_kind(entry["kind"].get_ref<const std::string&>());
-    if (!kind) return fail(place + ": unknown kind " + shown_key(entry["kind"].get<std::string>()) + " (int, float or text)");
-    if (!entry.contains("value")) return fail(place + ": no \"value\"");
-    std::string problem;
-    std::optional<PrefValue> value = check_value(*kind, entry["value"], problem);
-    if (!value) return fail(place + ": " + problem);
+    if (!kind) return failure(place + ": unknown kind " + shown_key(entry["kind"].get<std::string>()) + " (int, float or text)");
+    if (!entry.contains("value")) return failure(place + ": no \"value\"");
+    Result<PrefValue> value = check_value(*kind, entry["value"]);
+    if (!value) return failure(place + ": " + value.error());
     rows.push_back(PrefRow{key, std::move(*value)});
   }
-  ImportCheck result;
-  result.rows = std::move(rows);
-  return result;
+  return rows;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/prefs/pref_rows.h"
 #include "engine/prefs/pref_rules.h"
 
@@ -20,19 +21,15 @@ struct ImportLimits {
   static constexpr int kDepth = 8;  // the format nests three deep
 };
 
-struct ImportCheck {
-  std::optional<PrefRows> rows;  // every key, when the whole file is good
-  std::string error;             // the first fault and where it is, otherwise
-};
-
-// Checks an export file (see prefs_export.h) whole before anything is
-// replaced: the format and version, every entry an object of exactly key,
+// Every key of an export file (see prefs_export.h) when the whole file is
+// good; otherwise the first fault and where it is. The whole file is checked
+// before anything is replaced: the format and version, every entry an object of exactly key,
 // kind and value; keys as pref_rules.h allows, each
 // once (and no member named twice in any object); kinds "int", "float" or
 // "text"; ints whole and within 32 bits, floats finite and within float
 // range, texts as pref_rules.h allows; no NUL byte and nothing after the
 // value; the file's size and depth within bounds. Any input gives an answer,
 // never a crash.
-ImportCheck check_import_file(std::string_view text);
+Result<PrefRows> check_import_file(std::string_view text);
 
 }  // namespace engine

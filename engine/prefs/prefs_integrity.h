@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 // SQLite's quick check reads every page but skips the indexes' agreement
@@ -17,10 +19,16 @@ namespace engine {
 // the quick check beyond.
 inline constexpr std::uintmax_t kFullIntegrityCheckBytes = 1u << 20;
 
-// "" when the database on `db` passes the check; otherwise "damaged: ..."
-// (what the check found) or SQLite's error, with `rc` set to the error code
-// (SQLITE_OK for damage found).
-std::string integrity_problem(sqlite3* db, bool full, int& rc);
+// Why a database failed its check: "damaged: ..." (what the check found), or
+// SQLite's error when the check itself could not run (then `sqlite_code`).
+struct IntegrityFault {
+  std::string problem;
+  int sqlite_code = SQLITE_OK;
+  bool damaged() const { return sqlite_code == SQLITE_OK; }
+};
+
+// Succeeds when the database on `db` passes the check.
+Result<void, IntegrityFault> check_integrity(sqlite3* db, bool full);
 
 // Whether a file of this size gets the full check.
 inline bool wants_full_check(std::uintmax_t file_bytes) { return file_bytes <= kFullIntegrityCheckBytes; }

@@ -29,30 +29,18 @@ std::string sqlite_file_uri(const fs::path& file, const char* query) {
 
 namespace {
 
-ReadOnlyRead read_connection(sqlite3* db, bool full_check) {
-  ReadOnlyRead result;
+Result<RowsRead> read_connection(sqlite3* db, bool full_check) {
   int rc = SQLITE_OK;
   // One read transaction: a game writing meanwhile cannot tear what is read.
-  if ((rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr)) != SQLITE_OK) {
-    result.error = describe_sqlite_error(db, rc);
-    return result;
-  }
-  if (std::string problem = integrity_problem(db, full_check, rc); !problem.empty()) {
-    result.error = problem;
-    return result;
-  }
+  if ((rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return failure(describe_sqlite_error(db, rc));
+  if (auto checked = check_integrity(db, full_check); !checked) return failure(checked.error().problem);
   SqliteStatement select_all;
-  if ((rc = select_all.prepare(db, "SELECT key, kind, value FROM prefs")) != SQLITE_OK) {
-    result.error = describe_sqlite_error(db, rc);
-    return result;
-  }
-  result.read = read_pref_rows(select_all);
-  if (result.read.rc != SQLITE_DONE) {
-    result.error = describe_sqlite_error(db, result.read.rc);
-    return result;
-  }
-  result.ok = true;
-  return result;
+  if ((rc = select_all.prepare(db, "SELECT key, kind, value FROM prefs")) != SQLITE_OK)
+    return failure(describe_sqlite_error(db, rc));
+  RowsRead read = read_pref_rows(select_all);
+  if (read.rc != SQLITE_DONE) return failure(describe_sqlite_error(db, read.rc));
+  return read;
 }
 
 bool full_check_for(const fs::path& file) {
@@ -61,26 +49,18 @@ bool full_check_for(const fs::path& file) {
   return !ec && wants_full_check(size);
 }
 
-ReadOnlyRead read_in_place(const fs::path& file) {
+Result<RowsRead> read_in_place(const fs::path& file) {
   sqlite3* raw = nullptr;
   // immutable: no locks, no -shm, nothing written; right for a file with no log to replay.
   const int rc = sqlite3_open_v2(sqlite_file_uri(file, "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   SqliteConnection db(raw);
-  if (rc != SQLITE_OK) {
-    ReadOnlyRead result;
-    result.error = describe_sqlite_error(db.get(), rc);
-    return result;
-  }
+  if (rc != SQLITE_OK) return failure(describe_sqlite_error(db.get(), rc));
   return read_connection(db.get(), full_check_for(file));
 }
 
-ReadOnlyRead read_copy(const fs::path& file, const fs::path& wal) {
-  ReadOnlyRead result;
+Result<RowsRead> read_copy(const fs::path& file, const fs::path& wal) {
   std::string pattern = (fs::temp_directory_path() / "gymtap-read-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    result.error = "no room for a copy to read";
-    return result;
-  }
+  if (mkdtemp(pattern.data()) == nullptr) return failure("no room for a copy to read");
   const fs::path folder = pattern;
   const fs::path copy = folder / "prefs.db";
   fs::path copy_wal = copy;
@@ -88,24 +68,21 @@ ReadOnlyRead read_copy(const fs::path& file, const fs::path& wal) {
   std::error_code ec;
   fs::copy_file(file, copy, ec);
   if (!ec) fs::copy_file(wal, copy_wal, ec);
-  if (ec) {
-    result.error = "cannot copy it to read: " + ec.message();
-  } else {
+  Result<RowsRead> result = [&]() -> Result<RowsRead> {
+    if (ec) return failure("cannot copy it to read: " + ec.message());
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     SqliteConnection db(raw);
-    if (rc == SQLITE_OK)
-      result = read_connection(db.get(), full_check_for(copy));
-    else
-      result.error = describe_sqlite_error(db.get(), rc);
-  }
+    if (rc != SQLITE_OK) return failure(describe_sqlite_error(db.get(), rc));
+    return read_connection(db.get(), full_check_for(copy));
+  }();
   fs::remove_all(folder, ec);
   return result;
 }
 
 }  // namespace
 
-ReadOnlyRead read_save_read_only(const fs::path& file, bool with_log) {
+Result<RowsRead> read_save_read_only(const fs::path& file, bool with_log) {
   fs::path wal = file;
   wal += "-wal";
   std::error_code ec;
@@ -118,16 +95,12 @@ ReadOnlyRead read_save_read_only(const fs::path& file, bool with_log) {
 
 namespace engine {
 
-ReadOnlyRead read_live_save(const fs::path& file) {
+Result<RowsRead> read_live_save(const fs::path& file) {
   sqlite3* raw = nullptr;
   // The running game keeps the -shm index up to date; a reader only maps it.
   const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
   SqliteConnection db(raw);
-  if (rc != SQLITE_OK) {
-    ReadOnlyRead result;
-    result.error = describe_sqlite_error(db.get(), rc);
-    return result;
-  }
+  if (rc != SQLITE_OK) return failure(describe_sqlite_error(db.get(), rc));
   sqlite3_busy_timeout(db.get(), 2000);
   return read_connection(db.get(), full_check_for(file));
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/prefs/pref_rows.h"
 
 namespace engine {
@@ -10,12 +11,6 @@ namespace engine {
 // "file:" address of a path for SQLITE_OPEN_URI, every byte but the plainest
 // escaped; `query` is appended as it is ("?immutable=1").
 std::string sqlite_file_uri(const std::filesystem::path& file, const char* query);
-
-struct ReadOnlyRead {
-  bool ok = false;
-  RowsRead read;      // when ok
-  std::string error;  // when not ok
-};
 
 // Reads a save this run cannot open for writing (a read-only folder, a full
 // disk, a file another program holds locked) without writing anything
@@ -26,11 +21,11 @@ struct ReadOnlyRead {
 // prefs_integrity.h), and a save with no prefs table is an error.
 // `with_log` false reads the file as it lies, its log left out (a log that
 // is not this save's, see prefs_wal_check.h).
-ReadOnlyRead read_save_read_only(const std::filesystem::path& file, bool with_log = true);
+Result<RowsRead> read_save_read_only(const std::filesystem::path& file, bool with_log = true);
 
 // Reads a save that a running game has open, through SQLite's shared index
 // of its log (which that game keeps), in one read transaction: a consistent
 // snapshot, and nothing is written or created beside it.
-ReadOnlyRead read_live_save(const std::filesystem::path& file);
+Result<RowsRead> read_live_save(const std::filesystem::path& file);
 
 }  // namespace engine

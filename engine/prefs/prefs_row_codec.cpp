@@ -21,9 +21,8 @@ const char* sqlite_type_name(int type) {
   }
 }
 
-std::optional<PrefValue> wrong_type(PrefKind kind, int type, std::string& problem) {
-  problem = std::string("a value of kind '") + to_string(kind) + "' holds " + sqlite_type_name(type);
-  return std::nullopt;
+Failure<std::string> wrong_type(PrefKind kind, int type) {
+  return failure(std::string("a value of kind '") + to_string(kind) + "' holds " + sqlite_type_name(type));
 }
 
 }  // namespace
@@ -42,29 +41,22 @@ void bind_pref_value(SqliteStatement& statement, int kind_index, int value_index
   }
 }
 
-std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int kind_column, int value_column,
-                                           std::string& problem) {
-  if (statement.column_type(kind_column) != SQLITE_TEXT) {
-    problem = std::string("the kind is ") + sqlite_type_name(statement.column_type(kind_column));
-    return std::nullopt;
-  }
+Result<PrefValue> decode_pref_value(const SqliteStatement& statement, int kind_column, int value_column) {
+  if (statement.column_type(kind_column) != SQLITE_TEXT)
+    return failure(std::string("the kind is ") + sqlite_type_name(statement.column_type(kind_column)));
   std::optional<PrefKind> kind = parse_pref_kind(statement.column_text(kind_column));
-  if (!kind) {
-    problem = "unknown kind '" + std::string(statement.column_text(kind_column).substr(0, 20)) + "'";
-    return std::nullopt;
-  }
+  if (!kind)
+    return failure("unknown kind '" + std::string(statement.column_text(kind_column).substr(0, 20)) + "'");
   const int type = statement.column_type(value_column);
   // Values are built in place: moving a variant with a string into the
-  // optional draws a false "may be used uninitialized" from GCC 12.
+  // result draws a false "may be used uninitialized" from GCC 12.
   switch (*kind) {
     case PrefKind::Int: {
-      if (type != SQLITE_INTEGER) return wrong_type(*kind, type, problem);
+      if (type != SQLITE_INTEGER) return wrong_type(*kind, type);
       int64_t v = statement.column_int(value_column);
-      if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
-        problem = "the int " + std::to_string(v) + " does not fit 32 bits";
-        return std::nullopt;
-      }
-      return std::optional<PrefValue>(std::in_place, std::in_place_type<int32_t>, static_cast<int32_t>(v));
+      if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return failure("the int " + std::to_string(v) + " does not fit 32 bits");
+      return Result<PrefValue>(std::in_place, std::in_place_type<int32_t>, static_cast<int32_t>(v));
     }
     case PrefKind::Float: {
       if (type == SQLITE_INTEGER) {
@@ -72,32 +64,26 @@ std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int
         // How a NaN is written; no saved amount is ever meant to be one, and
         // a NaN money or fill would stick for good, so it is refused like any bad row.
         if (bits >= 0 && bits <= std::numeric_limits<uint32_t>::max() &&
-            std::isnan(std::bit_cast<float>(static_cast<uint32_t>(bits)))) {
-          problem = "the float is not a number (NaN)";
-          return std::nullopt;
-        }
-        problem = "a float holds the integer " + std::to_string(bits);
-        return std::nullopt;
+            std::isnan(std::bit_cast<float>(static_cast<uint32_t>(bits))))
+          return failure("the float is not a number (NaN)");
+        return failure("a float holds the integer " + std::to_string(bits));
       }
-      if (type != SQLITE_FLOAT) return wrong_type(*kind, type, problem);
+      if (type != SQLITE_FLOAT) return wrong_type(*kind, type);
       double d = statement.column_double(value_column);
-      if (!std::isfinite(d)) {
-        problem = std::string("the float is ") + (d > 0 ? "+" : "-") + "infinite";
-        return std::nullopt;
-      }
+      if (!std::isfinite(d))
+        return failure(std::string("the float is ") + (d > 0 ? "+" : "-") + "infinite");
       if (std::fabs(d) > static_cast<double>(FLT_MAX)) {
         char text[32];
         auto end = std::to_chars(text, text + sizeof text, d).ptr;
-        problem = "the float " + std::string(text, end) + " is out of range";
-        return std::nullopt;
+        return failure("the float " + std::string(text, end) + " is out of range");
       }
-      return std::optional<PrefValue>(std::in_place, std::in_place_type<float>, static_cast<float>(d));
+      return Result<PrefValue>(std::in_place, std::in_place_type<float>, static_cast<float>(d));
     }
     case PrefKind::Text:
-      if (type != SQLITE_TEXT) return wrong_type(*kind, type, problem);
-      return std::optional<PrefValue>(std::in_place, std::in_place_type<std::string>, statement.column_text(value_column));
+      if (type != SQLITE_TEXT) return wrong_type(*kind, type);
+      return Result<PrefValue>(std::in_place, std::in_place_type<std::string>, statement.column_text(value_column));
   }
-  return std::nullopt;
+  return failure("unknown kind");
 }
 
 }  // namespace engine

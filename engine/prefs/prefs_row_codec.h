@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
+#include "engine/core/result.h"
 #include "engine/prefs/pref_value.h"
 #include "engine/prefs/sqlite_statement.h"
 
@@ -17,8 +15,7 @@ void bind_pref_value(SqliteStatement& statement, int kind_index, int value_index
 
 // Reads the kind and value columns of the current row. A kind that is not
 // one of ours, a value of the wrong type or range, or a float that is NaN or
-// infinite gives nullopt and a reason for the log.
-std::optional<PrefValue> decode_pref_value(const SqliteStatement& statement, int kind_column, int value_column,
-                                           std::string& problem);
+// infinite fails with a reason for the log.
+Result<PrefValue> decode_pref_value(const SqliteStatement& statement, int kind_column, int value_column);
 
 }  // namespace engine

@@ -55,24 +55,24 @@ std::optional<SaveStamp> read_save_stamp(const fs::path& db_file) {
   return stamp_of_page_one(header.data());
 }
 
-std::optional<std::string> foreign_wal_reason(const fs::path& db_file) {
+Status check_wal_is_own(const fs::path& db_file) {
   const std::optional<SaveStamp> saved = read_save_stamp(db_file);
-  if (!saved || saved->save_id == 0) return std::nullopt;
+  if (!saved || saved->save_id == 0) return {};
   fs::path wal_file = db_file;
   wal_file += "-wal";
   std::ifstream in(wal_file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return {};
 
   std::array<unsigned char, kWalHeaderSize> header{};
-  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return {};
   const uint32_t magic = big_endian(header.data());
   const uint32_t page_size = big_endian(header.data() + 8);
   if ((magic & ~1u) != kWalMagic || page_size < 512 || page_size > 65536 || (page_size & (page_size - 1)) != 0)
-    return std::nullopt;  // SQLite ignores such a log
+    return {};  // SQLite ignores such a log
   Checksum sum;
   sum.big = (magic & 1u) != 0;
   sum.add(header.data(), 24);
-  if (sum.s0 != big_endian(header.data() + 24) || sum.s1 != big_endian(header.data() + 28)) return std::nullopt;
+  if (sum.s0 != big_endian(header.data() + 24) || sum.s1 != big_endian(header.data() + 28)) return {};
 
   std::vector<unsigned char> frame(kFrameHeaderSize + page_size);
   std::vector<SaveStamp> pending, replayed;
@@ -90,17 +90,17 @@ std::optional<std::string> foreign_wal_reason(const fs::path& db_file) {
       pending.clear();
     }
   }
-  if (!any_transaction) return std::nullopt;
-  if (replayed.empty()) return "it holds no stamp of this save";
+  if (!any_transaction) return {};
+  if (replayed.empty()) return failure("it holds no stamp of this save");
   for (const SaveStamp& stamp : replayed)
-    if (stamp.save_id != saved->save_id) return "it belongs to another save";
-  if (replayed.back().commit < saved->commit) return "it is older than the save";
+    if (stamp.save_id != saved->save_id) return failure("it belongs to another save");
+  if (replayed.back().commit < saved->commit) return failure("it is older than the save");
   // Every transaction of ours adds one to the commit, and a log starts afresh
   // only once the file holds all of it: the log's first commit is at most one
   // past the file's. One further on was written against a later state of
   // this save (a copy of the folder restored beside an older file).
-  if (replayed.front().commit > saved->commit + 1) return "it continues a later copy of the save";
-  return std::nullopt;
+  if (replayed.front().commit > saved->commit + 1) return failure("it continues a later copy of the save");
+  return {};
 }
 
 bool open_in_another_process(const fs::path& db_file) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 // Which save a database file is, and how far it has got. Every commit of
@@ -22,14 +24,14 @@ std::optional<SaveStamp> read_save_stamp(const std::filesystem::path& db_file);
 // SQLite replays whatever "<file>-wal" lies beside a database, whichever
 // database wrote it. This reads that log as SQLite would (header, salts and
 // checksums, up to its last whole transaction) before SQLite sees it, and
-// says why it is not this save's: it carries another save's id, no stamp at
-// all, a last commit older than the file's, or a first commit more than one
-// past the file's (written against a later copy of this save). nullopt:
-// nothing would be replayed, the log is this save's, or the file predates
-// the stamps. Two copies of one save played apart to the same commit
+// fails saying why it is not this save's: it carries another save's id, no
+// stamp at all, a last commit older than the file's, or a first commit more
+// than one past the file's (written against a later copy of this save). It
+// succeeds when nothing would be replayed, the log is this save's, or the
+// file predates the stamps. Two copies of one save played apart to the same commit
 // numbers are not told apart: the header has no room for more than the id
 // and the commit.
-std::optional<std::string> foreign_wal_reason(const std::filesystem::path& db_file);
+Status check_wal_is_own(const std::filesystem::path& db_file);
 
 // True when another process has the database open now (SQLite holds a read
 // lock on the file's lock bytes for as long as a connection in WAL mode is

@@ -7,8 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/render/overlays/overlay_layer.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_layer.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_handles.h"
 

@@ -46,34 +46,28 @@ std::string lock_name_for(const fs::path& data_dir) {
 
 }  // namespace
 
-std::optional<InstanceLock> InstanceLock::lock_fd(int fd, const fs::path& data_dir, std::string& error) {
+Result<InstanceLock> InstanceLock::lock_fd(int fd, const fs::path& data_dir) {
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return InstanceLock(fd);
   const int code = errno;
   ::close(fd);
-  if (code == EWOULDBLOCK) error = "another gymtap is already running on the data folder " + data_dir.string();
-  else error = "cannot lock the data folder " + data_dir.string() + " (" + std::strerror(code) + ")";
-  return std::nullopt;
+  if (code == EWOULDBLOCK) return failure("another gymtap is already running on the data folder " + data_dir.string());
+  return failure("cannot lock the data folder " + data_dir.string() + " (" + std::strerror(code) + ")");
 }
 
-std::optional<InstanceLock> InstanceLock::acquire(const fs::path& data_dir, std::string& error) {
+Result<InstanceLock> InstanceLock::acquire(const fs::path& data_dir) {
   const fs::path file = data_dir / kFileName;
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
     fd = ::open(file.c_str(), O_RDONLY | kOpenFlags);  // a read-only folder that has one
-  if (fd < 0 && errno == ELOOP) {
-    error = "the lock file " + file.string() + " is a symbolic link; remove it and start again";
-    return std::nullopt;
-  }
-  if (fd < 0 && errno != ENOENT && errno != EACCES && errno != EROFS && errno != EPERM && errno != ENOTDIR) {
-    error = "cannot open the lock file " + file.string() + " (" + std::strerror(errno) + ")";
-    return std::nullopt;
-  }
+  if (fd < 0 && errno == ELOOP)
+    return failure("the lock file " + file.string() + " is a symbolic link; remove it and start again");
+  if (fd < 0 && errno != ENOENT && errno != EACCES && errno != EROFS && errno != EPERM && errno != ENOTDIR)
+    return failure("cannot open the lock file " + file.string() + " (" + std::strerror(errno) + ")");
   if (fd >= 0) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       ::close(fd);
-      error = "the lock file " + file.string() + " is not a regular file; remove it and start again";
-      return std::nullopt;
+      return failure("the lock file " + file.string() + " is not a regular file; remove it and start again");
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       // A game that started while the folder was read-only holds only the
@@ -90,27 +84,22 @@ std::optional<InstanceLock> InstanceLock::acquire(const fs::path& data_dir, std:
       const int code = errno;
       ::close(second);
       if (code != EWOULDBLOCK) return held;
-      error = "another gymtap is already running on the data folder " + data_dir.string();
-      return std::nullopt;
+      return failure("another gymtap is already running on the data folder " + data_dir.string());
     }
-    if (errno == EWOULDBLOCK) return lock_fd(fd, data_dir, error);  // says who holds it
+    if (errno == EWOULDBLOCK) return lock_fd(fd, data_dir);  // says who holds it
     ::close(fd);  // a file system without locks: the private folder's lock stands in
   }
   // The folder cannot hold a lock (read-only, not made yet, no locks there):
   // a second game must still be kept out, so the lock goes in a private
   // folder of this user's, named after the data folder.
   const fs::path folder = private_lock_folder();
-  if (folder.empty()) {
-    error = "cannot make a lock for the data folder " + data_dir.string() + " (no private folder for it)";
-    return std::nullopt;
-  }
+  if (folder.empty())
+    return failure("cannot make a lock for the data folder " + data_dir.string() + " (no private folder for it)");
   const fs::path stand_in = folder / lock_name_for(data_dir);
   fd = ::open(stand_in.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0600);
-  if (fd < 0) {
-    error = "cannot make a lock for the data folder " + data_dir.string() + " (" + std::strerror(errno) + ")";
-    return std::nullopt;
-  }
-  return lock_fd(fd, data_dir, error);
+  if (fd < 0)
+    return failure("cannot make a lock for the data folder " + data_dir.string() + " (" + std::strerror(errno) + ")");
+  return lock_fd(fd, data_dir);
 }
 
 InstanceLock::~InstanceLock() {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 // One game per data folder: an flock on "gymtap.lock" in it, held for the
@@ -14,7 +16,7 @@ class InstanceLock final {
  public:
   static constexpr const char* kFileName = "gymtap.lock";
 
-  // The held lock; nullopt with `error` set when another process holds it,
+  // The held lock; it fails when another process holds it,
   // or when the lock file is a symbolic link or not a regular file (never
   // silently run unlocked). A folder where the lock file cannot be made
   // (read-only, missing, no locks) is locked by a file named after the
@@ -22,7 +24,7 @@ class InstanceLock final {
   // ($XDG_RUNTIME_DIR/gymtap-locks-UID, else /tmp/gymtap-locks-UID). That
   // one is taken beside gymtap.lock too, when it can be, so a game started
   // while the folder was read-only still keeps out one started after.
-  static std::optional<InstanceLock> acquire(const std::filesystem::path& data_dir, std::string& error);
+  static Result<InstanceLock> acquire(const std::filesystem::path& data_dir);
 
   InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_), private_fd_(other.private_fd_) {
     other.fd_ = -1;
@@ -35,7 +37,7 @@ class InstanceLock final {
 
  private:
   explicit InstanceLock(int fd) : fd_(fd) {}
-  static std::optional<InstanceLock> lock_fd(int fd, const std::filesystem::path& data_dir, std::string& error);
+  static Result<InstanceLock> lock_fd(int fd, const std::filesystem::path& data_dir);
   int fd_;
   int private_fd_ = -1;  // the private folder's lock, also taken beside gymtap.lock
 };

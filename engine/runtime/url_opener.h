@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 // True for a plain http or https address: a scheme, a host, and no spaces or
@@ -17,7 +19,7 @@ bool is_local_page(std::string_view url);
 std::string local_page_address(const std::filesystem::path& page);
 
 // Opens a web address or a local page in the system browser by running xdg-open directly
-// (no shell). Returns an error text, or "" when the opener was started.
-std::string open_in_browser(const std::string& url);
+// (no shell). Succeeds once the opener was started.
+Status open_in_browser(const std::string& url);
 
 }  // namespace engine

@@ -29,10 +29,10 @@ ServicesDatabase::ServicesDatabase(const fs::path& data_dir, Log& log) : log_(lo
   fs::create_directories(data_dir, ec);
   std::optional<OpenError> error = open(file_.c_str());
   if (error && error->file_is_bad) {
-    const MovedAside moved = move_file_aside(file_);
-    if (moved.ok) {
+    const Result<fs::path> moved = move_file_aside(file_);
+    if (moved) {
       const std::string problem = "game services file " + file_.string() + " cannot be read (" + error->reason +
-                                  "); moved it aside to " + moved.moved_to.string();
+                                  "); moved it aside to " + moved->string();
       error = open(file_.c_str());
       if (!error) {
         log_.warn(problem + " and started with no scores or achievements");
@@ -41,7 +41,7 @@ ServicesDatabase::ServicesDatabase(const fs::path& data_dir, Log& log) : log_(lo
       log_.warn(problem + " but cannot create a new one (" + error->reason + ")");
     } else {
       log_.warn("game services file " + file_.string() + " cannot be read (" + error->reason +
-                ") and cannot be moved aside (" + moved.error + ")");
+                ") and cannot be moved aside (" + moved.error() + ")");
     }
     error.reset();
     open(":memory:");

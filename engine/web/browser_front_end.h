@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"

@@ -19,16 +19,16 @@ EM_JS(void, open_tab, (const char* url), {
 
 }  // namespace
 
-std::string open_in_browser(const std::string& url) {
+Status open_in_browser(const std::string& url) {
   if (is_local_page(url)) {
     // The game's own pages (the privacy page) are served beside it on the site.
     const std::string page = std::filesystem::path(url.substr(7)).filename().string();
     open_tab(page.c_str());
-    return "";
+    return {};
   }
-  if (!is_web_address(url)) return "not an http(s) address or a page of the game: " + url;
+  if (!is_web_address(url)) return failure("not an http(s) address or a page of the game: " + url);
   open_tab(url.c_str());
-  return "";
+  return {};
 }
 
 }  // namespace engine

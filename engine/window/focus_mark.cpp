@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 
 namespace engine {
 

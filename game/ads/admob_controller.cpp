@@ -3,6 +3,7 @@
 #include "engine/ads/ads_sdk.h"
 #include "engine/config/settings.h"
 #include "engine/core/engine.h"
+#include "game/ads/ad_setup.h"
 #include "game/ads/reward_dispatch.h"
 #include "game/state/reward_flags.h"
 
@@ -79,9 +80,7 @@ void AdmobController::RequestRewardBasedVideo() {
   const engine::Settings* settings = engine().services().find<engine::Settings>();
   if (rewardBasedVideo == nullptr || settings == nullptr) return;
   if (!request_)
-    request_ = engine::AdRequestBuilder()
-                   .add_test_device(engine::kSimulatorTestDevice)
-                   .add_test_device(settings->ads.rewarded_test_device)
+    request_ = test_device_request(settings->ads.rewarded_test_device)
                    .add_keyword("game")
                    .tag_for_child_directed_treatment(false)
                    .add_extra("color_bg", "9B30FF")

@@ -1,9 +1,7 @@
 #include "game/ads/ads_cotroller.h"
 
-#include "engine/ads/ads_sdk.h"
-#include "engine/config/settings.h"
-#include "engine/core/engine.h"
 #include "engine/core/single_instance.h"
+#include "game/ads/ad_setup.h"
 #include "game/state/advert_calls.h"
 
 namespace game {
@@ -29,11 +27,10 @@ void AdsCotroller::on_destroy() {
 }
 
 void AdsCotroller::request_interstitial() {
-  engine::AdsSdk* sdk = engine().services().find<engine::AdsSdk>();
-  const engine::Settings* settings = engine().services().find<engine::Settings>();
-  if (sdk == nullptr || settings == nullptr) return;
+  const std::optional<AdSetup> setup = ad_setup(engine());
+  if (!setup) return;
   if (interstitial) interstitial->destroy();
-  interstitial = sdk->create_interstitial(settings->ads.interstitial_unit_id);
+  interstitial = setup->sdk.create_interstitial(setup->settings.ads.interstitial_unit_id);
   // The shown one is destroyed and the next loaded with the kept request;
   // not from inside its own event, which is still being raised.
   interstitial->on_closed.subscribe([this] { start_task("reload", 0, [this] { request_interstitial(); }); });

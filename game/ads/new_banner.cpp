@@ -1,18 +1,12 @@
 #include "game/ads/new_banner.h"
 
-#include "engine/ads/ad_request.h"
-#include "engine/ads/ads_sdk.h"
-#include "engine/config/settings.h"
-#include "engine/core/engine.h"
 #include "engine/core/single_instance.h"
+#include "game/ads/ad_setup.h"
 #include "game/state/advert_calls.h"
 
 namespace game {
 
 namespace {
-// The SDK's constant for "any simulator" as a test device.
-constexpr const char* kSimulatorDevice = "SIMULATOR";
-
 using Instance = engine::SingleInstance<NewBanner>;
 }  // namespace
 
@@ -29,13 +23,12 @@ void NewBanner::on_destroy() {
 }
 
 void NewBanner::request_banner() {
-  engine::AdsSdk* sdk = engine().services().find<engine::AdsSdk>();
-  const engine::Settings* settings = engine().services().find<engine::Settings>();
-  if (sdk == nullptr || settings == nullptr) return;
+  const std::optional<AdSetup> setup = ad_setup(engine());
+  if (!setup) return;
   if (bannerView) bannerView->destroy();
-  bannerView = sdk->create_banner(settings->ads.banner_unit_id,
-                                  engine::AdSize::current_orientation_anchored_adaptive(engine::AdSize::kFullWidth),
-                                  engine::AdPosition::bottom);
+  bannerView = setup->sdk.create_banner(setup->settings.ads.banner_unit_id,
+                                        engine::AdSize::current_orientation_anchored_adaptive(engine::AdSize::kFullWidth),
+                                        engine::AdPosition::bottom);
   bannerView->on_loaded.subscribe([this] {
     engine().log().debug("HandleAdLoaded event received");
     engine().log().debug("Ad Height: " + std::to_string(bannerView->height_in_pixels()) +
@@ -43,8 +36,7 @@ void NewBanner::request_banner() {
     bannerView->hide();
     ShowAds_banner(engine());
   });
-  bannerView->load(
-      engine::AdRequestBuilder().add_test_device(kSimulatorDevice).add_test_device(settings->ads.banner_test_device).build());
+  bannerView->load(test_device_request(setup->settings.ads.banner_test_device).build());
 }
 
 void NewBanner::ShowAds_banner(engine::Engine& engine) {

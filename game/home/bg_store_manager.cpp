@@ -1,7 +1,5 @@
 #include "game/home/bg_store_manager.h"
 
-#include <cmath>
-
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
@@ -59,7 +57,7 @@ void bgStoreManager::onSelect() {
     CheckSelf();
   } else if (isDollarBased) {
     if (isAdBased) return;
-    if (std::trunc(p.get_float(keys::Money)) >= kPrice) {
+    if (can_afford(p.get_float(keys::Money), kPrice)) {
       spend_money(engine(), kPrice);
       backgrounds::unlock_and_select(p, *index);
       if (sound != nullptr) sound->OnGetItem();

@@ -1,11 +1,10 @@
 #include "game/shop/self_manager.h"
 
-#include <cmath>
-
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
 #include "game/gym/ui_manager.h"
+#include "game/state/money.h"
 #include "game/state/pref_keys.h"
 #include "game/state/object_helpers.h"
 #include "game/state/template_names.h"
@@ -45,7 +44,7 @@ void SelfManager::dim_price_out_of_reach() {
   engine::Label& label = *price->label();
   if (!price_colour_) price_colour_ = label.color;
   const std::optional<int> value = parse_count(label.text);
-  const bool affordable = !value || std::trunc(static_cast<double>(engine().prefs().get_float(keys::Money))) >= *value;
+  const bool affordable = !value || can_afford(engine().prefs().get_float(keys::Money), *value);
   const engine::Color c = *price_colour_;
   label.color = affordable ? c : engine::Color{c.r * 0.45f + 0.25f, c.g * 0.45f + 0.25f, c.b * 0.45f + 0.25f, c.a * 0.8f};
 }

@@ -1,7 +1,5 @@
 #include "game/shop/store_manager.h"
 
-#include <cmath>
-
 #include "engine/core/engine.h"
 #include "engine/prefs/preference_store.h"
 #include "game/audio/sound_manager.h"
@@ -61,9 +59,7 @@ void StoreManager::GetCycle() {
   const std::optional<StoreCategory> category = category_of_tag(p.get_string(keys::KindInStore));
   if (ui == nullptr || !category) return;
   const int price = p.get_int(keys::PriceInStore);
-  // Compared as whole dollars (499.9 does not buy a 500 item), in double so
-  // that no amount of money overflows the comparison.
-  if (std::trunc(static_cast<double>(p.get_float(keys::Money))) < price) {
+  if (!can_afford(p.get_float(keys::Money), price)) {
     not_enough_money(*ui, *category == StoreCategory::bike);
     return;
   }

@@ -137,4 +137,6 @@ double carried_money(engine::Engine& engine) {
   return carry_for(engine, engine.prefs().get_float(keys::Money)).pending;
 }
 
+bool can_afford(float money, int price) { return std::trunc(static_cast<double>(money)) >= price; }
+
 }  // namespace game

@@ -20,6 +20,10 @@ void add_money(engine::Engine& engine, float amount);
 // A price paid: plain float subtraction; the carry goes.
 void spend_money(engine::Engine& engine, float amount);
 
+// Whether `money` buys something of `price`: whole dollars only (499.9 does
+// not buy a 500 item), compared in double so that no amount overflows.
+bool can_afford(float money, int price);
+
 // What is carried: earned and not yet in "Money" (negative: Money holds more).
 double carried_money(engine::Engine& engine);
 

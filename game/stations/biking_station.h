@@ -6,7 +6,6 @@
 
 #include "engine/core/cached_find.h"
 #include "engine/core/object_handle.h"
-#include "game/state/kept_find.h"
 #include "game/state/scene_paths.h"
 #include "game/stations/station_controller.h"
 
@@ -58,7 +57,7 @@ class BikingStation : public StationController {
   mutable engine::CachedFind bike_found_;
   mutable std::string bike_path_;
   // The first bike, there until one is bought.
-  mutable KeptFind default_bike_{scene_paths::kFirstBikeCopy};
+  mutable engine::CachedFind default_bike_{scene_paths::kFirstBikeCopy};
 };
 
 }  // namespace game

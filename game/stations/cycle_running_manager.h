@@ -5,7 +5,6 @@
 
 #include "engine/core/behaviour_type.h"
 #include "engine/core/cached_find.h"
-#include "game/state/kept_find.h"
 #include "game/state/scene_paths.h"
 #include "game/stations/station_controller.h"
 
@@ -56,7 +55,7 @@ class CycleRunningManager final : public StationController {
  private:
   // The treadmill in use, asked every frame while walking: kept until the scene changes.
   engine::SceneObject* treadmill();
-  KeptFind default_treadmill_{scene_paths::kFirstTreadmillCopy};
+  engine::CachedFind default_treadmill_{scene_paths::kFirstTreadmillCopy};
   engine::CachedFind treadmill_found_;
   std::string treadmill_path_;
 

@@ -11,16 +11,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const engine::ImportCheck check = engine::check_import_file(text);
-  if (!check.rows) {
-    if (check.error.empty()) __builtin_trap();  // a refusal always says what is wrong
+  const engine::Result<engine::PrefRows> rows = engine::check_import_file(text);
+  if (!rows) {
+    if (rows.error().empty()) __builtin_trap();  // a refusal always says what is wrong
     return 0;
   }
   engine::PreferenceStore store;
-  for (const auto& row : *check.rows) store.set(row.key, row.value);
-  const engine::ImportCheck again = engine::check_import_file(engine::export_save_file(store));
-  if (!again.rows || again.rows->size() != check.rows->size()) __builtin_trap();
-  for (const auto& row : *again.rows) {
+  for (const auto& row : *rows) store.set(row.key, row.value);
+  const engine::Result<engine::PrefRows> again = engine::check_import_file(engine::export_save_file(store));
+  if (!again || again->size() != rows->size()) __builtin_trap();
+  for (const auto& row : *again) {
     const auto* before = store.find(row.key);
     if (before == nullptr || !engine::same_value(*before, row.value)) __builtin_trap();
   }

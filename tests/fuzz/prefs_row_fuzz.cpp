@@ -65,10 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   engine::SqliteStatement row;
   if (row.prepare(db, "SELECT kind, value FROM prefs") != SQLITE_OK || row.step() != SQLITE_ROW) __builtin_trap();
-  std::string problem;
-  const auto decoded = engine::decode_pref_value(row, 0, 1, problem);
+  const auto decoded = engine::decode_pref_value(row, 0, 1);
   if (!decoded) {
-    if (problem.empty()) __builtin_trap();  // a refused row always says why, for the log
+    if (decoded.error().empty()) __builtin_trap();  // a refused row always says why, for the log
     return 0;
   }
 
@@ -77,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (again.prepare(db, "SELECT ?1, ?2") != SQLITE_OK) __builtin_trap();
   engine::bind_pref_value(again, 1, 2, *decoded);
   if (again.step() != SQLITE_ROW) __builtin_trap();
-  const auto reread = engine::decode_pref_value(again, 0, 1, problem);
+  const auto reread = engine::decode_pref_value(again, 0, 1);
   if (!reread || !engine::same_value(*decoded, *reread)) __builtin_trap();
   return 0;
 }

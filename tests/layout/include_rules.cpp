@@ -28,11 +28,13 @@ constexpr Forbidden kForbidden[] = {
 
 // The engine's floors, from the bottom up: a folder of engine/ may include the
 // folders of the floors below its own, never a neighbour on its own floor.
+// A folder inside another (render/overlays) has a floor of its own.
 constexpr const char* kEngineFloors[] = {
     "core",
     "config data prefs",
     "runtime audio ads services",
-    "render",  // render/overlays/ draws what the simulated adverts and services show
+    "render",
+    "render/overlays",  // what the simulated adverts and services show, through render's overlay painter
     "window headless",
     "web",  // the browser front end builds on the window's
 };
@@ -83,10 +85,19 @@ std::optional<std::size_t> engine_floor(const std::string& folder) {
   return std::nullopt;
 }
 
+// ("engine/render/overlays/x.h") -> "render/overlays", a folder with a row of
+// its own; ("engine/render/x.h") -> "render".
+std::string engine_folder(const std::string& path) {
+  for (const char* floor : kEngineFloors)
+    for (const std::string& folder : words_of(floor))
+      if (folder.find('/') != std::string::npos && starts_with(path, "engine/" + folder + "/")) return folder;
+  return folder_in("engine/", path);
+}
+
 // The rule an include from one folder of engine/ to another breaks; "" when none.
 std::string broken_engine_rule(const std::string& file, const std::string& target) {
-  const std::string from = folder_in("engine/", file);
-  const std::string to = folder_in("engine/", target);
+  const std::string from = engine_folder(file);
+  const std::string to = engine_folder(target);
   if (from == to) return "";
   if (from.empty()) return "the files directly in engine/ have no floor: put them in a folder of the table";
   const auto from_floor = engine_floor(from);

@@ -31,7 +31,13 @@ TEST(IncludeRules, EachIncludeIsJudgedByTheLayerOfItsFile) {
       {"engine/prefs/pref_rows.cpp", "#include \"engine/core/log.h\"", ""},
       {"engine/runtime/session.cpp", "#include \"engine/prefs/preference_store.h\"", ""},
       {"engine/render/overlays/banner_overlay_view.h", "#include \"engine/ads/ad_overlays.h\"", ""},
-      {"engine/render/overlays/overlay_stack.h", "#include \"overlay_layer.h\"", ""},
+      {"engine/render/overlay_stack.h", "#include \"overlay_layer.h\"", ""},
+      {"engine/render/overlays/video_overlay_view.h", "#include \"engine/render/overlay_painter.h\"", ""},
+      {"engine/render/overlays/video_overlay_view.cpp", "#include \"overlay_style.h\"", ""},
+      {"engine/window/focus_mark.cpp", "#include \"engine/render/overlays/overlay_style.h\"", ""},
+      // The overlays build on the drawing; the drawing never reaches up into them.
+      {"engine/render/offscreen_canvas.h", "#include \"engine/render/overlays/platform_overlays.h\"",
+       "engine/render/ sits below engine/render/overlays/: it never includes it"},
       {"engine/headless/script_runner.cpp", "#include \"engine/runtime/session.h\"", ""},
       {"engine/web/browser_front_end.h", "#include \"engine/window/window_front_end.h\"", ""},
       {"engine/prefs/pref_rows.cpp", "#include \"engine/render/renderer.h\"",
@@ -124,6 +130,7 @@ TEST(IncludeRules, RowsAndFoldersThatNoLongerMatchTheTreeAreReported) {
   fs::remove_all(root);
   const std::vector<std::string> expected = {
       "engine/render/: a row of the include rules names a folder that does not exist",
+      "engine/render/overlays/: a row of the include rules names a folder that does not exist",
       "game/gym/: a row of the include rules names a folder that does not exist",
       "engine/sound/: a folder no row of the include rules places (add it to the table)",
       "game/services/: a folder no row of the include rules places (add it to the table)",

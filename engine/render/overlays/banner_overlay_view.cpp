@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ads/simulated_ads.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/overlays/overlay_style.h"
 
 namespace engine {

@@ -1,10 +1,7 @@
 #include "engine/render/overlays/interstitial_overlay_view.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/ads/simulated_ads.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/overlays/overlay_style.h"
 
 namespace engine {
@@ -37,9 +34,7 @@ void InterstitialOverlayView::draw(OverlayPainter& painter) {
 }
 
 std::string InterstitialOverlayView::countdown_text(double seconds_left) {
-  // Sums of frame steps are not exact: 2.0000001 s left still reads 2.
-  const int seconds = std::max(1, static_cast<int>(std::ceil(seconds_left - 1e-6)));
-  return "Close in " + std::to_string(seconds);
+  return "Close in " + std::to_string(overlay_style::countdown_seconds(seconds_left));
 }
 
 bool InterstitialOverlayView::press(Vec2 p) {

@@ -1,7 +1,7 @@
 #include "engine/render/overlays/notice_overlay_view.h"
 
-#include "engine/render/overlays/canvas_rect.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/canvas_rect.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/overlays/overlay_style.h"
 
 namespace engine {

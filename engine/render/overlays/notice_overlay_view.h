@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/platform.h"
-#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/overlay_layer.h"
 
 namespace engine {
 

@@ -1,6 +1,9 @@
 #include "engine/render/overlays/overlay_style.h"
 
-#include "engine/render/overlays/overlay_painter.h"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/overlay_painter.h"
 
 namespace engine::overlay_style {
 
@@ -12,6 +15,11 @@ void ad_tag(OverlayPainter& painter, Vec2 top_left) {
   style.bold = true;
   style.color = kInk;
   painter.text("Ad", tag.centre(), style);
+}
+
+int countdown_seconds(double seconds_left) {
+  // Sums of frame steps are not exact: 2.0000001 s left still reads 2.
+  return std::max(1, static_cast<int>(std::ceil(seconds_left - 1e-6)));
 }
 
 }  // namespace engine::overlay_style

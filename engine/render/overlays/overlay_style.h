@@ -23,5 +23,9 @@ inline constexpr Color kInk{0.114f, 0.106f, 0.18f, 1};    // #1d1b2e
 // adverts carry to tell themselves apart from the game.
 void ad_tag(OverlayPainter& painter, Vec2 top_left);
 
+// A full-screen advert's countdown in whole seconds, rounded up and never 0
+// ("Close in 1" until the button comes).
+int countdown_seconds(double seconds_left);
+
 }  // namespace overlay_style
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/overlay_stack.h"
 #include "engine/render/overlays/banner_overlay_view.h"
 #include "engine/render/overlays/interstitial_overlay_view.h"
 #include "engine/render/overlays/notice_overlay_view.h"
-#include "engine/render/overlays/overlay_stack.h"
 #include "engine/render/overlays/services_screen_view.h"
 #include "engine/render/overlays/video_overlay_view.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/overlays/overlay_style.h"
 #include "engine/services/simulated_game_services.h"
 

@@ -4,16 +4,14 @@
 #include <cmath>
 
 #include "engine/ads/simulated_ads.h"
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 #include "engine/render/overlays/overlay_style.h"
 
 namespace engine {
 
 std::string VideoOverlayView::countdown_text(const VideoOverlay& overlay) {
   if (overlay.reward_earned) return "Reward earned";
-  // Sums of frame steps are not exact: 2.0000001 s left still reads 2.
-  const int seconds = std::max(1, static_cast<int>(std::ceil(overlay.seconds_left - 1e-6)));
-  return "Reward in " + std::to_string(seconds);
+  return "Reward in " + std::to_string(overlay_style::countdown_seconds(overlay.seconds_left));
 }
 
 int VideoOverlayView::control_at(Vec2 p) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ads/ad_overlays.h"
-#include "engine/render/overlays/canvas_rect.h"
-#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/canvas_rect.h"
+#include "engine/render/overlay_layer.h"
 #include "engine/render/overlays/pressed_control.h"
 
 namespace engine {

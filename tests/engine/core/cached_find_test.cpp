@@ -37,13 +37,16 @@ class KeptFind : public CoreTest, public ::testing::WithParamInterface<SceneChan
 TEST_P(KeptFind, AnswersAsAFreshFindAfterTheChange) {
   const SceneChange& c = GetParam();
   CachedFind kept;
+  CachedFind fixed(c.path);  // made with its one path
   SceneObject* before = kept.find(*engine, c.path);
   EXPECT_EQ(before, engine->find(c.path));
+  EXPECT_EQ(fixed.get(*engine), before);
   EXPECT_EQ(kept.find(*engine, c.path), before);  // nothing changed in between
 
   c.change(*engine, [this](std::string_view path) -> SceneObject& { return node(path); });
   SceneObject* after = kept.find(*engine, c.path);
   EXPECT_EQ(after, engine->find(c.path));
+  EXPECT_EQ(fixed.get(*engine), after);
   if (std::string(c.found_after).empty()) {
     EXPECT_EQ(after, nullptr) << "found " << after->path();
   } else {

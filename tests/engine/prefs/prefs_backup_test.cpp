@@ -105,7 +105,7 @@ TEST_F(PrefsBackupTest, ReplacingTheWholeSaveKeepsABackupOfWhatItReplaced) {
   play_and_quit(100);
   PrefsDatabase db(dir_, log_);
   const engine::PrefRows rows = {{"Money", 5.5f}, {"Name", std::string("Andrew")}};
-  ASSERT_EQ(db.replace_all(rows), std::nullopt);
+  ASSERT_TRUE(db.replace_all(rows));
   EXPECT_EQ(money_in(backup(1)), 100.0f);
   PreferenceStore store;
   PrefsDatabase reopened(dir_, log_);

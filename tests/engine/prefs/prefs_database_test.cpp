@@ -304,9 +304,9 @@ TEST_F(PrefsDatabaseTest, ALiveSaveIsReadWithItsLogAndNothingBesideItChanges) {
   for (const auto& entry : fs::directory_iterator(dir_)) before.push_back(entry.path().filename().string());
   std::sort(before.begin(), before.end());
 
-  const engine::ReadOnlyRead read = engine::read_live_save(file());
-  ASSERT_TRUE(read.ok) << read.error;
-  ASSERT_EQ(read.read.rows.size(), 2u);
+  const engine::Result<engine::RowsRead> read = engine::read_live_save(file());
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(read->rows.size(), 2u);
   std::vector<std::string> after;
   for (const auto& entry : fs::directory_iterator(dir_)) after.push_back(entry.path().filename().string());
   std::sort(after.begin(), after.end());

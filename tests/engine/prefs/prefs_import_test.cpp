@@ -25,10 +25,10 @@ TEST(PrefsImportTest, AnExportReadsBackToTheSameKeysKindsAndBits) {
   store.set_string("empty", "");
   store.set_string("Item.Bike \xF0\x9F\x9A\xB2", "owned");
 
-  const engine::ImportCheck check = engine::check_import_file(engine::export_save_file(store));
-  ASSERT_TRUE(check.rows) << check.error;
-  ASSERT_EQ(check.rows->size(), store.size());
-  for (const engine::PrefRow& row : *check.rows) {
+  const engine::Result<engine::PrefRows> rows = engine::check_import_file(engine::export_save_file(store));
+  ASSERT_TRUE(rows) << rows.error();
+  ASSERT_EQ(rows->size(), store.size());
+  for (const engine::PrefRow& row : *rows) {
     SCOPED_TRACE(row.key);
     const engine::PrefValue* held = store.find(row.key);
     ASSERT_NE(held, nullptr);
@@ -37,9 +37,9 @@ TEST(PrefsImportTest, AnExportReadsBackToTheSameKeysKindsAndBits) {
 }
 
 TEST(PrefsImportTest, AnEmptySaveExportsAndImportsAsNoKeys) {
-  const engine::ImportCheck check = engine::check_import_file(engine::export_save_file(PreferenceStore()));
-  ASSERT_TRUE(check.rows) << check.error;
-  EXPECT_TRUE(check.rows->empty());
+  const engine::Result<engine::PrefRows> rows = engine::check_import_file(engine::export_save_file(PreferenceStore()));
+  ASSERT_TRUE(rows) << rows.error();
+  EXPECT_TRUE(rows->empty());
 }
 
 std::string file_with(const std::string& entries) {
@@ -101,9 +101,9 @@ TEST(PrefsImportTest, ADamagedFileIsRefusedWholeWithItsFaultNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const engine::ImportCheck check = engine::check_import_file(c.text);
-    EXPECT_FALSE(check.rows);
-    EXPECT_NE(check.error.find(c.fault), std::string::npos) << check.error;
+    const engine::Result<engine::PrefRows> rows = engine::check_import_file(c.text);
+    ASSERT_FALSE(rows);
+    EXPECT_NE(rows.error().find(c.fault), std::string::npos) << rows.error();
   }
 }
 
@@ -133,16 +133,16 @@ TEST(PrefsImportTest, TheExportRefusesEveryKeyAndValueTheImportWould) {
     PreferenceStore store;
     store.set_int("Money", 5);
     store.load_saved(c.key, c.value);
-    const std::optional<std::string> refused = engine::unexportable_key(store);
-    ASSERT_TRUE(refused);
-    EXPECT_NE(refused->find(c.fault), std::string::npos) << *refused;
+    const engine::Status refused = engine::check_exportable(store);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find(c.fault), std::string::npos) << refused.error();
     if (c.import_sees_it) {
-      EXPECT_FALSE(engine::check_import_file(engine::export_save_file(store)).rows) << "the import refuses it too";
+      EXPECT_FALSE(engine::check_import_file(engine::export_save_file(store))) << "the import refuses it too";
     }
   }
   PreferenceStore fine;
   fine.set_string("Item.Bike \xF0\x9F\x9A\xB2", std::string(65536, 'x'));
-  EXPECT_EQ(engine::unexportable_key(fine), std::nullopt);
+  EXPECT_TRUE(engine::check_exportable(fine));
 }
 
 }  // namespace

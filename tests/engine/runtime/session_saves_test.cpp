@@ -114,16 +114,15 @@ TEST(InstanceLockTest, OneHolderPerDataFolder) {
   std::string pattern = (fs::temp_directory_path() / "gymtap-lock-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const fs::path dir = pattern;
-  std::string error;
   {
-    auto first = engine::InstanceLock::acquire(dir, error);
+    auto first = engine::InstanceLock::acquire(dir);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->held());
-    std::string second_error;
-    EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
-    EXPECT_EQ(second_error, "another gymtap is already running on the data folder " + dir.string());
+    auto second = engine::InstanceLock::acquire(dir);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error(), "another gymtap is already running on the data folder " + dir.string());
   }
-  EXPECT_TRUE(engine::InstanceLock::acquire(dir, error)) << "free again once the first lets go";
+  EXPECT_TRUE(engine::InstanceLock::acquire(dir)) << "free again once the first lets go";
   fs::remove_all(dir);
 }
 
@@ -173,19 +172,18 @@ TEST(InstanceLockTest, HoldsOrRefusesWhateverTheFolderHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path dir = c.make(root / std::to_string(n++));
-    std::string error;
-    auto first = engine::InstanceLock::acquire(dir, error);
+    auto first = engine::InstanceLock::acquire(dir);
     if (c.refusal != nullptr) {
-      EXPECT_FALSE(first);
-      EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
-      EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
+      ASSERT_FALSE(first);
+      EXPECT_NE(first.error().find(c.refusal), std::string::npos) << first.error();
+      EXPECT_NE(first.error().find(dir.string()), std::string::npos) << first.error();
       continue;
     }
-    ASSERT_TRUE(first) << error;
+    ASSERT_TRUE(first) << first.error();
     EXPECT_TRUE(first->held());
-    std::string second_error;
-    EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
-    EXPECT_NE(second_error.find("another gymtap is already running"), std::string::npos) << second_error;
+    auto second = engine::InstanceLock::acquire(dir);
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().find("another gymtap is already running"), std::string::npos) << second.error();
   }
   fs::remove_all(root);
 }
@@ -216,20 +214,19 @@ TEST(InstanceLockTest, AReadOnlyFolderStillAdmitsOneGame) {
     } else {
       unsetenv("XDG_RUNTIME_DIR");
     }
-    std::string error;
-    auto first = engine::InstanceLock::acquire(dir, error);
-    ASSERT_TRUE(first) << error;
+    auto first = engine::InstanceLock::acquire(dir);
+    ASSERT_TRUE(first) << first.error();
     EXPECT_TRUE(first->held());
     EXPECT_FALSE(fs::exists(dir / "gymtap.lock"));
-    std::string second_error;
-    EXPECT_FALSE(engine::InstanceLock::acquire(dir, second_error));
-    EXPECT_EQ(second_error, "another gymtap is already running on the data folder " + dir.string());
+    auto second = engine::InstanceLock::acquire(dir);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error(), "another gymtap is already running on the data folder " + dir.string());
     if (!with_runtime_folder) {
       // The folder made writable while that game runs: a second game still waits.
       fs::permissions(dir, fs::perms::owner_all);
-      std::string third_error;
-      EXPECT_FALSE(engine::InstanceLock::acquire(dir, third_error));
-      EXPECT_EQ(third_error, "another gymtap is already running on the data folder " + dir.string());
+      auto third = engine::InstanceLock::acquire(dir);
+      ASSERT_FALSE(third);
+      EXPECT_EQ(third.error(), "another gymtap is already running on the data folder " + dir.string());
     }
   }
   fs::permissions(dir, fs::perms::owner_all);

@@ -169,4 +169,19 @@ TEST_F(MoneyTest, ASavedCarryThatCannotBeRightIsIgnored) {
   EXPECT_EQ(game::carried_money(next_run), -31.5);
 }
 
+// One rule for every store: whole dollars buy, cents never tip a price over.
+TEST(CanAfford, WholeDollarsOnly) {
+  struct Case {
+    float money;
+    int price;
+    bool buys;
+  };
+  const Case cases[] = {
+      {500.0f, 500, true},   {499.9f, 500, false}, {500.9f, 501, false},
+      {1000.0f, 1000, true}, {0.0f, 0, true},      {3.4e38f, 2147483647, true},  // beyond any int: no overflow
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(game::can_afford(c.money, c.price), c.buys) << "$" << c.money << " for " << c.price;
+}
+
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/overlays/canvas_rect.h"
-#include "engine/render/overlays/overlay_stack.h"
+#include "engine/render/canvas_rect.h"
+#include "engine/render/overlay_stack.h"
 #include "tests/engine/render/overlays/fake_layer.h"
 
 namespace engine {

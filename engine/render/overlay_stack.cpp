@@ -1,4 +1,4 @@
-#include "engine/render/overlays/overlay_stack.h"
+#include "engine/render/overlay_stack.h"
 
 namespace engine {
 

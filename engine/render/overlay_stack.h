@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/overlay_layer.h"
 
 namespace engine {
 

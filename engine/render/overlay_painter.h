@@ -11,10 +11,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/parts.h"
+#include "engine/render/canvas_rect.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/letterbox.h"
-#include "engine/render/overlays/canvas_rect.h"
-#include "engine/render/overlays/overlay_layer.h"
+#include "engine/render/overlay_layer.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_cache.h"

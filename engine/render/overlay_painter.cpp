@@ -1,4 +1,4 @@
-#include "engine/render/overlays/overlay_painter.h"
+#include "engine/render/overlay_painter.h"
 
 #include <algorithm>
 #include <cmath>
