@@ -1,0 +1,106 @@
+#include "engine/render/surface_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Two 8-bit channels at a time in the even bytes: a + (b - a) * weight / 256.
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t even = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8) & 0x00FF00FFu;
+  const std::uint32_t odd = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
+  return even | odd;
+}
+
+const std::uint32_t* row_of(const SDL_Surface& s, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s.pitch);
+}
+
+}  // namespace
+
+void SurfaceScale::make_taps(std::vector<Tap>& taps, int size, int source) {
+  taps.resize(static_cast<std::size_t>(size));
+  const double step = static_cast<double>(source) / size;
+  for (int i = 0; i < size; ++i) {
+    // Pixel centres onto pixel centres.
+    const double at = std::clamp((i + 0.5) * step - 0.5, 0.0, static_cast<double>(source - 1));
+    Tap& t = taps[static_cast<std::size_t>(i)];
+    t.first = static_cast<int>(at);
+    t.second = std::min(t.first + 1, source - 1);
+    t.weight = static_cast<std::uint32_t>(std::lround((at - t.first) * 256));
+    if (t.weight == 256) {
+      t.first = t.second;
+      t.weight = 0;
+    }
+  }
+}
+
+void SurfaceScale::reach(const std::vector<Tap>& taps, int from, int to, int& first, int& end) {
+  // The taps only move forward, so the ones reaching [from, to) are one run.
+  const auto begin = std::partition_point(taps.begin(), taps.end(), [&](const Tap& t) { return t.second < from; });
+  const auto past = std::partition_point(begin, taps.end(), [&](const Tap& t) { return t.first < to; });
+  first = static_cast<int>(begin - taps.begin());
+  end = static_cast<int>(past - taps.begin());
+}
+
+SDL_Rect SurfaceScale::scale(const SDL_Surface& from, const SDL_Rect& changed, SDL_Surface& to, const SDL_Rect& place) {
+  if (from.format->BytesPerPixel != 4 || to.format->BytesPerPixel != 4 || from.w <= 0 || from.h <= 0 ||
+      place.w <= 0 || place.h <= 0)
+    return {0, 0, 0, 0};
+  if (static_cast<int>(columns_.size()) != place.w || source_width_ != from.w) make_taps(columns_, place.w, from.w);
+  if (static_cast<int>(rows_.size()) != place.h || source_height_ != from.h) make_taps(rows_, place.h, from.h);
+  source_width_ = from.w;
+  source_height_ = from.h;
+  // In place's own pixels, kept inside the output surface.
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  reach(columns_, changed.x, changed.x + changed.w, x0, x1);
+  reach(rows_, changed.y, changed.y + changed.h, y0, y1);
+  x0 = std::max(x0, -place.x);
+  y0 = std::max(y0, -place.y);
+  x1 = std::min(x1, to.w - place.x);
+  y1 = std::min(y1, to.h - place.y);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  const std::size_t across = static_cast<std::size_t>(x1 - x0);
+  row_above_.resize(across);
+  row_below_.resize(across);
+  above_ = below_ = -1;
+  // Each source row is scaled across once, then rows are mixed down.
+  auto scale_across = [&](int source_row, std::vector<std::uint32_t>& out) {
+    const std::uint32_t* in = row_of(from, source_row);
+    for (std::size_t i = 0; i < across; ++i) {
+      const Tap& t = columns_[static_cast<std::size_t>(x0) + i];
+      out[i] = t.weight == 0 ? in[t.first] : mix(in[t.first], in[t.second], t.weight);
+    }
+  };
+  for (int y = y0; y < y1; ++y) {
+    const Tap& t = rows_[static_cast<std::size_t>(y)];
+    if (t.first != above_) {
+      if (t.first == below_) {
+        std::swap(row_above_, row_below_);
+        std::swap(above_, below_);
+      } else {
+        scale_across(t.first, row_above_);
+        above_ = t.first;
+      }
+    }
+    if (t.weight != 0 && t.second != below_) {
+      scale_across(t.second, row_below_);
+      below_ = t.second;
+    }
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to.pixels) +
+                                                 static_cast<std::ptrdiff_t>(place.y + y) * to.pitch) +
+                place.x + x0;
+    if (t.weight == 0) {
+      std::copy(row_above_.begin(), row_above_.end(), out);
+    } else {
+      for (std::size_t i = 0; i < across; ++i) out[i] = mix(row_above_[i], row_below_[i], t.weight);
+    }
+  }
+  return {place.x + x0, place.y + y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine
