@@ -7,11 +7,15 @@ namespace engine {
 
 namespace {
 
-// Two 8-bit channels at a time in the even bytes: a + (b - a) * weight / 256.
+// a + (b - a) * weight / 256 in each byte, rounded; two bytes at a time, each
+// in a 16-bit lane (255 * 256 + 128 still fits).
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   const std::uint32_t keep = 256 - weight;
-  const std::uint32_t even = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8) & 0x00FF00FFu;
-  const std::uint32_t odd = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
+  constexpr std::uint32_t kHalf = 0x00800080u;
+  const std::uint32_t even =
+      (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight + kHalf) >> 8) & 0x00FF00FFu;
+  const std::uint32_t odd =
+      (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight + kHalf) & 0xFF00FF00u;
   return even | odd;
 }
 
