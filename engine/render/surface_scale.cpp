@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -19,6 +23,37 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   return even | odd;
 }
 
+#if defined(__SSE2__)
+// The same as mix() on four pixels, the weights of the second given per
+// 16-bit lane (each pixel's weight four times): the low two pixels' in
+// `low`, the high two's in `high`.
+__m128i mix4(__m128i a, __m128i b, __m128i low, __m128i high) {
+  const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
+  const __m128i lo = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_sub_epi16(whole, low)),
+                                                 _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), low)),
+                                   half);
+  const __m128i hi = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_sub_epi16(whole, high)),
+                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), high)),
+                                   half);
+  return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+}
+#endif
+
+// out = mix(a, b, weight) over `count` pixels.
+void mix_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, std::size_t count,
+              std::uint32_t weight) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i w = _mm_set1_epi16(static_cast<short>(weight));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mix4(va, vb, w, w));
+  }
+#endif
+  for (; i < count; ++i) out[i] = mix(a[i], b[i], weight);
+}
+
 const std::uint32_t* row_of(const SDL_Surface& s, int y) {
   return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * s.pitch);
@@ -27,7 +62,7 @@ const std::uint32_t* row_of(const SDL_Surface& s, int y) {
 }  // namespace
 
 void SurfaceScale::make_taps(std::vector<Tap>& taps, int size, int source) {
-  taps.resize(static_cast<std::size_t>(size));
+  taps.assign(static_cast<std::size_t>(size), Tap{});
   const double step = static_cast<double>(source) / size;
   for (int i = 0; i < size; ++i) {
     // Pixel centres onto pixel centres.
@@ -55,7 +90,11 @@ SDL_Rect SurfaceScale::scale(const SDL_Surface& from, const SDL_Rect& changed, S
   if (from.format->BytesPerPixel != 4 || to.format->BytesPerPixel != 4 || from.w <= 0 || from.h <= 0 ||
       place.w <= 0 || place.h <= 0)
     return {0, 0, 0, 0};
-  if (static_cast<int>(columns_.size()) != place.w || source_width_ != from.w) make_taps(columns_, place.w, from.w);
+  if (static_cast<int>(columns_.size()) != place.w || source_width_ != from.w) {
+    make_taps(columns_, place.w, from.w);
+    lane_weights_.clear();
+    for (const Tap& t : columns_) lane_weights_.insert(lane_weights_.end(), 4, static_cast<std::uint16_t>(t.weight));
+  }
   if (static_cast<int>(rows_.size()) != place.h || source_height_ != from.h) make_taps(rows_, place.h, from.h);
   source_width_ = from.w;
   source_height_ = from.h;
@@ -75,7 +114,19 @@ SDL_Rect SurfaceScale::scale(const SDL_Surface& from, const SDL_Rect& changed, S
   // Each source row is scaled across once, then rows are mixed down.
   auto scale_across = [&](int source_row, std::vector<std::uint32_t>& out) {
     const std::uint32_t* in = row_of(from, source_row);
-    for (std::size_t i = 0; i < across; ++i) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= across; i += 4) {
+      const Tap* t = &columns_[static_cast<std::size_t>(x0) + i];
+      const __m128i a = _mm_set_epi32(static_cast<int>(in[t[3].first]), static_cast<int>(in[t[2].first]),
+                                      static_cast<int>(in[t[1].first]), static_cast<int>(in[t[0].first]));
+      const __m128i b = _mm_set_epi32(static_cast<int>(in[t[3].second]), static_cast<int>(in[t[2].second]),
+                                      static_cast<int>(in[t[1].second]), static_cast<int>(in[t[0].second]));
+      const auto* w = reinterpret_cast<const __m128i*>(&lane_weights_[4 * (static_cast<std::size_t>(x0) + i)]);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i]), mix4(a, b, _mm_loadu_si128(w), _mm_loadu_si128(w + 1)));
+    }
+#endif
+    for (; i < across; ++i) {
       const Tap& t = columns_[static_cast<std::size_t>(x0) + i];
       out[i] = t.weight == 0 ? in[t.first] : mix(in[t.first], in[t.second], t.weight);
     }
@@ -101,7 +152,7 @@ SDL_Rect SurfaceScale::scale(const SDL_Surface& from, const SDL_Rect& changed, S
     if (t.weight == 0) {
       std::copy(row_above_.begin(), row_above_.end(), out);
     } else {
-      for (std::size_t i = 0; i < across; ++i) out[i] = mix(row_above_[i], row_below_[i], t.weight);
+      mix_rows(row_above_.data(), row_below_.data(), out, across, t.weight);
     }
   }
   return {place.x + x0, place.y + y0, x1 - x0, y1 - y0};

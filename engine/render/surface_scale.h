@@ -31,6 +31,7 @@ class SurfaceScale final {
   static void reach(const std::vector<Tap>& taps, int from, int to, int& first, int& end);
 
   std::vector<Tap> columns_, rows_;
+  std::vector<std::uint16_t> lane_weights_;  // each column's weight, once per byte of a pixel
   int source_width_ = 0, source_height_ = 0;
   std::vector<std::uint32_t> row_above_, row_below_;  // the current rows, scaled across
   int above_ = -1, below_ = -1;  // the source rows they hold
