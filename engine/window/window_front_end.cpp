@@ -60,8 +60,10 @@ int WindowFrontEnd::open() {
   // With no GPU device, OpenGL can only be Mesa's software rasteriser, which
   // costs ~150 ms and ~90 MB at start for nothing SDL's own software renderer
   // cannot do. SDL_RENDER_DRIVER still wins when set.
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool asked_for_other = asked != nullptr && *asked != '\0' && std::string(asked) != "software";
   const bool software = options_.path == RenderPath::software ||
-                        (options_.path == RenderPath::automatic && !has_gpu_device());
+                        (options_.path == RenderPath::automatic && !has_gpu_device() && !asked_for_other);
   if (software) {
     // Asked for by name, software wins over the environment too.
     const SDL_HintPriority priority = options_.path == RenderPath::software ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL;
@@ -97,17 +99,7 @@ int WindowFrontEnd::open() {
   }
   set_window_icon(window_.get(), options_.renderer.pictures_dir / "app_icon.svg", log_);
   if (remembered && remembered->full_screen) toggle_full_screen();
-  if (software) {
-    // Drawn into a surface of ours at no more than the canvas's size, and
-    // carried onto the window's surface where it changed (BoundedCanvas).
-    try {
-      bounded_ = std::make_unique<BoundedCanvas>(SDL_GetWindowPixelFormat(window_.get()), to_sdl(options_.renderer.bar_color));
-    } catch (const RenderError& e) {
-      say(e.what());
-      return 1;
-    }
-    sdl_renderer_.reset(SDL_CreateSoftwareRenderer(bounded_->drawing_surface()));
-  } else {
+  if (!software) {
     sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
     SDL_RendererInfo chosen{};
@@ -118,10 +110,21 @@ int WindowFrontEnd::open() {
           "); try --renderer software");
       return 1;
     }
-    if (!sdl_renderer_) {
-      log_.info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-      sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!sdl_renderer_) log_.info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    if (!on_gpu) sdl_renderer_.reset();
+  }
+  if (!sdl_renderer_) {
+    // In software the frame is drawn into a surface of ours at no more than
+    // the canvas's size, and carried onto the window's surface where it
+    // changed (BoundedCanvas).
+    try {
+      bounded_ =
+          std::make_unique<BoundedCanvas>(SDL_GetWindowPixelFormat(window_.get()), to_sdl(options_.renderer.bar_color));
+    } catch (const RenderError& e) {
+      say(e.what());
+      return 1;
     }
+    sdl_renderer_.reset(SDL_CreateSoftwareRenderer(bounded_->drawing_surface()));
   }
   if (!sdl_renderer_) {
     say(std::string("cannot draw in the window (") + SDL_GetError() + ")");

@@ -17,6 +17,7 @@ struct Size {
   const char* name;
   int width, height;
   bool scaled;
+  friend void PrintTo(const Size& c, std::ostream* os) { *os << c.name; }
 };
 
 class BoundedCanvasTest : public RenderTest, public testing::WithParamInterface<Size> {

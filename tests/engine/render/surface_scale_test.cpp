@@ -41,6 +41,7 @@ struct Case {
   const char* name;
   int source_w, source_h;
   SDL_Rect place;  // in an output of place's size plus a margin of 7 around
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class SurfaceScaleCases : public testing::TestWithParam<Case> {};
