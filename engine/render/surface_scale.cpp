@@ -112,24 +112,52 @@ SDL_Rect SurfaceScale::scale(const SDL_Surface& from, const SDL_Rect& changed, S
   row_below_.resize(across);
   above_ = below_ = -1;
   // Each source row is scaled across once, then rows are mixed down.
+  // Exactly twice the size (a 2x screen): output pixel 2j mixes source
+  // pixels j - 1 and j by a quarter and three quarters, 2j + 1 pixels j and
+  // j + 1, so four source pixels make eight output ones without a table.
+  const bool twice = place.w == 2 * from.w;
   auto scale_across = [&](int source_row, std::vector<std::uint32_t>& out) {
     const std::uint32_t* in = row_of(from, source_row);
     std::size_t i = 0;
+    auto by_table = [&](std::size_t end) {
+      for (; i < end; ++i) {
+        const Tap& t = columns_[static_cast<std::size_t>(x0) + i];
+        out[i] = t.weight == 0 ? in[t.first] : mix(in[t.first], in[t.second], t.weight);
+      }
+    };
 #if defined(__SSE2__)
-    for (; i + 4 <= across; i += 4) {
-      const Tap* t = &columns_[static_cast<std::size_t>(x0) + i];
-      const __m128i a = _mm_set_epi32(static_cast<int>(in[t[3].first]), static_cast<int>(in[t[2].first]),
-                                      static_cast<int>(in[t[1].first]), static_cast<int>(in[t[0].first]));
-      const __m128i b = _mm_set_epi32(static_cast<int>(in[t[3].second]), static_cast<int>(in[t[2].second]),
-                                      static_cast<int>(in[t[1].second]), static_cast<int>(in[t[0].second]));
-      const auto* w = reinterpret_cast<const __m128i*>(&lane_weights_[4 * (static_cast<std::size_t>(x0) + i)]);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i]), mix4(a, b, _mm_loadu_si128(w), _mm_loadu_si128(w + 1)));
+    if (twice) {
+      // From an even output column whose left neighbour exists, up to where
+      // the source runs out.
+      const std::size_t start = static_cast<std::size_t>(x0 < 2 ? 2 : x0 + (x0 % 2));
+      by_table(std::min(start - static_cast<std::size_t>(x0), across));
+      const __m128i quarter = _mm_set1_epi16(64), three_quarters = _mm_set1_epi16(192);
+      for (; i + 8 <= across; i += 8) {
+        const std::size_t j = (static_cast<std::size_t>(x0) + i) / 2;
+        if (j + 5 > static_cast<std::size_t>(from.w)) break;
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j));
+        const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j - 1));
+        const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j + 1));
+        const __m128i even = mix4(left, here, three_quarters, three_quarters);
+        const __m128i odd = mix4(here, right, quarter, quarter);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i]), _mm_unpacklo_epi32(even, odd));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i + 4]), _mm_unpackhi_epi32(even, odd));
+      }
+    } else {
+      for (; i + 4 <= across; i += 4) {
+        const Tap* t = &columns_[static_cast<std::size_t>(x0) + i];
+        const __m128i a = _mm_set_epi32(static_cast<int>(in[t[3].first]), static_cast<int>(in[t[2].first]),
+                                        static_cast<int>(in[t[1].first]), static_cast<int>(in[t[0].first]));
+        const __m128i b = _mm_set_epi32(static_cast<int>(in[t[3].second]), static_cast<int>(in[t[2].second]),
+                                        static_cast<int>(in[t[1].second]), static_cast<int>(in[t[0].second]));
+        const auto* w = reinterpret_cast<const __m128i*>(&lane_weights_[4 * (static_cast<std::size_t>(x0) + i)]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i]), mix4(a, b, _mm_loadu_si128(w), _mm_loadu_si128(w + 1)));
+      }
     }
+#else
+    (void)twice;
 #endif
-    for (; i < across; ++i) {
-      const Tap& t = columns_[static_cast<std::size_t>(x0) + i];
-      out[i] = t.weight == 0 ? in[t.first] : mix(in[t.first], in[t.second], t.weight);
-    }
+    by_table(across);
   };
   for (int y = y0; y < y1; ++y) {
     const Tap& t = rows_[static_cast<std::size_t>(y)];

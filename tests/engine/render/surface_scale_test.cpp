@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -76,6 +78,34 @@ TEST_P(SurfaceScaleCases, PartsScaledAloneMeetAsTheWholeScaled) {
   EXPECT_EQ(differing(*parts, *whole), 0);
   EXPECT_EQ(at(*parts, c.place.x - 1, c.place.y - 1), kOutside);
   EXPECT_EQ(at(*parts, c.place.x + c.place.w, c.place.y + c.place.h), kOutside);
+}
+
+// Each output pixel is the linear mix of the four source pixels around its
+// centre, worked out here the plain way (to a level: rounding).
+TEST_P(SurfaceScaleCases, EveryPixelIsTheMixOfItsFourSourceNeighbours) {
+  const Case& c = GetParam();
+  std::mt19937 random(11);
+  SurfacePtr source = make(c.source_w, c.source_h);
+  scribble(*source, {0, 0, c.source_w, c.source_h}, random);
+  SurfacePtr out = make(c.place.x + c.place.w, c.place.y + c.place.h);
+  SurfaceScale().scale(*source, {0, 0, c.source_w, c.source_h}, *out, c.place);
+  int worst = 0;
+  for (int y = 0; y < c.place.h; ++y)
+    for (int x = 0; x < c.place.w; ++x) {
+      const double u = std::clamp((x + 0.5) * c.source_w / c.place.w - 0.5, 0.0, c.source_w - 1.0);
+      const double v = std::clamp((y + 0.5) * c.source_h / c.place.h - 0.5, 0.0, c.source_h - 1.0);
+      const int u0 = static_cast<int>(u), v0 = static_cast<int>(v);
+      const int u1 = std::min(u0 + 1, c.source_w - 1), v1 = std::min(v0 + 1, c.source_h - 1);
+      const double fu = u - u0, fv = v - v0;
+      const std::uint32_t got = at(*out, c.place.x + x, c.place.y + y);
+      for (int shift = 0; shift < 24; shift += 8) {
+        auto channel = [&](int sx, int sy) { return static_cast<double>((at(*source, sx, sy) >> shift) & 0xFF); };
+        const double want = (channel(u0, v0) * (1 - fu) + channel(u1, v0) * fu) * (1 - fv) +
+                            (channel(u0, v1) * (1 - fu) + channel(u1, v1) * fu) * fv;
+        worst = std::max(worst, static_cast<int>(std::lround(std::abs(want - ((got >> shift) & 0xFF)))));
+      }
+    }
+  EXPECT_LE(worst, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SurfaceScaleCases,
