@@ -1,6 +1,7 @@
 #include "engine/render/bounded_canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -18,9 +19,20 @@ bool scaled_up(const SDL_Rect& place) { return place.w > kCanvasPixelsWide || pl
 }  // namespace
 
 BoundedCanvas::BoundedCanvas(Uint32 format, SDL_Color bars)
-    : drawing_(SDL_CreateRGBSurfaceWithFormat(0, kCanvasPixelsWide, kCanvasPixelsHigh, 32, format)), bars_(bars) {
-  if (!drawing_ || drawing_->format->BytesPerPixel != 4)
+    : pixels_(std::calloc(static_cast<std::size_t>(kCanvasPixelsWide) * kCanvasPixelsHigh, 4)), bars_(bars) {
+  if (pixels_ != nullptr)
+    drawing_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_, kCanvasPixelsWide, kCanvasPixelsHigh, 32,
+                                                      kCanvasPixelsWide * 4, format));
+  if (!drawing_ || drawing_->format->BytesPerPixel != 4) {
+    std::free(pixels_);
     throw RenderError(std::string("cannot make the surface to draw on (") + SDL_GetError() + ")");
+  }
+}
+
+BoundedCanvas::~BoundedCanvas() {
+  view_.reset();
+  drawing_.reset();
+  std::free(pixels_);
 }
 
 SDL_Point BoundedCanvas::drawing_size(int output_width, int output_height) {

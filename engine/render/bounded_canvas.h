@@ -24,6 +24,9 @@ class BoundedCanvas final {
   // `format`: the output's pixel format. Throws RenderError when the
   // drawing surface cannot be made.
   BoundedCanvas(Uint32 format, SDL_Color bars);
+  ~BoundedCanvas();
+  BoundedCanvas(const BoundedCanvas&) = delete;
+  BoundedCanvas& operator=(const BoundedCanvas&) = delete;
 
   // Where the frame is drawn: make the software renderer, and the scene
   // and overlay drawing on it, on this surface.
@@ -44,6 +47,9 @@ class BoundedCanvas final {
   SDL_Rect carry(const SDL_Rect& area, SDL_Surface& output, const SDL_Rect& place);
   void fill_bars(SDL_Surface& output, const SDL_Rect& place) const;
 
+  // Zeroed by the system as first touched: rows a smaller window never
+  // draws in take no memory.
+  void* pixels_ = nullptr;
   SurfacePtr drawing_;
   SurfacePtr view_;  // the drawing surface's top-left part the frame is drawn in
   SDL_Color bars_;

@@ -68,7 +68,12 @@ void issue(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, co
   switch (c.kind) {
     case DrawCommand::Kind::clear:
       SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-      if (area == nullptr) {
+      if (area == nullptr && output != nullptr) {
+        // The output may be a part of the renderer's surface: clear only it.
+        const SDL_Rect all{0, 0, output->w, output->h};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &all);
+      } else if (area == nullptr) {
         SDL_RenderClear(renderer);
       } else {
         // What a clear leaves, within the area (a clear ignores the clip).
