@@ -344,7 +344,12 @@ bool WindowFrontEnd::draw_frame() {
     return changed;
   }
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-  if (surface == nullptr) return false;
+  if (surface == nullptr) {
+    if (!surface_missing_) log_.error(std::string("cannot draw in the window: no surface (") + SDL_GetError() + ")");
+    surface_missing_ = true;
+    return false;
+  }
+  surface_missing_ = false;
   const std::vector<SDL_Rect>& shown = bounded_->compose(*canvas_, host_->engine(), &focus_mark_, *surface);
   if (shown.empty()) return false;
   // Only the changed parts go to the window system too.

@@ -125,6 +125,7 @@ class WindowFrontEnd final {
   int refresh_hz_ = 60;
   bool quit_ = false;
   bool first_frame_ = true;
+  bool surface_missing_ = false;  // said once, until the window has a surface again
   bool gamepads_tried_ = false;
   bool minimised_ = false;
   bool focused_ = true;
