@@ -1,6 +1,7 @@
 // The window's drawing, frame by frame, without a window: the real game and
-// its overlays stepped at 60 Hz and composed into a surface of the window's
-// format, as the window does on SDL's software renderer. Every frame is the
+// its overlays stepped at 60 Hz and composed, as the window does on SDL's
+// software renderer: drawn at no more than the canvas's size and carried onto
+// a surface of the window's size and format. Every frame is the
 // same from run to run, so an instruction count of the drawing compares two
 // builds however busy the machine is:
 //   valgrind --tool=callgrind --toggle-collect='*draw_measured_frame*'
@@ -19,6 +20,7 @@
 #include "app/session_factory.h"
 #include "bench/window/bench_game.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/bounded_canvas.h"
 #include "engine/render/overlay_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/retained_canvas.h"
@@ -59,8 +61,9 @@ void act(app::Launched& launched, const std::string& scenario, long long frame) 
 constexpr long long kSettleFrames = 120;
 
 // Not inlined, so callgrind can collect it alone.
-[[gnu::noinline]] void draw_measured_frame(engine::RetainedCanvas& canvas, app::Launched& launched) {
-  canvas.compose(launched.session->engine(), &launched.services->overlays());
+[[gnu::noinline]] void draw_measured_frame(engine::BoundedCanvas& bounded, engine::RetainedCanvas& canvas,
+                                           app::Launched& launched, SDL_Surface& window) {
+  bounded.compose(canvas, launched.session->engine(), &launched.services->overlays(), window);
 }
 
 }  // namespace
@@ -79,20 +82,23 @@ int main(int argc, char** argv) {
     engine::Log& log = game.log;
     // An X window's surface: 32 bits, no alpha.
     engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
-    engine::RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+    engine::BoundedCanvas bounded(SDL_PIXELFORMAT_RGB888, SDL_Color{0, 0, 0, 255});
+    engine::RendererPtr sdl(SDL_CreateSoftwareRenderer(bounded.drawing_surface()));
     engine::RendererOptions renderer_options;
     renderer_options.pictures_dir = assets / "pictures";
     app::Launched launched = app::launch_session(game.launch, false, &game.audio);
     {
       engine::Renderer scene(sdl.get(), log, renderer_options);
       engine::OverlayPainter painter(sdl.get(), log, renderer_options);
-      engine::RetainedCanvas canvas(sdl.get(), scene, painter, surface.get());
+      engine::RetainedCanvas canvas(sdl.get(), scene, painter);
       const auto start = std::chrono::steady_clock::now();
       for (long long frame = 1; frame <= frames; ++frame) {
         act(launched, scenario, frame);
         launched.session->step_frame();
-        if (frame <= kSettleFrames) canvas.compose(launched.session->engine(), &launched.services->overlays());
-        else draw_measured_frame(canvas, launched);
+        if (frame <= kSettleFrames)
+          bounded.compose(canvas, launched.session->engine(), &launched.services->overlays(), *surface);
+        else
+          draw_measured_frame(bounded, canvas, launched, *surface);
       }
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       const auto& drawn = canvas.counts();

@@ -20,6 +20,13 @@ namespace {
 
 bool same_rect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool same_frect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+// A picture placed through a turning transform lands a few millionths of a
+// pixel apart from frame to frame; that draws the same.
+constexpr float kSamePlace = 1.0f / 256;
+bool near_frect(const SDL_FRect& a, const SDL_FRect& b) {
+  return std::abs(a.x - b.x) <= kSamePlace && std::abs(a.y - b.y) <= kSamePlace && std::abs(a.w - b.w) <= kSamePlace &&
+         std::abs(a.h - b.h) <= kSamePlace;
+}
 bool same_color(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool same_vertex(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && same_color(a.color, b.color) &&
@@ -27,7 +34,6 @@ bool same_vertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 
 void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
-void mix_float(std::size_t& h, float f) { mix(h, std::hash<float>{}(f)); }
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
 
@@ -52,7 +58,7 @@ bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c
   PixelCopy copy{c.source, c.dest, c.angle, c.flip, c.color};
   if (turned != nullptr) return turned->draw(*pixels.get(), c.serial, output, clip, copy);
   // At the angle a kept copy would have, so every picture of a frame is the same.
-  copy.angle = TurnedCopies::stepped_angle(c.angle, static_cast<int>(c.dest.w), static_cast<int>(c.dest.h));
+  copy.angle = TurnedCopies::stepped_angle(c.angle, c.dest);
   return copy_pixels(*pixels.get(), output, clip, copy);
 }
 
@@ -62,7 +68,12 @@ void issue(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, co
   switch (c.kind) {
     case DrawCommand::Kind::clear:
       SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-      if (area == nullptr) {
+      if (area == nullptr && output != nullptr) {
+        // The output may be a part of the renderer's surface: clear only it.
+        const SDL_Rect all{0, 0, output->w, output->h};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &all);
+      } else if (area == nullptr) {
         SDL_RenderClear(renderer);
       } else {
         // What a clear leaves, within the area (a clear ignores the clip).
@@ -119,7 +130,7 @@ bool same_command(const DrawCommand& a, const DrawCommand& b) {
     case DrawCommand::Kind::copy:
     case DrawCommand::Kind::copy_ex:
       return a.texture == b.texture && a.serial == b.serial && a.has_source == b.has_source &&
-             (!a.has_source || same_rect(a.source, b.source)) && same_frect(a.dest, b.dest) && a.angle == b.angle &&
+             (!a.has_source || same_rect(a.source, b.source)) && near_frect(a.dest, b.dest) && a.angle == b.angle &&
              a.flip == b.flip;
     case DrawCommand::Kind::geometry:
       if (a.texture != b.texture || a.serial != b.serial) return false;
@@ -135,8 +146,9 @@ std::size_t hash_command(const DrawCommand& c) {
   mix(h, c.serial);
   mix(h, static_cast<std::size_t>(c.bounds.x) * 73856093u ^ static_cast<std::size_t>(c.bounds.y) * 19349663u);
   mix(h, static_cast<std::size_t>(c.bounds.w) * 83492791u ^ static_cast<std::size_t>(c.bounds.h));
-  mix_float(h, c.dest.x);
-  mix_float(h, c.dest.y);
+  // By the place near enough, as same_command compares it.
+  mix(h, static_cast<std::size_t>(std::lround(c.dest.x * 64)) * 2654435761u);
+  mix(h, static_cast<std::size_t>(std::lround(c.dest.y * 64)));
   std::uint32_t color = 0;
   std::memcpy(&color, &c.color, sizeof color);
   mix(h, color);
@@ -225,7 +237,12 @@ void DrawList::copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_F
   c.has_source = true;
   c.source = source;
   c.dest = dest;
-  c.angle = angle;
+  // Recorded at the angle it is drawn at, so a slow turn that stays within
+  // one step is no change. An angle that steps to none keeps its own, so it
+  // still goes through the turning copy and draws as before.
+  const double stepped = TurnedCopies::stepped_angle(angle, dest);
+  c.angle = stepped == 0 ? angle : stepped;
+  angle = c.angle;
   c.flip = flip;
   c.color = color;
   // The part of the rectangle the picture shows, flipped and turned about

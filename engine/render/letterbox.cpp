@@ -1,6 +1,7 @@
 #include "engine/render/letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -15,6 +16,12 @@ Letterbox Letterbox::fit(float output_width, float output_height) {
   box.left = (output_width - box.width) / 2;
   box.top = (output_height - box.height) / 2;
   return box;
+}
+
+SDL_Rect Letterbox::pixels() const {
+  const int x0 = static_cast<int>(std::lround(left)), y0 = static_cast<int>(std::lround(top));
+  const int x1 = static_cast<int>(std::lround(left + width)), y1 = static_cast<int>(std::lround(top + height));
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ struct Letterbox {
   bool contains(Vec2 output) const {
     return output.x >= left && output.x < left + width && output.y >= top && output.y < top + height;
   }
+  // The output pixels the canvas covers, its edges rounded to whole pixels.
+  SDL_Rect pixels() const;
 };
 
 }  // namespace engine

@@ -11,13 +11,6 @@ namespace {
 
 Color dimmed(Color c, float dim) { return {c.r * dim, c.g * dim, c.b * dim, c.a}; }
 
-SDL_Rect canvas_pixels(const Letterbox& box) {
-  const int x0 = static_cast<int>(std::lround(box.left)), y0 = static_cast<int>(std::lround(box.top));
-  const int x1 = static_cast<int>(std::lround(box.left + box.width));
-  const int y1 = static_cast<int>(std::lround(box.top + box.height));
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Log& log, RendererOptions options)
@@ -46,7 +39,7 @@ void Renderer::record(const Engine& engine, DrawList& out, int output_width, int
   const SDL_Color bars = to_sdl(options_.bar_color);
   out.clear(SDL_Color{bars.r, bars.g, bars.b, 255});
   // Nothing spills into the bars, whatever the content places off the canvas.
-  const SDL_Rect canvas = canvas_pixels(box);
+  const SDL_Rect canvas = box.pixels();
   out.set_clip(canvas);
   const SDL_Color background = to_sdl(options_.canvas_color);
   out.fill(SDL_FRect{static_cast<float>(canvas.x), static_cast<float>(canvas.y), static_cast<float>(canvas.w),

@@ -92,7 +92,12 @@ void RetainedCanvas::keep_still_calls(std::size_t count) {
 
 bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (given_output_ != nullptr) {
+    width = given_output_->w;
+    height = given_output_->h;
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  }
   scene_.record(engine, next_, width, height);
   if (overlays != nullptr) overlays_.record(*overlays, next_);
   // What moves under an opaque panel is neither drawn nor a change.
@@ -102,6 +107,7 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
   const bool kept = make_kept(width, height);
   if (!invalid_ && next_.same_as(last_)) {
     ++counts_.unchanged;
+    redrawn_.emplace();
     return false;
   }
   const auto areas = invalid_ || !kept ? std::nullopt : changed_areas(last_, next_);
@@ -132,6 +138,7 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
     ++counts_.whole;
   }
   if (kept) show_kept(areas ? &*areas : nullptr);
+  redrawn_ = areas;
   std::swap(last_, next_);
   invalid_ = false;
   return true;
@@ -155,6 +162,7 @@ bool RetainedCanvas::compose_in_place(SDL_Surface& output) {
   }
   if (!invalid_ && next_.same_as(last_)) {
     ++counts_.unchanged;
+    redrawn_.emplace();
     return false;
   }
   const std::uint64_t whole_pixels = static_cast<std::uint64_t>(output.w) * static_cast<std::uint64_t>(output.h);
@@ -185,6 +193,8 @@ bool RetainedCanvas::compose_in_place(SDL_Surface& output) {
     ++counts_.whole;
   }
   SDL_RenderFlush(renderer_);
+  // Drawn whole to keep the still part, the output still changed only in the areas.
+  redrawn_ = areas;
   std::swap(last_, next_);
   invalid_ = false;
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -49,6 +50,15 @@ class RetainedCanvas final {
   // The output lost its pixels (the window was exposed or resized): the next
   // frame is drawn and presented in full.
   void invalidate() { invalid_ = true; }
+  // Draws into this surface from now on (null: the renderer's own output);
+  // the frame is recorded for its size. The next frame is drawn in full.
+  void set_output(SDL_Surface* output) {
+    given_output_ = output;
+    invalid_ = true;
+  }
+  // What the last compose redrew, in output pixels: nothing when it drew
+  // nothing, nullopt when it drew the whole output.
+  const std::optional<std::vector<SDL_Rect>>& redrawn() const { return redrawn_; }
   const Counts& counts() const { return counts_; }
   const TurnedCopies& turned_copies() const { return turned_; }
 
@@ -81,6 +91,7 @@ class RetainedCanvas final {
   int kept_width_ = 0, kept_height_ = 0;
   TurnedCopies turned_;
   DrawList last_, next_;
+  std::optional<std::vector<SDL_Rect>> redrawn_{std::vector<SDL_Rect>{}};
   bool invalid_ = true;
   bool output_keeps_pixels_ = false;
   Counts counts_;

@@ -64,6 +64,11 @@ double TurnedCopies::stepped_angle(double degrees, int width, int height) {
   return std::round(degrees / step) * step;
 }
 
+double TurnedCopies::stepped_angle(double degrees, const SDL_FRect& dest) {
+  constexpr float kHair = 1.0f / 64;
+  return stepped_angle(degrees, static_cast<int>(dest.w + kHair), static_cast<int>(dest.h + kHair));
+}
+
 bool TurnedCopies::draw(const SourcePixels& source, std::uint64_t serial, SDL_Surface& target, const SDL_Rect& clip,
                         const PixelCopy& copy) {
   if (target.format->BytesPerPixel != 4) return false;
@@ -72,8 +77,8 @@ bool TurnedCopies::draw(const SourcePixels& source, std::uint64_t serial, SDL_Su
   if (dest_w <= 0 || dest_h <= 0 || source.pixels == nullptr) return true;
   PixelCopy stepped = copy;
   const bool right = std::fmod(copy.angle, 90.0) == 0;
-  const auto index = static_cast<std::int64_t>(std::llround(copy.angle / angle_step(dest_w, dest_h)));
-  stepped.angle = stepped_angle(copy.angle, dest_w, dest_h);
+  stepped.angle = stepped_angle(copy.angle, copy.dest);
+  const auto index = static_cast<std::int64_t>(std::llround(stepped.angle * 1e6));
   const SDL_Rect bounds = turned_bounds(stepped);
   const std::size_t bytes = static_cast<std::size_t>(bounds.w) * static_cast<std::size_t>(bounds.h) * 4;
   // Right angles need no turning; a copy too large to keep is drawn as it comes.

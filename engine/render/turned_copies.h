@@ -49,6 +49,10 @@ class TurnedCopies final {
   static double angle_step(int width, int height);
   // The angle a copy of this size is drawn at.
   static double stepped_angle(double degrees, int width, int height);
+  // The same for a copy's rectangle as placed: a size a hair under a whole
+  // pixel (a turned transform's rounding) counts as that pixel, so the step
+  // stays put while the picture turns.
+  static double stepped_angle(double degrees, const SDL_FRect& dest);
 
   const Counts& counts() const { return counts_; }
   std::size_t bytes() const { return bytes_; }

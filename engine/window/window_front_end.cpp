@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/render/quad.h"
 #include "engine/render/render_error.h"
 #include "engine/window/window_icon.h"
 
@@ -25,6 +26,7 @@ WindowFrontEnd::~WindowFrontEnd() {
   overlay_painter_.reset();  // its textures, like the renderer's, belong to the SDL renderer
   renderer_.reset();
   sdl_renderer_.reset();
+  bounded_.reset();
   window_.reset();
   if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -58,8 +60,10 @@ int WindowFrontEnd::open() {
   // With no GPU device, OpenGL can only be Mesa's software rasteriser, which
   // costs ~150 ms and ~90 MB at start for nothing SDL's own software renderer
   // cannot do. SDL_RENDER_DRIVER still wins when set.
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool asked_for_other = asked != nullptr && *asked != '\0' && std::string(asked) != "software";
   const bool software = options_.path == RenderPath::software ||
-                        (options_.path == RenderPath::automatic && !has_gpu_device());
+                        (options_.path == RenderPath::automatic && !has_gpu_device() && !asked_for_other);
   if (software) {
     // Asked for by name, software wins over the environment too.
     const SDL_HintPriority priority = options_.path == RenderPath::software ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL;
@@ -95,19 +99,32 @@ int WindowFrontEnd::open() {
   }
   set_window_icon(window_.get(), options_.renderer.pictures_dir / "app_icon.svg", log_);
   if (remembered && remembered->full_screen) toggle_full_screen();
-  sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                         SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
-  SDL_RendererInfo chosen{};
-  const bool on_gpu = sdl_renderer_ && SDL_GetRendererInfo(sdl_renderer_.get(), &chosen) == 0 && chosen.name != nullptr &&
-                      std::string(chosen.name) != "software";
-  if (options_.path == RenderPath::gpu && !on_gpu) {
-    say(std::string("cannot draw on the GPU (") + (sdl_renderer_ ? "only a software renderer here" : SDL_GetError()) +
-        "); try --renderer software");
-    return 1;
+  if (!software) {
+    sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+    SDL_RendererInfo chosen{};
+    const bool on_gpu = sdl_renderer_ && SDL_GetRendererInfo(sdl_renderer_.get(), &chosen) == 0 &&
+                        chosen.name != nullptr && std::string(chosen.name) != "software";
+    if (options_.path == RenderPath::gpu && !on_gpu) {
+      say(std::string("cannot draw on the GPU (") + (sdl_renderer_ ? "only a software renderer here" : SDL_GetError()) +
+          "); try --renderer software");
+      return 1;
+    }
+    if (!sdl_renderer_) log_.info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    if (!on_gpu) sdl_renderer_.reset();
   }
   if (!sdl_renderer_) {
-    log_.info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-    sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    // In software the frame is drawn into a surface of ours at no more than
+    // the canvas's size, and carried onto the window's surface where it
+    // changed (BoundedCanvas).
+    try {
+      bounded_ =
+          std::make_unique<BoundedCanvas>(SDL_GetWindowPixelFormat(window_.get()), to_sdl(options_.renderer.bar_color));
+    } catch (const RenderError& e) {
+      say(e.what());
+      return 1;
+    }
+    sdl_renderer_.reset(SDL_CreateSoftwareRenderer(bounded_->drawing_surface()));
   }
   if (!sdl_renderer_) {
     say(std::string("cannot draw in the window (") + SDL_GetError() + ")");
@@ -162,7 +179,10 @@ void WindowFrontEnd::handle_window_event(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SHOWN: set_paused(false, focused_); break;
     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: canvas_->invalidate(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      canvas_->invalidate();
+      if (bounded_) bounded_->invalidate();
+      break;
     default: break;
   }
 }
@@ -194,7 +214,10 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND: set_paused(false, focused_); return;
     case SDL_APP_TERMINATING: host_->flush(); quit_ = true; return;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: canvas_->invalidate(); return;
+    case SDL_RENDER_DEVICE_RESET:
+      canvas_->invalidate();
+      if (bounded_) bounded_->invalidate();
+      return;
     case SDL_KEYDOWN:
       if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
         if (event.key.repeat == 0) toggle_full_screen();
@@ -238,6 +261,12 @@ void WindowFrontEnd::rasterise_first_pictures() {
   pictures.note_misses();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(sdl_renderer_.get(), &width, &height);
+  if (bounded_) {
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    const SDL_Point size = BoundedCanvas::drawing_size(width, height);
+    width = size.x;
+    height = size.y;
+  }
   DrawList finding;
   renderer_->record(host_->engine(), finding, width, height);
   const auto made = pictures.rasterise_noted(std::clamp(std::thread::hardware_concurrency(), 1u, kRasterThreads));
@@ -274,9 +303,8 @@ int WindowFrontEnd::run(WindowHost& host) {
     first_frame_ = false;
     // A frame where nothing drawn changed is neither drawn nor presented.
     focus_mark_.set(keys_.focused(host_->engine(), host_->overlays()), host_->overlays());
-    const bool presented = canvas_->compose(host_->engine(), &focus_mark_);
+    const bool presented = draw_frame();
     canvas_counts_ = canvas_->counts();
-    if (presented) SDL_RenderPresent(sdl_renderer_.get());
     if (options_.quit_after_first_frame) break;  // start-up measurements
     if (options_.after_first_frame) {
       auto work = std::move(options_.after_first_frame);
@@ -307,6 +335,26 @@ int WindowFrontEnd::run(WindowHost& host) {
   host_ = nullptr;
   remember_geometry();
   return 0;
+}
+
+bool WindowFrontEnd::draw_frame() {
+  if (!bounded_) {
+    const bool changed = canvas_->compose(host_->engine(), &focus_mark_);
+    if (changed) SDL_RenderPresent(sdl_renderer_.get());
+    return changed;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr) {
+    if (!surface_missing_) log_.error(std::string("cannot draw in the window: no surface (") + SDL_GetError() + ")");
+    surface_missing_ = true;
+    return false;
+  }
+  surface_missing_ = false;
+  const std::vector<SDL_Rect>& shown = bounded_->compose(*canvas_, host_->engine(), &focus_mark_, *surface);
+  if (shown.empty()) return false;
+  // Only the changed parts go to the window system too.
+  SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
+  return true;
 }
 
 void WindowFrontEnd::remember_geometry() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/bounded_canvas.h"
 #include "engine/render/overlay_layer.h"
 #include "engine/render/overlay_painter.h"
 #include "engine/render/renderer.h"
@@ -98,13 +99,17 @@ class WindowFrontEnd final {
   void remember_geometry();
   void apply_platform_settings();
   void rasterise_first_pictures();
+  // Draws the frame and shows what changed; false when nothing did.
+  bool draw_frame();
 
   WindowHost* host_ = nullptr;  // while running
   Log& log_;
   WindowOptions options_;
   bool sdl_started_ = false;
   WindowPtr window_;
-  RendererPtr sdl_renderer_;
+  // In software: where the frame is drawn, carried onto the window's surface.
+  std::unique_ptr<BoundedCanvas> bounded_;
+  RendererPtr sdl_renderer_;  // on the window, or on bounded_'s surface
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<OverlayPainter> overlay_painter_;
   std::unique_ptr<RetainedCanvas> canvas_;
@@ -120,6 +125,7 @@ class WindowFrontEnd final {
   int refresh_hz_ = 60;
   bool quit_ = false;
   bool first_frame_ = true;
+  bool surface_missing_ = false;  // said once, until the window has a surface again
   bool gamepads_tried_ = false;
   bool minimised_ = false;
   bool focused_ = true;

@@ -61,6 +61,11 @@ class WindowFrontEndTest : public RenderTest {
     o.renderer = options();
     return o;
   }
+  // What the window shows: on the software path, its surface's pixels.
+  static SurfacePtr shown(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    return SurfacePtr(surface != nullptr ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  }
   void push_window_event(SDL_Window* window, Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -366,10 +371,10 @@ TEST_F(WindowFrontEndTest, F11TogglesFullScreenAndTheCanvasFillsTheWindow) {
     now.full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_GetWindowPosition(w, &now.at.x, &now.at.y);
     SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &now.screen);
-    SDL_Renderer* r = SDL_GetRenderer(w);
-    SDL_GetRendererOutputSize(r, &now.width, &now.height);
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, now.width, now.height, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+    const SurfacePtr shot = shown(w);
+    ASSERT_NE(shot, nullptr);
+    now.width = shot->w;
+    now.height = shot->h;
     int x0 = now.width, y0 = now.height, x1 = -1, y1 = -1;
     for (int y = 0; y < now.height; ++y)
       for (int x = 0; x < now.width; ++x)
@@ -435,7 +440,7 @@ TEST_F(WindowFrontEndTest, TheFirstFrameIsTheSameWithPicturesRasterisedAheadOrNo
   image("Square", "white", {200, 100}, {120, 120}, {1, 0.5f, 0, 1});
   const SDL_Surface& canvas_frame = draw(640, 480);
   const std::filesystem::path list = dir_ / FirstFramePictures::kFileName;
-  std::vector<SurfacePtr> shown;
+  std::vector<SurfacePtr> seen;
   for (const char* start : {"first start", "next start"}) {
     SCOPED_TRACE(start);
     FirstFramePictures first(log_, list, dir_ / "pictures");
@@ -446,8 +451,9 @@ TEST_F(WindowFrontEndTest, TheFirstFrameIsTheSameWithPicturesRasterisedAheadOrNo
     WindowFrontEnd window(log_, o);
     ASSERT_EQ(window.open(), 0);
     EXPECT_EQ(window.run(host_), 0);
-    SurfacePtr& frame = shown.emplace_back(SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_RenderReadPixels(SDL_GetRenderer(window.window()), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch);
+    SurfacePtr& frame = seen.emplace_back(shown(window.window()));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ((std::pair{frame->w, frame->h}), (std::pair{640, 480}));
     int far_off = 0;
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x) far_off += near(pixel_at(*frame, x, y), pixel_at(canvas_frame, x, y), 2) ? 0 : 1;
@@ -460,8 +466,8 @@ TEST_F(WindowFrontEndTest, TheFirstFrameIsTheSameWithPicturesRasterisedAheadOrNo
     for (int width = 0; in >> name >> width;) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"white", "rings", "white", "rings"}));
   }
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(std::memcmp(shown[0]->pixels, shown[1]->pixels, static_cast<std::size_t>(shown[0]->pitch) * 480), 0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(std::memcmp(seen[0]->pixels, seen[1]->pixels, static_cast<std::size_t>(seen[0]->pitch) * 480), 0);
 }
 
 TEST_F(WindowFrontEndTest, OpeningLeavesTheComposeSettingAsItWas) {
