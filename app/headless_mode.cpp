@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "app/modes.h"
 #include "app/session_factory.h"
@@ -27,12 +28,13 @@ int run_headless(const LaunchContext& launch) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  engine::Script script;
-  script.file = file.string();
-  if (auto problem = engine::parse_script(text.str(), script)) {
-    std::cerr << file.string() << ":" << problem->line << ": " << problem->message << "\n";
+  engine::Result<engine::Script, engine::ScriptSyntaxError> parsed = engine::parse_script(text.str());
+  if (!parsed) {
+    std::cerr << file.string() << ":" << parsed.error().line << ": " << parsed.error().message << "\n";
     return 1;
   }
+  engine::Script script = std::move(*parsed);
+  script.file = file.string();
   if (script.commands.empty()) {
     std::cerr << file.string() << ": the script has no commands\n";
     return 1;

@@ -52,12 +52,13 @@ class ScriptRunnerTest : public ::testing::Test {
   ~ScriptRunnerTest() override { std::filesystem::remove_all(dir_); }
 
   int run(const std::string& text) {
-    Script script;
-    script.file = "test.txt";
-    if (auto problem = parse_script(text, script)) {
-      err_ << "syntax: " << problem->message;
+    auto parsed = parse_script(text);
+    if (!parsed) {
+      err_ << "syntax: " << parsed.error().message;
       return -1;
     }
+    Script script = std::move(*parsed);
+    script.file = "test.txt";
     ScriptRunner::Hooks hooks;
     hooks.launch = [this](double offset) {
       offsets_.push_back(offset);
