@@ -80,9 +80,9 @@ class ScriptRunnerTest : public ::testing::Test {
       return session;
     };
     hooks.set_ads_mode = [this](const std::string& mode) { ads_modes_.push_back(mode); };
-    hooks.screenshot = [this](Engine&, const std::filesystem::path& file) {
+    hooks.screenshot = [this](Engine&, const std::filesystem::path& file) -> Status {
       screenshots_.push_back(file.string());
-      return std::string();
+      return {};
     };
     hooks.overlays = [this]() -> TouchLayer* { return &cover_; };
     runner_ = std::make_unique<ScriptRunner>(std::move(hooks), out_, err_);
