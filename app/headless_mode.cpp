@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "app/modes.h"
 #include "app/session_factory.h"
@@ -27,12 +28,13 @@ int run_headless(const LaunchContext& launch) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  engine::Script script;
-  script.file = file.string();
-  if (auto problem = engine::parse_script(text.str(), script)) {
-    std::cerr << file.string() << ":" << problem->line << ": " << problem->message << "\n";
+  engine::Result<engine::Script, engine::ScriptSyntaxError> parsed = engine::parse_script(text.str());
+  if (!parsed) {
+    std::cerr << file.string() << ":" << parsed.error().line << ": " << parsed.error().message << "\n";
     return 1;
   }
+  engine::Script script = std::move(*parsed);
+  script.file = file.string();
   if (script.commands.empty()) {
     std::cerr << file.string() << ": the script has no commands\n";
     return 1;
@@ -59,7 +61,7 @@ int run_headless(const LaunchContext& launch) {
   engine::RendererOptions render_options;
   render_options.pictures_dir = launch.assets_dir / "pictures";
   render_options.draw_on_gpu = launch.options.renderer == "gpu";
-  hooks.screenshot = [&](engine::Engine& engine, const std::filesystem::path& png) -> std::string {
+  hooks.screenshot = [&](engine::Engine& engine, const std::filesystem::path& png) -> engine::Status {
     try {
       // The adverts and services screens up now are part of the picture.
       engine::OverlayLayer* overlays = services != nullptr ? &services->overlays() : nullptr;
@@ -68,10 +70,10 @@ int run_headless(const LaunchContext& launch) {
       focus.set(runner != nullptr ? runner->focused() : nullptr, overlays);
       if (engine::screenshot(engine, png, launch.log, render_options, engine::OffscreenCanvas::kDefaultWidth,
                              engine::OffscreenCanvas::kDefaultHeight, &focus))
-        return "";
-      return "cannot write " + png.string();
+        return {};
+      return engine::failure("cannot write " + png.string());
     } catch (const std::exception& e) {
-      return e.what();
+      return engine::failure(std::string(e.what()));
     }
   };
   hooks.overlays = [&]() -> engine::TouchLayer* { return services != nullptr ? &services->overlays() : nullptr; };

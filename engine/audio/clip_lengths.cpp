@@ -6,9 +6,8 @@ namespace engine {
 
 double ClipLengths::seconds(const std::string& clip) {
   if (auto found = known_.find(clip); found != known_.end()) return found->second;
-  std::string error;
-  const auto info = read_wav_info(file(clip), error);
-  if (!info) log_.error("sound '" + clip + "': " + error);
+  const Result<WavInfo> info = read_wav_info(file(clip));
+  if (!info) log_.error("sound '" + clip + "': " + info.error());
   return known_[clip] = info ? info->seconds : 0.0;
 }
 

@@ -13,21 +13,17 @@ int to_mixer(float volume) {
 }
 }  // namespace
 
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::filesystem::path sounds_dir,
-                                                         std::string& error) {
-  const MixerLibrary* mix = MixerLibrary::get(error);
-  if (mix == nullptr) return nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+Result<std::unique_ptr<MixerAudioDevice>> MixerAudioDevice::open(Log& log, std::filesystem::path sounds_dir) {
+  const Result<const MixerLibrary*> mix = MixerLibrary::get();
+  if (!mix) return failure(mix.error());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failure(std::string(SDL_GetError()));
   // Small buffers: a tap's sound should follow the tap at once.
-  if (mix->open_audio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    error = SDL_GetError();
+  if ((*mix)->open_audio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return failure(std::move(why));
   }
-  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(*mix, log, std::move(sounds_dir)));
+  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(**mix, log, std::move(sounds_dir)));
 }
 
 MixerAudioDevice::MixerAudioDevice(const MixerLibrary& mix, Log& log, std::filesystem::path sounds_dir)

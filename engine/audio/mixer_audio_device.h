@@ -9,6 +9,7 @@
 #include "engine/audio/mixer_library.h"
 #include "engine/core/audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/result.h"
 
 namespace engine {
 
@@ -18,8 +19,8 @@ namespace engine {
 // decoded once and kept.
 class MixerAudioDevice final : public AudioDevice {
  public:
-  // Null, with the reason in error, when no audio device opens.
-  static std::unique_ptr<MixerAudioDevice> open(Log& log, std::filesystem::path sounds_dir, std::string& error);
+  // Fails with the reason when no audio device opens.
+  static Result<std::unique_ptr<MixerAudioDevice>> open(Log& log, std::filesystem::path sounds_dir);
   ~MixerAudioDevice() override;
   MixerAudioDevice(const MixerAudioDevice&) = delete;
   MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;

@@ -2,55 +2,48 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace engine {
 
 namespace {
 
-struct Loaded {
-  MixerLibrary library;
-  std::string error;  // empty once loaded
-};
-
+// The first function the library lacks is the one named.
 template <typename Function>
-bool resolve(void* handle, const char* name, Function& into, std::string& error) {
+void resolve(void* handle, const char* name, Function& into, const char*& missing) {
   into = reinterpret_cast<Function>(dlsym(handle, name));
-  if (into == nullptr && error.empty()) error = std::string(MixerLibrary::kFileName) + " has no " + name;
-  return into != nullptr;
+  if (into == nullptr && missing == nullptr) missing = name;
 }
 
-Loaded load() {
-  Loaded loaded;
+Result<MixerLibrary> load() {
   // Never closed: the mixer's threads and exit handlers may outlive any one device.
   void* handle = dlopen(MixerLibrary::kFileName, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
-    loaded.error = std::string("cannot load ") + MixerLibrary::kFileName + ": " +
-                   (why != nullptr ? why : "unknown reason");
-    return loaded;
+    return failure(std::string("cannot load ") + MixerLibrary::kFileName + ": " +
+                   (why != nullptr ? why : "unknown reason"));
   }
-  MixerLibrary& mix = loaded.library;
-  std::string& error = loaded.error;
-  resolve(handle, "Mix_OpenAudio", mix.open_audio, error);
-  resolve(handle, "Mix_CloseAudio", mix.close_audio, error);
-  resolve(handle, "Mix_AllocateChannels", mix.allocate_channels, error);
-  resolve(handle, "Mix_LoadWAV_RW", mix.load_wav, error);
-  resolve(handle, "Mix_FreeChunk", mix.free_chunk, error);
-  resolve(handle, "Mix_PlayChannelTimed", mix.play_channel, error);
-  resolve(handle, "Mix_HaltChannel", mix.halt_channel, error);
-  resolve(handle, "Mix_Volume", mix.volume, error);
-  resolve(handle, "Mix_Playing", mix.playing, error);
-  return loaded;
+  MixerLibrary mix;
+  const char* missing = nullptr;
+  resolve(handle, "Mix_OpenAudio", mix.open_audio, missing);
+  resolve(handle, "Mix_CloseAudio", mix.close_audio, missing);
+  resolve(handle, "Mix_AllocateChannels", mix.allocate_channels, missing);
+  resolve(handle, "Mix_LoadWAV_RW", mix.load_wav, missing);
+  resolve(handle, "Mix_FreeChunk", mix.free_chunk, missing);
+  resolve(handle, "Mix_PlayChannelTimed", mix.play_channel, missing);
+  resolve(handle, "Mix_HaltChannel", mix.halt_channel, missing);
+  resolve(handle, "Mix_Volume", mix.volume, missing);
+  resolve(handle, "Mix_Playing", mix.playing, missing);
+  if (missing != nullptr) return failure(std::string(MixerLibrary::kFileName) + " has no " + missing);
+  return mix;
 }
 
 }  // namespace
 
-const MixerLibrary* MixerLibrary::get(std::string& error) {
-  static const Loaded loaded = load();
-  if (!loaded.error.empty()) {
-    error = loaded.error;
-    return nullptr;
-  }
-  return &loaded.library;
+Result<const MixerLibrary*> MixerLibrary::get() {
+  static const Result<MixerLibrary> loaded = load();
+  if (!loaded) return failure(loaded.error());
+  return &*loaded;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/core/result.h"
+
 namespace engine {
 
 // SDL2_mixer, loaded the first time the sound system opens rather than with
@@ -22,9 +24,9 @@ struct MixerLibrary {
 
   static constexpr const char* kFileName = "libSDL2_mixer-2.0.so.0";
 
-  // The library, loaded once and kept; null, with the reason in error, when
-  // it is missing or lacks a function.
-  static const MixerLibrary* get(std::string& error);
+  // The library, loaded once and kept, or why it is missing or which function
+  // it lacks.
+  static Result<const MixerLibrary*> get();
 };
 
 }  // namespace engine

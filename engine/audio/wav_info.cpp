@@ -17,11 +17,8 @@ std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[
 
 }  // namespace
 
-std::optional<WavInfo> read_wav_info(const std::filesystem::path& file, std::string& error) {
-  auto fail = [&](const std::string& why) -> std::optional<WavInfo> {
-    error = file.string() + ": " + why;
-    return std::nullopt;
-  };
+Result<WavInfo> read_wav_info(const std::filesystem::path& file) {
+  auto fail = [&](const std::string& why) -> Result<WavInfo> { return failure(file.string() + ": " + why); };
   std::ifstream in(file, std::ios::binary);
   if (!in) return fail("cannot open");
   std::array<unsigned char, 12> riff{};

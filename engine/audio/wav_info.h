@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "engine/core/result.h"
 
 namespace engine {
 
@@ -14,8 +15,8 @@ struct WavInfo {
   double seconds = 0;
 };
 
-// The header of a RIFF WAVE file. On failure, nothing, and error says what is
-// wrong and where ("sounds/x.wav: no data chunk").
-std::optional<WavInfo> read_wav_info(const std::filesystem::path& file, std::string& error);
+// The header of a RIFF WAVE file, or what is wrong and where
+// ("sounds/x.wav: no data chunk").
+Result<WavInfo> read_wav_info(const std::filesystem::path& file);
 
 }  // namespace engine

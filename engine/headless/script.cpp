@@ -69,7 +69,8 @@ std::string text_after_words(std::string_view rest, std::size_t words) {
   return std::string(rest);
 }
 
-std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& script) {
+Result<Script, ScriptSyntaxError> parse_script(const std::string& text) {
+  Script script;
   std::size_t start = 0;
   int line = 0;
   while (start < text.size()) {
@@ -89,22 +90,23 @@ std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& s
       auto times = parse_whole(count);
       std::tie(name, rest) = first_word(command_text);
       if (!times || *times < 0 || name.empty() || name == "repeat")
-        return ScriptSyntaxError{line, "usage: repeat N COMMAND (N a whole number, 0 or more)"};
+        return failure(ScriptSyntaxError{line, "usage: repeat N COMMAND (N a whole number, 0 or more)"});
       if (*times > ScriptLimits::kMaxRepeat)
-        return ScriptSyntaxError{line, "repeat: at most " + std::to_string(ScriptLimits::kMaxRepeat) + " times"};
+        return failure(
+            ScriptSyntaxError{line, "repeat: at most " + std::to_string(ScriptLimits::kMaxRepeat) + " times"});
       command.repeat = *times;
     }
     const ScriptCommandKind* kind = script_command_named(name);
-    if (kind == nullptr) return ScriptSyntaxError{line, "unknown command \"" + name + "\""};
+    if (kind == nullptr) return failure(ScriptSyntaxError{line, "unknown command \"" + name + "\""});
     // '#' starts a comment, except inside a free text (expect-text, set, screenshot).
     if (!kind->free_text) rest = trim(rest.substr(0, std::min(rest.find('#'), rest.size())));
     command.name = std::move(name);
     command.rest = std::string(rest);
     command.args = words_of(rest);
-    if (auto problem = kind->check(command)) return ScriptSyntaxError{line, *problem};
+    if (Status fits = kind->check(command); !fits) return failure(ScriptSyntaxError{line, fits.error()});
     script.commands.push_back(std::move(command));
   }
-  return std::nullopt;
+  return script;
 }
 
 }  // namespace engine

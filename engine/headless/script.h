@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/core/whole_number.h"
 
 namespace engine {
@@ -42,8 +43,8 @@ struct ScriptLimits {
 };
 
 // Parses a whole script before anything runs, so a typo on the last line
-// fails at once with its line number.
-std::optional<ScriptSyntaxError> parse_script(const std::string& text, Script& script);
+// fails at once with its line number. The script's file is left to the caller.
+Result<Script, ScriptSyntaxError> parse_script(const std::string& text);
 
 // The text after the first `words` words of `rest`, less the one blank that
 // ends the last of them: the free text of `set`, `expect` and `expect-text`.

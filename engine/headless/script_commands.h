@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/headless/script.h"
 #include "engine/headless/script_runner.h"
 
@@ -18,8 +18,8 @@ namespace engine {
 struct ScriptCommandKind {
   std::string_view name;    // the first word of the line
   std::string_view usage;   // its form, as "usage: ..." shows it and the README lists it
-  // What the words after the name may be: an error message, or nothing.
-  std::optional<std::string> (*check)(const ScriptCommand& command);
+  // What the words after the name may be: fails with the error message.
+  Status (*check)(const ScriptCommand& command);
   ScriptRunner::Outcome (ScriptRunner::*run)(const ScriptCommand& command);
   std::string_view effect;  // what it does, for the README
   bool free_text = false;   // '#' is part of its text, not a comment

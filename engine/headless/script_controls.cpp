@@ -5,20 +5,21 @@
 
 namespace engine {
 
-std::optional<std::string> check_control_command(const ScriptCommand& c) {
+Status check_control_command(const ScriptCommand& c) {
   const bool key = c.name == "key";
   const std::string usage = key ? "usage: key Space|Enter|Escape|Tab|ShiftTab|Up|Down|Left|Right [down|up]"
                                 : "usage: button A|B|DPadUp|DPadDown|DPadLeft|DPadRight [down|up]";
-  if (c.args.empty() || c.args.size() > 2) return usage;
-  if (c.args.size() == 2 && c.args[1] != "down" && c.args[1] != "up") return usage;
+  if (c.args.empty() || c.args.size() > 2) return failure(usage);
+  if (c.args.size() == 2 && c.args[1] != "down" && c.args[1] != "up") return failure(usage);
   const auto control = key ? key_named(c.args[0]) : gamepad_button_named(c.args[0]);
-  if (!control) return (key ? "key: no key named " : "button: no gamepad button named ") + c.args[0] + "; " + usage;
-  return std::nullopt;
+  if (!control)
+    return failure((key ? "key: no key named " : "button: no gamepad button named ") + c.args[0] + "; " + usage);
+  return {};
 }
 
-std::optional<std::string> check_focus_command(const ScriptCommand& c) {
-  if (c.args.size() != 1) return usage_of(c) + " (or \"\" for no focus)";
-  return std::nullopt;
+Status check_focus_command(const ScriptCommand& c) {
+  if (c.args.size() != 1) return failure(usage_of(c) + " (or \"\" for no focus)");
+  return {};
 }
 
 }  // namespace engine

@@ -59,30 +59,24 @@ ScriptRunner::Outcome ScriptRunner::fail(const ScriptCommand& command, const std
   return Outcome::failed;
 }
 
-SceneObject* ScriptRunner::object_at(const std::string& path, bool shown_only, std::string& problem) {
+Result<SceneObject*> ScriptRunner::object_at(const std::string& path, bool shown_only) {
   Engine& engine = session_->engine();
   if (looks_like_member(path)) {
     const std::string class_name = path.substr(0, path.find('.'));
     const std::string member = path.substr(path.find('.') + 1);
     if (Behaviour* b = engine.find_behaviour_named(class_name)) {
       const FieldInfo* field = b->type().field(member);
-      if (field == nullptr || !field->object) {
-        problem = class_name + " has no object field " + member;
-        return nullptr;
-      }
+      if (field == nullptr || !field->object) return failure(class_name + " has no object field " + member);
       SceneObject* object = field->object(*b).get();
-      if (object == nullptr) problem = path + " holds no object";
-      else if (shown_only && !object->shown()) {
-        problem = path + " is not shown";
-        return nullptr;
-      }
+      if (object == nullptr) return failure(path + " holds no object");
+      if (shown_only && !object->shown()) return failure(path + " is not shown");
       return object;
     }
   }
   SceneObject* object = engine.find(path);
   if (object == nullptr) {
     const std::size_t hidden = engine.count(path);
-    problem = "no shown object at " + path + (hidden > 0 ? " (" + std::to_string(hidden) + " hidden)" : "");
+    return failure("no shown object at " + path + (hidden > 0 ? " (" + std::to_string(hidden) + " hidden)" : ""));
   }
   return object;
 }
@@ -146,9 +140,9 @@ bool ScriptRunner::holds(const std::string& op, float actual, double expected) {
 }
 
 ScriptRunner::Outcome ScriptRunner::expect_fill(const ScriptCommand& c) {
-  std::string problem;
-  SceneObject* object = object_at(c.args[0], false, problem);
-  if (object == nullptr) return fail(c, problem);
+  const Result<SceneObject*> found = object_at(c.args[0], false);
+  if (!found) return fail(c, found.error());
+  SceneObject* object = *found;
   if (object->image() == nullptr) return fail(c, c.args[0] + " has no image");
   const float actual = object->image()->fill_amount();
   if (holds(c.args[1], actual, *parse_decimal(c.args[2]))) return Outcome::next;

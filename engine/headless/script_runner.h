@@ -29,8 +29,8 @@ class ScriptRunner final {
     // restart), its wall clock moved by this many seconds before anything runs.
     std::function<std::unique_ptr<Session>(double clock_offset_seconds)> launch;
     std::function<void(const std::string& mode)> set_ads_mode;  // empty: no advertising SDK
-    // Draws the current frame to a PNG; returns an error text or "".
-    std::function<std::string(Engine&, const std::filesystem::path&)> screenshot;
+    // Draws the current frame to a PNG.
+    std::function<Status(Engine&, const std::filesystem::path&)> screenshot;
     // What the platform shows over the game (adverts, services screens): it
     // sees touches and the back key first, as in the window. May return null.
     std::function<TouchLayer*()> overlays;
@@ -71,12 +71,12 @@ class ScriptRunner final {
   Outcome restart(const ScriptCommand& command);
   Outcome screenshot(const ScriptCommand& command);
   void frames(long long count);
-  SceneObject* object_at(const std::string& path, bool shown_only, std::string& problem);
+  Result<SceneObject*> object_at(const std::string& path, bool shown_only);
   Outcome expect_pref(const ScriptCommand& command);
   Outcome fail(const ScriptCommand& command, const std::string& message);
   Outcome click(const ScriptCommand& command);
-  // Swipes the list until the object is in its view; an error text or "".
-  std::string scroll_into_view(SceneObject& object, SceneObject& list);
+  // Swipes the list until the object is in its view.
+  Status scroll_into_view(SceneObject& object, SceneObject& list);
   // Down at `from`, moved to `to` over `steps` frames, up; a frame after each.
   void swipe(Vec2 from, Vec2 to, long long steps);
   Outcome expect_fill(const ScriptCommand& command);

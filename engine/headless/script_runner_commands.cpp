@@ -85,10 +85,9 @@ ScriptRunner::Outcome ScriptRunner::delete_pref(const ScriptCommand& c) {
 }
 
 ScriptRunner::Outcome ScriptRunner::expect_shown(const ScriptCommand& c) {
-  std::string problem;
-  SceneObject* object = object_at(c.args[0], false, problem);
-  const bool shown = object != nullptr && object->shown();
-  if (c.name == "expect-shown" && !shown) return fail(c, problem.empty() ? "not shown" : problem);
+  const Result<SceneObject*> found = object_at(c.args[0], false);
+  const bool shown = found && (*found)->shown();
+  if (c.name == "expect-shown" && !shown) return fail(c, found ? "not shown" : found.error());
   if (c.name == "expect-hidden" && shown) return fail(c, "is shown");
   return Outcome::next;
 }
@@ -96,9 +95,9 @@ ScriptRunner::Outcome ScriptRunner::expect_shown(const ScriptCommand& c) {
 ScriptRunner::Outcome ScriptRunner::expect_text(const ScriptCommand& c) {
   const std::string& path = c.args[0];
   const std::string expected = unquote(text_after_words(c.rest, 1));
-  std::string problem;
-  SceneObject* object = object_at(path, false, problem);
-  if (object == nullptr) return fail(c, problem);
+  const Result<SceneObject*> found = object_at(path, false);
+  if (!found) return fail(c, found.error());
+  SceneObject* object = *found;
   if (object->label() == nullptr) return fail(c, path + " has no label");
   if (object->label()->text != expected)
     return fail(c, "expected \"" + expected + "\", actual \"" + object->label()->text + "\"");
@@ -106,9 +105,9 @@ ScriptRunner::Outcome ScriptRunner::expect_text(const ScriptCommand& c) {
 }
 
 ScriptRunner::Outcome ScriptRunner::expect_picture(const ScriptCommand& c) {
-  std::string problem;
-  SceneObject* object = object_at(c.args[0], false, problem);
-  if (object == nullptr) return fail(c, problem);
+  const Result<SceneObject*> found = object_at(c.args[0], false);
+  if (!found) return fail(c, found.error());
+  SceneObject* object = *found;
   if (object->image() == nullptr) return fail(c, c.args[0] + " has no image");
   if (object->image()->picture != c.args[1]) return fail(c, "expected " + c.args[1] + ", actual " + object->image()->picture);
   return Outcome::next;
@@ -148,8 +147,7 @@ ScriptRunner::Outcome ScriptRunner::restart(const ScriptCommand& c) {
 
 ScriptRunner::Outcome ScriptRunner::screenshot(const ScriptCommand& c) {
   if (!hooks_.screenshot) return fail(c, "this build cannot draw");
-  const std::string problem = hooks_.screenshot(session_->engine(), c.rest);
-  if (!problem.empty()) return fail(c, problem);
+  if (Status drawn = hooks_.screenshot(session_->engine(), c.rest); !drawn) return fail(c, drawn.error());
   return Outcome::next;
 }
 

@@ -26,9 +26,9 @@ ScriptRunner::Outcome ScriptRunner::expect_focus(const ScriptCommand& c) {
     if (focused == nullptr) return Outcome::next;
     return fail(c, "expected no focus, found it on " + actual);
   }
-  std::string problem;
-  const SceneObject* wanted = object_at(c.args[0], true, problem);
-  if (wanted == nullptr) return fail(c, problem);
+  const Result<SceneObject*> found = object_at(c.args[0], true);
+  if (!found) return fail(c, found.error());
+  const SceneObject* wanted = *found;
   if (wanted != focused) return fail(c, "expected the focus on " + wanted->path() + ", found it on " + actual);
   return Outcome::next;
 }

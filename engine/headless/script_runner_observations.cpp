@@ -67,9 +67,9 @@ ScriptRunner::Outcome ScriptRunner::expect_audio_output(const ScriptCommand& c) 
 
 ScriptRunner::Outcome ScriptRunner::expect_transform(const ScriptCommand& c) {
   constexpr float kWithin = 1e-3f;
-  std::string problem;
-  const SceneObject* object = object_at(c.args[0], false, problem);
-  if (object == nullptr) return fail(c, problem);
+  const Result<SceneObject*> found = object_at(c.args[0], false);
+  if (!found) return fail(c, found.error());
+  const SceneObject* object = *found;
   const bool position = c.name == "expect-position";
   const Vec3 actual = position ? object->local_position() : object->local_scale();
   const bool with_z = c.args.size() == 4;
@@ -87,9 +87,9 @@ ScriptRunner::Outcome ScriptRunner::expect_count(const ScriptCommand& c) {
   if (path.find('/') == std::string::npos && path.find('.') != std::string::npos &&
       session_->engine().find_behaviour_named(path.substr(0, path.find('.'))) != nullptr) {
     // A controller's field holds one object or none.
-    std::string problem;
-    actual = object_at(path, false, problem) != nullptr ? 1 : 0;
-    if (actual == 0 && problem.find("has no object field") != std::string::npos) return fail(c, problem);
+    const Result<SceneObject*> found = object_at(path, false);
+    actual = found ? 1 : 0;
+    if (!found && found.error().find("has no object field") != std::string::npos) return fail(c, found.error());
   } else {
     actual = session_->engine().count(path);
   }
@@ -98,9 +98,9 @@ ScriptRunner::Outcome ScriptRunner::expect_count(const ScriptCommand& c) {
 }
 
 ScriptRunner::Outcome ScriptRunner::expect_speed(const ScriptCommand& c) {
-  std::string problem;
-  const SceneObject* object = object_at(c.args[0], false, problem);
-  if (object == nullptr) return fail(c, problem);
+  const Result<SceneObject*> found = object_at(c.args[0], false);
+  if (!found) return fail(c, found.error());
+  const SceneObject* object = *found;
   if (object->animator() == nullptr) return fail(c, c.args[0] + " has no animation player");
   const float actual = object->animator()->speed;
   if (holds(c.args[1], actual, *parse_decimal(c.args[2]))) return Outcome::next;

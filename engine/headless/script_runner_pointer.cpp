@@ -21,19 +21,19 @@ void ScriptRunner::swipe(Vec2 from, Vec2 to, long long steps) {
 }
 
 ScriptRunner::Outcome ScriptRunner::click(const ScriptCommand& c) {
-  std::string problem;
-  SceneObject* object = object_at(c.args[0], true, problem);
-  if (object == nullptr || !object->shown()) return fail(c, problem.empty() ? c.args[0] + " is not shown" : problem);
+  const Result<SceneObject*> found = object_at(c.args[0], true);
+  if (!found) return fail(c, found.error());
+  SceneObject* object = *found;
+  if (!object->shown()) return fail(c, c.args[0] + " is not shown");
   if (SceneObject* list = click_target::scroll_list_holding(*object)) {
     const ObjectHandle handle = object->handle();
-    problem = scroll_into_view(*object, *list);
-    if (!problem.empty()) return fail(c, problem);
+    if (Status scrolled = scroll_into_view(*object, *list); !scrolled) return fail(c, scrolled.error());
     object = handle.get();  // the swipes ran frames
     if (object == nullptr || !object->shown()) return fail(c, c.args[0] + " went away while its list scrolled");
   }
   const Vec2 centre = object->world_transform().apply({0, 0});
-  problem = click_target::blocker(session_->engine(), overlays(), centre, *object);
-  if (!problem.empty()) return fail(c, "the tap at its centre would reach " + problem + ", which is on top");
+  if (const std::string over = click_target::blocker(session_->engine(), overlays(), centre, *object); !over.empty())
+    return fail(c, "the tap at its centre would reach " + over + ", which is on top");
   router_.press(centre, overlays(), session_->engine().input());
   frames(1);
   router_.release(std::nullopt, overlays(), session_->engine().input());
@@ -41,7 +41,7 @@ ScriptRunner::Outcome ScriptRunner::click(const ScriptCommand& c) {
   return Outcome::next;
 }
 
-std::string ScriptRunner::scroll_into_view(SceneObject& object, SceneObject& list) {
+Status ScriptRunner::scroll_into_view(SceneObject& object, SceneObject& list) {
   // Swipes as a player would, so the list's own drag and snapping decide
   // where it rests; a few tries, since snapping may stop short.
   constexpr int kMaxSwipes = 8;
@@ -54,13 +54,14 @@ std::string ScriptRunner::scroll_into_view(SceneObject& object, SceneObject& lis
     SceneObject* target = target_handle.get();
     SceneObject* holder = list_handle.get();
     SceneObject* content = holder != nullptr ? holder->find_descendant(holder->scroll()->content) : nullptr;
-    if (target == nullptr || content == nullptr) return "it went away while its list scrolled";
-    if (click_target::in_view(*target, *holder)) return "";
+    if (target == nullptr || content == nullptr) return failure("it went away while its list scrolled");
+    if (click_target::in_view(*target, *holder)) return {};
     if (swipe_count == kMaxSwipes)
-      return "still outside the view of " + holder->path() + " after " + std::to_string(kMaxSwipes) + " swipes";
+      return failure("still outside the view of " + holder->path() + " after " + std::to_string(kMaxSwipes) +
+                     " swipes");
     const Vec2 from = holder->world_transform().apply({0, 0});
     if (std::string over = click_target::blocker(session_->engine(), overlays(), from, *holder); !over.empty())
-      return "cannot scroll " + holder->path() + ": " + over + " is on top of it";
+      return failure("cannot scroll " + holder->path() + ": " + over + " is on top of it");
     const float distance = click_target::distance_to_middle(*target, *holder);
     const bool along_x = holder->scroll()->axis == ScrollList::Axis::x;
     auto along = [&](float d) { return along_x ? Vec2{from.x + d, from.y} : Vec2{from.x, from.y + d}; };
@@ -79,11 +80,11 @@ std::string ScriptRunner::scroll_into_view(SceneObject& object, SceneObject& lis
     } else {
       swipe(from, along(distance), kSwipeFrames);
     }
-    if (session_->quit_requested()) return "the game quit while the list scrolled";
+    if (session_->quit_requested()) return failure("the game quit while the list scrolled");
     content = list_handle.get() != nullptr ? list_handle.get()->find_descendant(holder->scroll()->content) : nullptr;
     if (content != nullptr && content->local_position().x == before.x && content->local_position().y == before.y &&
         target_handle.get() != nullptr && !click_target::in_view(*target_handle.get(), *list_handle.get()))
-      return "cannot scroll " + holder->path() + " far enough to show it";
+      return failure("cannot scroll " + holder->path() + " far enough to show it");
   }
 }
 

@@ -21,41 +21,46 @@ constexpr const char* kSchema =
 
 ServicesDatabase::ServicesDatabase(const fs::path& data_dir, Log& log) : log_(log) {
   if (data_dir.empty()) {
-    open(":memory:");
+    open_in_memory();
     return;
   }
   file_ = data_dir / kFileName;
   std::error_code ec;
   fs::create_directories(data_dir, ec);
-  std::optional<OpenError> error = open(file_.c_str());
-  if (error && error->file_is_bad) {
-    const Result<fs::path> moved = move_file_aside(file_);
-    if (moved) {
-      const std::string problem = "game services file " + file_.string() + " cannot be read (" + error->reason +
-                                  "); moved it aside to " + moved->string();
-      error = open(file_.c_str());
-      if (!error) {
-        log_.warn(problem + " and started with no scores or achievements");
-        return;
-      }
-      log_.warn(problem + " but cannot create a new one (" + error->reason + ")");
-    } else {
-      log_.warn("game services file " + file_.string() + " cannot be read (" + error->reason +
-                ") and cannot be moved aside (" + moved.error() + ")");
-    }
-    error.reset();
-    open(":memory:");
-  }
-  if (error) {
-    log_.warn("cannot open game services file " + file_.string() + " (" + error->reason +
+  const OpenStatus opened = open(file_.c_str());
+  if (opened) return;
+  if (!opened.error().file_is_bad) {
+    log_.warn("cannot open game services file " + file_.string() + " (" + opened.error().reason +
               "); scores and achievements are kept for this session only");
-    open(":memory:");
+    open_in_memory();
+    return;
   }
+  const Result<fs::path> moved = move_file_aside(file_);
+  if (!moved) {
+    log_.warn("game services file " + file_.string() + " cannot be read (" + opened.error().reason +
+              ") and cannot be moved aside (" + moved.error() + ")");
+    open_in_memory();
+    return;
+  }
+  const std::string problem = "game services file " + file_.string() + " cannot be read (" +
+                              opened.error().reason + "); moved it aside to " + moved->string();
+  if (const OpenStatus fresh = open(file_.c_str()); !fresh) {
+    log_.warn(problem + " but cannot create a new one (" + fresh.error().reason + ")");
+    open_in_memory();
+    return;
+  }
+  log_.warn(problem + " and started with no scores or achievements");
+}
+
+void ServicesDatabase::open_in_memory() {
+  // Should even that fail (no memory), is_open() is false and every save is
+  // refused, so the services keep their unsaved changes themselves.
+  static_cast<void>(open(":memory:"));
 }
 
 ServicesDatabase::~ServicesDatabase() { close(); }
 
-std::optional<ServicesDatabase::OpenError> ServicesDatabase::open(const char* location) {
+ServicesDatabase::OpenStatus ServicesDatabase::open(const char* location) {
   close();
   saved_ = {};
   sqlite3* raw = nullptr;
@@ -64,7 +69,7 @@ std::optional<ServicesDatabase::OpenError> ServicesDatabase::open(const char* lo
   auto fail = [&](int code) {
     OpenError error{!is_machine_error(code), describe_sqlite_error(db_.get(), code)};
     close();
-    return error;
+    return failure(std::move(error));
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3* db = db_.get();
@@ -82,7 +87,7 @@ std::optional<ServicesDatabase::OpenError> ServicesDatabase::open(const char* lo
       OpenError error{true, "damaged: " + std::string(check.column_text(0).substr(0, 120))};
       check = SqliteStatement();
       close();
-      return error;
+      return failure(std::move(error));
     }
   }
   if ((rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
@@ -99,7 +104,7 @@ std::optional<ServicesDatabase::OpenError> ServicesDatabase::open(const char* lo
   return read_all();
 }
 
-std::optional<ServicesDatabase::OpenError> ServicesDatabase::read_all() {
+ServicesDatabase::OpenStatus ServicesDatabase::read_all() {
   std::string problem;
   int rc;
   while ((rc = select_scores_.step()) == SQLITE_ROW) {
@@ -121,10 +126,10 @@ std::optional<ServicesDatabase::OpenError> ServicesDatabase::read_all() {
     select_unlocked_.reset();
   }
   if (problem.empty() && rc != SQLITE_DONE) problem = describe_sqlite_error(db_.get(), rc);
-  if (problem.empty()) return std::nullopt;
+  if (problem.empty()) return {};
   OpenError error{rc == SQLITE_DONE || rc == SQLITE_ROW || !is_machine_error(rc), problem};
   close();
-  return error;
+  return failure(std::move(error));
 }
 
 void ServicesDatabase::close() {

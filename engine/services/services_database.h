@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/prefs/sqlite_statement.h"
 
 namespace engine {
@@ -53,8 +53,11 @@ class ServicesDatabase final {
     bool file_is_bad;
     std::string reason;
   };
-  std::optional<OpenError> open(const char* location);
-  std::optional<OpenError> read_all();
+  using OpenStatus = Result<void, OpenError>;
+  OpenStatus open(const char* location);
+  OpenStatus read_all();
+  // The session's record in memory only, when no file can be used.
+  void open_in_memory();
   void close();
 
   std::filesystem::path file_;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-const MixerLibrary* MixerLibrary::get(std::string&) {
+Result<const MixerLibrary*> MixerLibrary::get() {
   static const MixerLibrary linked{&Mix_OpenAudio,         &Mix_CloseAudio,     &Mix_AllocateChannels,
                                    &Mix_LoadWAV_RW,        &Mix_FreeChunk,      &Mix_PlayChannelTimed,
                                    &Mix_HaltChannel,       &Mix_Volume,         &Mix_Playing};

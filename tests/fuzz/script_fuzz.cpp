@@ -6,9 +6,8 @@
 #include "engine/headless/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  engine::Script script;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const auto error = engine::parse_script(text, script);
-  if (error && error->line < 0) __builtin_trap();  // every refusal points at a line
+  const auto parsed = engine::parse_script(text);
+  if (!parsed && parsed.error().line < 0) __builtin_trap();  // every refusal points at a line
   return 0;
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "engine/core/engine.h"
@@ -17,8 +19,8 @@
 namespace game::testing {
 
 // The real game content and a fresh data folder of the test's own
-// ("gymtap-<tag>-<pid>-<test>"), removed afterwards; the gym and home
-// fixtures build their scenes on it.
+// ("gymtap-<tag>-<pid>-<test>"), removed afterwards; the gym, home and
+// advert fixtures build their scenes on it.
 class GameTest : public ::testing::Test {
  protected:
   explicit GameTest(const char* folder_tag) : folder_tag_(folder_tag) {}
@@ -27,9 +29,11 @@ class GameTest : public ::testing::Test {
     log_.set_stderr_level(engine::LogLevel::error);
     register_game_behaviours(registry_);
     content_ = std::make_unique<engine::AssetContent>(GYMTAP_TEST_ASSETS, registry_);
+    // A parameterised test's name holds a '/': one folder, not two.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
     data_ = std::filesystem::temp_directory_path() /
-            ("gymtap-" + std::string(folder_tag_) + "-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("gymtap-" + std::string(folder_tag_) + "-" + std::to_string(::getpid()) + "-" + test);
     std::filesystem::remove_all(data_);
   }
   void TearDown() override {
@@ -37,9 +41,9 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(data_);
   }
 
-  // A session on the data folder, not started yet.
-  void open_session() {
-    engine::Session::Options options;
+  // A session on the data folder, not started yet; `options` adds what the
+  // test connects to it.
+  void open_session(engine::Session::Options options = {}) {
     options.data_dir = data_;
     session_ = std::make_unique<engine::Session>(log_, *content_, std::move(options));
   }

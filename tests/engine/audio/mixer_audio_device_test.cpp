@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include <SDL.h>
 
@@ -19,9 +20,9 @@ class MixerAudioTest : public testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     folder_.write_seconds("hit", 0.1);
     folder_.write_seconds("music", 5.0);
-    std::string error;
-    device_ = MixerAudioDevice::open(log_, folder_.dir(), error);
-    if (!device_) GTEST_SKIP() << "no audio device even with the dummy driver: " << error;
+    auto opened = MixerAudioDevice::open(log_, folder_.dir());
+    if (!opened) GTEST_SKIP() << "no audio device even with the dummy driver: " << opened.error();
+    device_ = std::move(*opened);
   }
 
   SoundsFolder folder_;

@@ -22,9 +22,8 @@ TEST(WavInfoTest, LengthFromTheHeader) {
   SoundsFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string error;
-    const auto info = read_wav_info(folder.write("clip", wav_bytes(c.plan)), error);
-    ASSERT_TRUE(info.has_value()) << error;
+    const auto info = read_wav_info(folder.write("clip", wav_bytes(c.plan)));
+    ASSERT_TRUE(info) << info.error();
     EXPECT_NEAR(info->seconds, c.seconds, 1e-9);
     EXPECT_EQ(info->channels, c.plan.channels);
     EXPECT_EQ(info->sample_rate, c.plan.sample_rate);
@@ -59,14 +58,14 @@ TEST(WavInfoTest, BadFilesNameTheFileAndTheFault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto file = folder.write("bad", c.bytes);
-    std::string error;
-    EXPECT_FALSE(read_wav_info(file, error).has_value());
-    EXPECT_EQ(error.rfind(file.string(), 0), 0u) << error;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    const auto info = read_wav_info(file);
+    ASSERT_FALSE(info);
+    EXPECT_EQ(info.error().rfind(file.string(), 0), 0u) << info.error();
+    EXPECT_NE(info.error().find(c.reason), std::string::npos) << info.error();
   }
-  std::string error;
-  EXPECT_FALSE(read_wav_info(folder.dir() / "absent.wav", error).has_value());
-  EXPECT_NE(error.find("absent.wav: cannot open"), std::string::npos) << error;
+  const auto absent = read_wav_info(folder.dir() / "absent.wav");
+  ASSERT_FALSE(absent);
+  EXPECT_NE(absent.error().find("absent.wav: cannot open"), std::string::npos) << absent.error();
 }
 
 }  // namespace

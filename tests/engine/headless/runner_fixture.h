@@ -52,12 +52,13 @@ class ScriptRunnerTest : public ::testing::Test {
   ~ScriptRunnerTest() override { std::filesystem::remove_all(dir_); }
 
   int run(const std::string& text) {
-    Script script;
-    script.file = "test.txt";
-    if (auto problem = parse_script(text, script)) {
-      err_ << "syntax: " << problem->message;
+    auto parsed = parse_script(text);
+    if (!parsed) {
+      err_ << "syntax: " << parsed.error().message;
       return -1;
     }
+    Script script = std::move(*parsed);
+    script.file = "test.txt";
     ScriptRunner::Hooks hooks;
     hooks.launch = [this](double offset) {
       offsets_.push_back(offset);
@@ -79,9 +80,9 @@ class ScriptRunnerTest : public ::testing::Test {
       return session;
     };
     hooks.set_ads_mode = [this](const std::string& mode) { ads_modes_.push_back(mode); };
-    hooks.screenshot = [this](Engine&, const std::filesystem::path& file) {
+    hooks.screenshot = [this](Engine&, const std::filesystem::path& file) -> Status {
       screenshots_.push_back(file.string());
-      return std::string();
+      return {};
     };
     hooks.overlays = [this]() -> TouchLayer* { return &cover_; };
     runner_ = std::make_unique<ScriptRunner>(std::move(hooks), out_, err_);

@@ -129,11 +129,10 @@ TEST_F(ScriptCommandsTest, WrongFormsShowTheTablesUsage) {
                         "clock", "ads", "restart x", "back x", "click", "screenshot"};
   for (const char* line : bare) {
     SCOPED_TRACE(line);
-    Script script;
-    auto error = parse_script(line, script);
-    ASSERT_TRUE(error.has_value());
+    auto parsed = parse_script(line);
+    ASSERT_FALSE(parsed);
     const std::string name = std::string(line).substr(0, std::string(line).find(' '));
-    EXPECT_EQ(error->message, "usage: " + std::string(script_command_named(name)->usage));
+    EXPECT_EQ(parsed.error().message, "usage: " + std::string(script_command_named(name)->usage));
   }
 }
 

@@ -87,17 +87,17 @@ TEST(ScriptParse, BadLinesFailWithTheirLineNumber) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    engine::Script script;
-    auto error = engine::parse_script(c.text, script);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->line, c.line);
-    EXPECT_NE(error->message.find(c.message), std::string::npos) << error->message;
+    auto parsed = engine::parse_script(c.text);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error().line, c.line);
+    EXPECT_NE(parsed.error().message.find(c.message), std::string::npos) << parsed.error().message;
   }
 }
 
 TEST(ScriptParse, RepeatWrapsOneCommand) {
-  engine::Script script;
-  ASSERT_FALSE(engine::parse_script("repeat 84 tap\nrepeat 2 expect-text A.b $ 2\n", script));
+  auto parsed = engine::parse_script("repeat 84 tap\nrepeat 2 expect-text A.b $ 2\n");
+  ASSERT_TRUE(parsed) << parsed.error().message;
+  const engine::Script& script = *parsed;
   ASSERT_EQ(script.commands.size(), 2u);
   EXPECT_EQ(script.commands[0].name, "tap");
   EXPECT_EQ(script.commands[0].repeat, 84);
@@ -107,13 +107,13 @@ TEST(ScriptParse, RepeatWrapsOneCommand) {
 }
 
 TEST(ScriptParse, CommentsAndFreeText) {
-  engine::Script script;
-  ASSERT_FALSE(engine::parse_script("frames 2   # two frames\n"
-                                    "  # indented comment\n"
-                                    "expect-text UiManager.MoneyUiScore $ 2 # not a comment\n"
-                                    "set Name text Andrew # the first\n"
-                                    "tap 10.5 -20\n",
-                                    script));
+  auto parsed = engine::parse_script("frames 2   # two frames\n"
+                                     "  # indented comment\n"
+                                     "expect-text UiManager.MoneyUiScore $ 2 # not a comment\n"
+                                     "set Name text Andrew # the first\n"
+                                     "tap 10.5 -20\n");
+  ASSERT_TRUE(parsed) << parsed.error().message;
+  const engine::Script& script = *parsed;
   ASSERT_EQ(script.commands.size(), 4u);
   EXPECT_EQ(script.commands[0].args, std::vector<std::string>({"2"}));
   // Texts keep everything, a '#' included: labels may show one.
@@ -124,14 +124,14 @@ TEST(ScriptParse, CommentsAndFreeText) {
 
 TEST(ScriptParse, EveryBlankSeparatesWordsAndTrimsLines) {
   // Tabs, vertical tabs and form feeds are blanks wherever spaces are.
-  engine::Script script;
-  ASSERT_FALSE(engine::parse_script("\v# a comment after a vertical tab\n"
-                                    "\f # and after a form feed\n"
-                                    "frames\t2\v\n"
-                                    "repeat\t3\ttap\n"
-                                    "repeat 2\texpect-text\tA.b\t$ 2\n"
-                                    "\tset\tName\ttext\tAndrew Smith\f\n",
-                                    script));
+  auto parsed = engine::parse_script("\v# a comment after a vertical tab\n"
+                                     "\f # and after a form feed\n"
+                                     "frames\t2\v\n"
+                                     "repeat\t3\ttap\n"
+                                     "repeat 2\texpect-text\tA.b\t$ 2\n"
+                                     "\tset\tName\ttext\tAndrew Smith\f\n");
+  ASSERT_TRUE(parsed) << parsed.error().message;
+  const engine::Script& script = *parsed;
   ASSERT_EQ(script.commands.size(), 4u);
   EXPECT_EQ(script.commands[0].args, std::vector<std::string>({"2"}));
   EXPECT_EQ(script.commands[1].name, "tap");
@@ -164,16 +164,16 @@ TEST(ScriptParse, TextAfterWordsKeepsInnerSpacing) {
 }
 
 TEST(ScriptParse, NewerCommandsAcceptTheirForms) {
-  engine::Script script;
-  ASSERT_FALSE(engine::parse_script("clock -86400\nclock +.5\nclock +3155760000\n"
-                                    "drag 0 0 -300 0\ndrag 0 -10 0 400 30\n"
-                                    "expect-fill A.b ~= 0.09\nrepeat 1000 frames 10000\nwait 166666\n"
-                                    "expect-sound none\nexpect-sound OnGetItem # bought\nexpect-volume music ~= 0.4\n"
-                                    "expect-play-time music >= 2.5\nexpect-position A/B(Clone) 0 120\n"
-                                    "expect-position UiManager.Power -23.5 -209 0\nexpect-scale A/B 1 1 0\n"
-                                    "expect-count EquipmentCanvas/SafeArea/NotPower(Clone) 0\nexpect-speed A.b == 1.3\n",
-                                    script))
-      << "each within its limits";
+  auto parsed = engine::parse_script("clock -86400\nclock +.5\nclock +3155760000\n"
+                                     "drag 0 0 -300 0\ndrag 0 -10 0 400 30\n"
+                                     "expect-fill A.b ~= 0.09\nrepeat 1000 frames 10000\nwait 166666\n"
+                                     "expect-sound none\nexpect-sound OnGetItem # bought\nexpect-volume music ~= 0.4\n"
+                                     "expect-play-time music >= 2.5\nexpect-position A/B(Clone) 0 120\n"
+                                     "expect-position UiManager.Power -23.5 -209 0\nexpect-scale A/B 1 1 0\n"
+                                     "expect-count EquipmentCanvas/SafeArea/NotPower(Clone) 0\n"
+                                     "expect-speed A.b == 1.3\n");
+  ASSERT_TRUE(parsed) << parsed.error().message << " (each within its limits)";
+  const engine::Script& script = *parsed;
   EXPECT_EQ(script.commands.size(), 17u);
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/input.h"
 #include "engine/window/touch_events.h"
-#include "tests/engine/render/overlays/fake_layer.h"
+#include "tests/engine/render/fake_layer.h"
 
 namespace engine {
 namespace {

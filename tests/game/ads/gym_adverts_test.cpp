@@ -2,18 +2,13 @@
 // only when one has loaded, and the banner shown once it has loaded.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include <string>
 
 #include "engine/ads/simulated_ads.h"
-#include "engine/config/settings.h"
 #include "engine/core/engine.h"
-#include "engine/core/main_thread_queue.h"
-#include "engine/data/asset_content.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/runtime/session.h"
-#include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
+#include "tests/game/ads/ads_fixture.h"
 
 namespace engine {
 // A case prints as its mode, not as its bytes (found by argument lookup).
@@ -22,60 +17,25 @@ static void PrintTo(AdNetworkMode mode, std::ostream* os) { *os << to_string(mod
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class GymAdvertsTest : public ::testing::TestWithParam<engine::AdNetworkMode> {
+class GymAdvertsTest : public game::testing::AdsTest, public ::testing::WithParamInterface<engine::AdNetworkMode> {
  protected:
+  GymAdvertsTest() : AdsTest("gym-adverts") {}
+
   void SetUp() override {
-    log_.set_stderr_level(engine::LogLevel::error);
-    game::register_game_behaviours(registry_);
-    content_ = std::make_unique<engine::AssetContent>(GYMTAP_TEST_ASSETS, registry_);
+    AdsTest::SetUp();
     settings_.ads.interstitial_unit_id = "unit/interstitial";
     settings_.ads.banner_unit_id = "unit/banner";
-    engine::SimulatedAdsOptions options;
-    options.network_mode = GetParam();
-    ads_ = std::make_unique<engine::SimulatedAds>(options, queue_, log_);
-    data_ = fs::temp_directory_path() / ("gymtap-interstitial-" + std::to_string(::getpid()));
-    fs::remove_all(data_);
-    engine::Session::Options session;
-    session.data_dir = data_;
-    session.connect = [this](engine::Engine& engine) {
-      engine.services().provide<engine::AdsSdk>(ads_.get());
-      engine.services().provide<engine::Settings>(&settings_);
-    };
-    session.between_frames.push_back([this](double seconds) {
-      ads_->pump(seconds);
-      queue_.run_pending();
-    });
-    session_ = std::make_unique<engine::Session>(log_, *content_, std::move(session));
-    session_->start();
+    make_network(GetParam());
+    start_session();
     engine().load_scene(1);
     frames(90);  // the interstitial loads, the gym's input blocker goes
   }
-  void TearDown() override {
-    session_.reset();
-    ads_.reset();
-    fs::remove_all(data_);
-  }
-  engine::Engine& engine() { return session_->engine(); }
   game::UiManager& ui() { return *engine().find_behaviour<game::UiManager>(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) session_->step_frame();
-  }
   void close_status() {
     ui().UiOnStatus();
     ui().OffStatus();
     frames(1);
   }
-
-  engine::Log log_;
-  engine::BehaviourRegistry registry_;
-  std::unique_ptr<engine::AssetContent> content_;
-  engine::Settings settings_;
-  engine::MainThreadQueue queue_;
-  std::unique_ptr<engine::SimulatedAds> ads_;
-  fs::path data_;
-  std::unique_ptr<engine::Session> session_;
 };
 
 TEST_P(GymAdvertsTest, EverySecondClosingShowsOneWhenLoaded) {
@@ -85,7 +45,7 @@ TEST_P(GymAdvertsTest, EverySecondClosingShowsOneWhenLoaded) {
   EXPECT_FALSE(ads_->interstitial_overlay().visible) << "the first closing shows nothing";
   close_status();
   EXPECT_EQ(ads_->interstitial_overlay().visible, fills) << "the second closing shows one if it loaded";
-  EXPECT_EQ(session_->prefs().get_int("Inres_adsshow"), 2);
+  EXPECT_EQ(prefs().get_int("Inres_adsshow"), 2);
   if (!fills) return;
   // Closed by the viewer: the next one loads at once and shows at the fourth closing.
   frames(90);

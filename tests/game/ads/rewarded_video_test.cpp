@@ -3,23 +3,16 @@
 // pop-up's payout, which is never lost.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "engine/ads/ads_simulation.h"
 #include "engine/ads/simulated_ads.h"
-#include "engine/config/settings.h"
 #include "engine/core/engine.h"
-#include "engine/core/main_thread_queue.h"
-#include "engine/data/asset_content.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/runtime/session.h"
 #include "game/ads/admob_controller.h"
 #include "game/ads/coin_manager.h"
 #include "game/ads/reward_dispatch.h"
-#include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
 #include "game/home/home_manager.h"
 #include "game/state/boost_timers.h"
@@ -27,59 +20,30 @@
 #include "game/shop/store_manager.h"
 #include "game/state/reward_flags.h"
 #include "game/state/reward_offers.h"
+#include "tests/game/ads/ads_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::AdNetworkMode;
 
-class RewardedVideoTest : public ::testing::Test {
+class RewardedVideoTest : public game::testing::AdsTest {
  protected:
+  RewardedVideoTest() : AdsTest("rewarded") {}
+
   void SetUp() override {
-    log_.set_stderr_level(engine::LogLevel::error);
-    game::register_game_behaviours(registry_);
-    content_ = std::make_unique<engine::AssetContent>(GYMTAP_TEST_ASSETS, registry_);
+    AdsTest::SetUp();
     settings_.ads.rewarded_unit_id = "unit/rewarded";
     settings_.ads.rewarded_test_device = "0123456789ABCDEF0123456789ABCDEF";
     make_network(AdNetworkMode::fill);
-    data_ = fs::temp_directory_path() / ("gymtap-rewarded-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(data_);
     launch();
   }
-  void TearDown() override {
-    session_.reset();
-    ads_.reset();
-    fs::remove_all(data_);
-  }
-  void make_network(AdNetworkMode mode) {
-    engine::SimulatedAdsOptions options;
-    options.auto_viewer = true;  // the viewer watches to the end, then closes
-    options.network_mode = mode;
-    ads_ = std::make_unique<engine::SimulatedAds>(options, queue_, log_);
-  }
+  void make_network(AdNetworkMode mode) { AdsTest::make_network(mode, /*auto_viewer=*/true); }
   void launch() {
-    engine::Session::Options session;
-    session.data_dir = data_;
-    session.connect = [this](engine::Engine& engine) {
-      engine.services().provide<engine::AdsSdk>(ads_.get());
-      engine.services().provide<engine::Settings>(&settings_);
-    };
-    session.between_frames.push_back([this](double seconds) {
-      ads_->pump(seconds);
-      queue_.run_pending();
-    });
-    session_ = std::make_unique<engine::Session>(log_, *content_, std::move(session));
-    session_->start();
+    start_session();
     frames(60);  // a video loads
   }
-  engine::Engine& engine() { return session_->engine(); }
-  engine::PreferenceStore& prefs() { return session_->prefs(); }
   game::RewardFlags& flags() { return engine().context().get<game::RewardFlags>(); }
   game::UiManager& ui() { return *engine().find_behaviour<game::UiManager>(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) session_->step_frame();
-  }
   void to_scene(int index) {
     engine().load_scene(index);
     frames(60);
@@ -97,15 +61,6 @@ class RewardedVideoTest : public ::testing::Test {
   }
   // The video the offer asked for runs to its reward and closes, and a payout has time to drip.
   void watch() { frames(9 * 60); }
-
-  engine::Log log_;
-  engine::BehaviourRegistry registry_;
-  std::unique_ptr<engine::AssetContent> content_;
-  engine::Settings settings_;
-  engine::MainThreadQueue queue_;
-  std::unique_ptr<engine::SimulatedAds> ads_;
-  fs::path data_;
-  std::unique_ptr<engine::Session> session_;
 };
 
 TEST_F(RewardedVideoTest, TheRequestNamesTheGameItsTestDevicesAndTheRewardedUnit) {

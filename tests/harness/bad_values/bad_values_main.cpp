@@ -48,12 +48,13 @@ constexpr int kSane = 0, kInsane = 10, kSetUpFailed = 11;
   log.set_stderr_level(engine::LogLevel::error);
   int problems = 0;
   for (const auto& segment : harness::play_segments()) {
-    engine::Script script;
-    script.file = segment.name;
-    if (auto error = engine::parse_script(segment.script, script)) {
-      std::cout << "    " << segment.name << ":" << error->line << ": " << error->message << "\n";
+    auto parsed = engine::parse_script(segment.script);
+    if (!parsed) {
+      std::cout << "    " << segment.name << ":" << parsed.error().line << ": " << parsed.error().message << "\n";
       _exit(kSetUpFailed);
     }
+    engine::Script script = std::move(*parsed);
+    script.file = segment.name;
     engine::ScriptRunner::Hooks hooks;
     hooks.launch = [&](double clock_offset_seconds) {
       engine::Session::Options options;

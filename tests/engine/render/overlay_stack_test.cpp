@@ -7,7 +7,7 @@
 
 #include "engine/render/canvas_rect.h"
 #include "engine/render/overlay_stack.h"
-#include "tests/engine/render/overlays/fake_layer.h"
+#include "tests/engine/render/fake_layer.h"
 
 namespace engine {
 namespace {
