@@ -26,10 +26,11 @@ NEW_ITEM_AT = (0, -20)
 BUY_POPUP_AT = (0, -408)
 
 
-def notice(name, picture, message, pos, *, size=1.0, font=28, comment=None):
-    """A toast; `size` scales its box (the pop animation owns the root's scale)."""
+def notice(name, picture, message, pos, *, size=1.0, font=28, text_x=38, comment=None):
+    """A toast; `size` scales its box (the pop animation owns the root's scale);
+    `text_x` is the message's centre right of the box's, before the scale."""
     return img(name, picture, pos, size=(r(420 * size), r(149 * size)), animator={"controller": "NoticePop"},
-               comment=comment, children=[text("Text", message, (r(38 * size), 2), (r(300 * size), r(100 * size)),
+               comment=comment, children=[text("Text", message, (r(text_x * size), 2), (r(300 * size), r(100 * size)),
                                                 font=font, wrap=True)])
 
 
@@ -64,8 +65,9 @@ def templates():
     t.append(score_popup("ScoreImage", "score_plate", "+$0.25", 34, "+$0.50"))
     t.append(score_popup("ScoreImagePlayer", "score_plate_player", "+$0.08", 32, "+$0.16"))
     # Between the power countdown and the double-money panel, above LEVEL UP!, under the bars.
+    # Its message a little right of the others' and smaller, clear of the battery at this size.
     t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", NO_STAMINA_AT, size=NO_STAMINA_SIZE,
-                    font=24))
+                    font=22, text_x=60))
     t.append(notice("NoInternet", "notice_no_internet", "No internet connection", (0, 318),
                     comment="Child 0's colour is set by whoever shows it"))
     t.append(notice("NotPower", "notice_not_power", "A power is already running", (0, 318)))
