@@ -115,7 +115,8 @@ class FeedbackBoxes : public GymTest {
     // The time screen: its panel, caption and the running item's copy.
     if (engine::SceneObject* time_screen = engine().find("TimeCanvas"); time_screen != nullptr && time_screen->shown())
       add(Kind::power, *time_screen, drawn_box(*time_screen));
-    if (engine::SceneObject* name = engine().find(std::string(s.safe_area) + "/StationName"); name != nullptr && name->shown())
+    const std::string name_path = std::string(s.safe_area) + "/StationName";
+    if (engine::SceneObject* name = engine().find(name_path); name != nullptr && name->shown())
       add(Kind::title, *name, box_of(*name));
     engine().for_each_shown([&](engine::SceneObject& o) {
       if (o.name() == "NoStamina(Clone)") add(Kind::toast, o, box_of(o));
