@@ -1,7 +1,7 @@
 """Small effect clips, plus the rig clips from rigs.py."""
 from common import *
 import math
-import rigs, gym
+import rigs, gym, templates
 
 
 def ctrl(name, clip, length, loop, tracks):
@@ -41,6 +41,11 @@ def effects():
             t("Text", "alpha", [[0, 1], [0.55, 1], [1.0, 0]])]),
         ctrl("NoticePop", "pop", 0.3, False, [
             t("", "scale", [[0, 0.6, 0.6], [0.15, 1.08, 1.08], [0.3, 1, 1]])]),
+        # Pops like StarDustBurst but never turns: turned, the burst would leave LEVEL UP!'s band.
+        ctrl("LevelUpBurst", "burst", 1.0, False, [
+            t("", "scale", [[0, 0.3, 0.3], [0.25, 1.1, 1.1], [0.8, 1.0, 1.0], [1.0, 0.8, 0.8]])] + [
+            t("Dust%d" % k, "position", [[0, *start], [0.4, *end], [1.0, *end]])
+            for k, (start, end) in enumerate(templates.LEVEL_UP_DUST)]),
         ctrl("StarDustBurst", "burst", 1.0, False, [
             t("", "scale", [[0, 0.3, 0.3], [0.25, 1.1, 1.1], [0.8, 1.0, 1.0], [1.0, 0.8, 0.8]]),
             t("", "rotation", [[0, -20], [1.0, 25]]),

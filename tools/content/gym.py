@@ -17,6 +17,8 @@ PULL_AT, PULL_SCALE = (0, -190), 0.65
 DOUBLE_PANEL_AT = (282, 338)
 
 HUD_Y, LEVEL_Y, STAMINA_Y, BUTTONS_Y = 578, 492, 428, -442
+# The station's name, just under the stamina bar and above the no-stamina toast.
+STATION_NAME_AT = (0, 380)
 
 
 def station_hud(money, level, level_bar, stamina_bar, level_caption, tag):
@@ -26,7 +28,7 @@ def station_hud(money, level, level_bar, stamina_bar, level_caption, tag):
         pill("LevelHud", "hud_level", (222, HUD_Y), level, "1", caption="LEVEL"),
         *bar("Level", LEVEL_Y, "bar_h_fill_orange", 0, "icon_star", level_caption),
         *bar("Stamina", STAMINA_Y, "bar_h_fill_lime", 1.0, "icon_stamina", "STAMINA"),
-    ][:8] + [text("StationName", tag, (0, 378), (220, 40), font=24, color="#ffffffdd", plate=True)]
+    ][:8] + [text("StationName", tag, STATION_NAME_AT, (220, 40), font=24, color="#ffffffdd", plate=True)]
 
 
 def bottom_buttons(back_field_name="BackBtn"):

@@ -4,10 +4,20 @@ import rigs, gym
 
 # The station feedback's places under a station's SafeArea (canvas units, y up):
 # the no-stamina toast between the power countdown (gym.TIME_AT) and the
-# double-money panel (gym.DOUBLE_PANEL_AT), and LEVEL UP! between them and the
-# score pop-ups' area (gym.POPUP_AREA_AT), so that none of them hides another.
-NO_STAMINA_AT, NO_STAMINA_SIZE = (-46, 326), 0.78
+# double-money panel (gym.DOUBLE_PANEL_AT), between the station's name
+# (gym.STATION_NAME_AT) and the pull-down frame's top bar (y 239) even at its
+# pop's peak, and LEVEL UP! with its burst in the band between the
+# toast and the score pop-ups' area (gym.POPUP_AREA_AT), so that none of them
+# hides another.
+NO_STAMINA_AT, NO_STAMINA_SIZE = (-46, 300), 0.72
 LEVEL_UP_AT, LEVEL_UP_BOX = (0, 185), (400, 80)
+# LEVEL UP!'s burst, beside and behind the words: each piece's centre and
+# half-height stay within LEVEL UP!'s own half-height (44 with the outline), so
+# that at the burst's peak (1.1) nothing leaves the band. Two small star rings
+# fly out to the sides; the sparkles stay put.
+LEVEL_UP_DUST = [((-200, 0), (-245, 0)), ((200, 0), (245, 0))]
+LEVEL_UP_DUST_SIZE = (150, 88)
+LEVEL_UP_SPARKLES = [((-290, 14), 1.2), ((295, -12), 1.0), ((-205, -22), 0.8), ((210, 20), 0.9)]
 
 # A purchase's sparkle, under the station's SafeArea: over the machine, below LEVEL UP!.
 NEW_ITEM_AT = (0, -20)
@@ -16,10 +26,11 @@ NEW_ITEM_AT = (0, -20)
 BUY_POPUP_AT = (0, -408)
 
 
-def notice(name, picture, message, pos, *, size=1.0, font=28, comment=None):
-    """A toast; `size` scales its box (the pop animation owns the root's scale)."""
+def notice(name, picture, message, pos, *, size=1.0, font=28, text_x=38, comment=None):
+    """A toast; `size` scales its box (the pop animation owns the root's scale);
+    `text_x` is the message's centre right of the box's, before the scale."""
     return img(name, picture, pos, size=(r(420 * size), r(149 * size)), animator={"controller": "NoticePop"},
-               comment=comment, children=[text("Text", message, (r(38 * size), 2), (r(300 * size), r(100 * size)),
+               comment=comment, children=[text("Text", message, (r(text_x * size), 2), (r(300 * size), r(100 * size)),
                                                 font=font, wrap=True)])
 
 
@@ -54,15 +65,17 @@ def templates():
     t.append(score_popup("ScoreImage", "score_plate", "+$0.25", 34, "+$0.50"))
     t.append(score_popup("ScoreImagePlayer", "score_plate_player", "+$0.08", 32, "+$0.16"))
     # Between the power countdown and the double-money panel, above LEVEL UP!, under the bars.
+    # Its message a little right of the others' and smaller, clear of the battery at this size.
     t.append(notice("NoStamina", "notice_no_stamina", "Out of stamina!", NO_STAMINA_AT, size=NO_STAMINA_SIZE,
-                    font=24))
+                    font=22, text_x=60))
     t.append(notice("NoInternet", "notice_no_internet", "No internet connection", (0, 318),
                     comment="Child 0's colour is set by whoever shows it"))
     t.append(notice("NotPower", "notice_not_power", "A power is already running", (0, 318)))
-    # The burst is flattened to LEVEL UP!'s band, so its stars stay off the toast and the timer above.
-    t.append(img("StarDust", "stardust", LEVEL_UP_AT, size=(420, 190), animator={"controller": "StarDustBurst"},
-                 children=[img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in
-                           enumerate([((-235, 40), 1.3), ((240, 30), 1.0), ((-170, -80), 0.9), ((185, -85), 1.4)])] + [
+    # The burst keeps to LEVEL UP!'s band, so its pieces stay off the toast, the timer and the pop-ups.
+    t.append(obj("StarDust", LEVEL_UP_AT, animator={"controller": "LevelUpBurst"},
+                 children=[img("Dust%d" % k, "stardust", start, size=LEVEL_UP_DUST_SIZE)
+                           for k, (start, _) in enumerate(LEVEL_UP_DUST)] +
+                          [img("Sparkle%d" % k, "sparkle", p, scale=s) for k, (p, s) in enumerate(LEVEL_UP_SPARKLES)] + [
         outlined("Text", "LEVEL UP!", LEVEL_UP_BOX, 72, YELLOW)]))
     t.append(obj("NewItemBurst", NEW_ITEM_AT, animator={"controller": "StarDustBurst"},
                  comment="A purchase's sparkle over the station's new machine, for 1 s", children=[

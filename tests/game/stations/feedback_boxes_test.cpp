@@ -1,6 +1,7 @@
 // [Stations][Feedback] The station feedback never hides other feedback: the
-// double-money timer, the no-stamina toast, LEVEL UP!, the "+$" pop-ups and
-// the machine keep out of each other's way on every station, in every frame
+// double-money timer, the power countdown, the no-stamina toast, LEVEL UP! and
+// its burst, the "+$" pop-ups, the station's name and the machine keep out of
+// each other's way on every station, in every frame
 // of a bout that runs double money, empties the stamina bar and levels up,
 // at small and huge money. Boxes are the drawn rectangles on the canvas, as
 // the animations leave them in that frame.
@@ -57,10 +58,14 @@ std::optional<Box> drawn_box(const engine::SceneObject& root) {
   return all;
 }
 
-enum class Kind { timer, power, toast, level_up, score, machine };
-constexpr int kKinds = 6;
+enum class Kind { timer, power, toast, level_up, burst, score, title, machine };
+constexpr int kKinds = 8;
 const char* const kKindNames[kKinds] = {"the double-money timer", "the power countdown", "the no-stamina toast",
-                                        "LEVEL UP!", "a \"+$\" pop-up", "the machine"};
+                                        "LEVEL UP!",
+                                        "a piece of LEVEL UP!'s burst",
+                                        "a \"+$\" pop-up",
+                                        "the station's name",
+                                        "the machine"};
 
 struct Feedback {
   Kind kind;
@@ -69,11 +74,14 @@ struct Feedback {
 };
 
 // Pairs that must never meet. Pop-ups may cover one another (each lands at a
-// random place), and LEVEL UP! and the pop-ups are drawn over the machine,
-// beside the character, by design.
+// random place), the burst's pieces one another and LEVEL UP! (they are its
+// backdrop), and LEVEL UP!, its burst and the pop-ups are drawn over the
+// machine, beside the character, by design.
 bool must_not_meet(Kind a, Kind b) {
   if (a == b) return false;
-  const auto over_machine = [](Kind k) { return k == Kind::level_up || k == Kind::score; };
+  const auto either = [&](Kind x, Kind y) { return (a == x && b == y) || (a == y && b == x); };
+  if (either(Kind::level_up, Kind::burst)) return false;
+  const auto over_machine = [](Kind k) { return k == Kind::level_up || k == Kind::burst || k == Kind::score; };
   if ((a == Kind::machine && over_machine(b)) || (b == Kind::machine && over_machine(a))) return false;
   return true;
 }
@@ -107,11 +115,20 @@ class FeedbackBoxes : public GymTest {
     // The time screen: its panel, caption and the running item's copy.
     if (engine::SceneObject* time_screen = engine().find("TimeCanvas"); time_screen != nullptr && time_screen->shown())
       add(Kind::power, *time_screen, drawn_box(*time_screen));
+    const std::string name_path = std::string(s.safe_area) + "/StationName";
+    if (engine::SceneObject* name = engine().find(name_path); name != nullptr && name->shown())
+      add(Kind::title, *name, box_of(*name));
     engine().for_each_shown([&](engine::SceneObject& o) {
       if (o.name() == "NoStamina(Clone)") add(Kind::toast, o, box_of(o));
-      // LEVEL UP!'s box with its outline.
-      if (o.name() == "Text" && o.parent() != nullptr && o.parent()->name() == "StarDust(Clone)")
-        add(Kind::level_up, o, box_of(o, 4));
+      // LEVEL UP!'s box with its outline, and every other piece of its burst.
+      if (o.name() == "StarDust(Clone)") {
+        for (std::size_t i = 0; i < o.child_count(); ++i) {
+          const engine::SceneObject& piece = *o.child(i);
+          if (piece.name() == "Text") add(Kind::level_up, piece, box_of(piece, 4));
+          else add(Kind::burst, piece, drawn_box(piece));
+        }
+        if (o.image() != nullptr && o.image()->enabled) add(Kind::burst, o, box_of(o));
+      }
       if (o.parent() != nullptr && (o.parent()->name() == "ScoreImage(Clone)" || o.parent()->name() == "ScoreImagePlayer(Clone)") &&
           o.child_count() == 0 && o.image() != nullptr)
         add(Kind::score, o, box_of(o));
