@@ -83,11 +83,13 @@ SDL_Texture* PictureCache::exact(Source& s, std::string_view name, float pixel_w
   constexpr float kHair = 1.0f / 64;
   const int width = static_cast<int>(pixel_width + kHair), height = static_cast<int>(pixel_height + kHair);
   if (width < 1 || height < 1 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
-  // A raster of that width has the picture's own aspect, its height rounded
-  // up: only a drawn size it gives exactly is copied unscaled; any other
-  // stays on the steps' scaling.
-  const float height_at_width = std::ceil(s.natural.y * static_cast<float>(width) / s.natural.x);
-  if (std::fabs(height_at_width - static_cast<float>(height)) > 0.5f) return nullptr;
+  // A raster fitted into that size keeps the picture's own aspect, the
+  // other side rounded up: only a drawn size it fills exactly is copied
+  // unscaled; any other stays on the steps' scaling.
+  const float fit = std::min(static_cast<float>(width) / s.natural.x, static_cast<float>(height) / s.natural.y);
+  if (std::fabs(std::ceil(s.natural.x * fit) - static_cast<float>(width)) > 0.5f ||
+      std::fabs(std::ceil(s.natural.y * fit) - static_cast<float>(height)) > 0.5f)
+    return nullptr;
   Key key{std::string(name), 0, width, height};
   if (auto found = textures_.find(key); found != textures_.end()) {
     found->second.last_used = frame_;
@@ -97,7 +99,7 @@ SDL_Texture* PictureCache::exact(Source& s, std::string_view name, float pixel_w
   seen.last = frame_;
   if (seen.refused || frame_ - seen.first < kStillFrames || exact_made_this_frame_) return nullptr;
   exact_made_this_frame_ = true;
-  SurfacePtr surface = rasterise(s.svg, width);
+  SurfacePtr surface = rasterise_svg(s.svg, width, height);
   ++rasterisations_;
   ++exact_rasterisations_;
   if (!surface || surface->w != width || surface->h != height) {

@@ -38,8 +38,9 @@ class PictureCache final {
   // rasterised at that size (half a second at 60 frames a second).
   static constexpr std::uint64_t kStillFrames = 30;
   // Textures of a still picture's size, or steps it no longer uses, go when
-  // unused for this many frames.
-  static constexpr std::uint64_t kIdleFrames = 60;
+  // unused for this many frames (ten seconds: a picture that rests and moves
+  // by turns keeps both rather than rasterising them again every time).
+  static constexpr std::uint64_t kIdleFrames = 600;
 
   PictureCache(SDL_Renderer* renderer, Log& log, std::filesystem::path directory, std::size_t budget_bytes);
 

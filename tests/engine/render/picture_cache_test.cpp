@@ -270,7 +270,7 @@ TEST_F(PictureCacheTest, OnlyPicturesThatRestGetTheirOwnSizeAndTheirTexturesAreL
   };
   for (int i = 1; i <= 20; ++i) draw(2.5f * static_cast<float>(i));  // pops in up to 50 wide
   EXPECT_GT(pictures.texture_count(), 3u);
-  for (int i = 0; i < 200; ++i) draw(50);
+  for (std::uint64_t i = 0; i <= 2 * PictureCache::kIdleFrames; ++i) draw(50);
   EXPECT_EQ(pictures.exact_rasterisations(), 1u);
   EXPECT_EQ(pictures.texture_count(), 1u) << "the steps it popped in through are gone";
   for (int i = 0; i < 3 * static_cast<int>(PictureCache::kIdleFrames); ++i) {
