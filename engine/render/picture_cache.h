@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -8,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -115,7 +115,9 @@ class PictureCache final {
     int width = 0;  // both 0 for a step
     int height = 0;
     bool exact() const { return width > 0; }
-    friend auto operator<=>(const Key&, const Key&) = default;
+    friend bool operator<(const Key& a, const Key& b) {
+      return std::tie(a.name, a.step, a.width, a.height) < std::tie(b.name, b.step, b.width, b.height);
+    }
     friend bool operator==(const Key&, const Key&) = default;
   };
   // How long a straight picture has been asked for at one whole-pixel size.
