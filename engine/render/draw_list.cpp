@@ -37,6 +37,16 @@ void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h <<
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
 
+// A straight copy within a hair of its source's size is drawn at that size:
+// SDL copies pixel for pixel then instead of scaling (it truncates each side,
+// so 431.99997 would otherwise be scaled down to 431).
+SDL_FRect at_source_size(SDL_FRect dest, int source_w, int source_h) {
+  constexpr float kHair = 1.0f / 64;
+  if (std::fabs(dest.w - static_cast<float>(source_w)) < kHair) dest.w = static_cast<float>(source_w);
+  if (std::fabs(dest.h - static_cast<float>(source_h)) < kHair) dest.h = static_cast<float>(source_h);
+  return dest;
+}
+
 // A copy at an angle drawn straight into the output's pixels: SDL's software
 // renderer would scale and turn the whole picture first, whatever the clip.
 // Straight copies inside the output are left to SDL, whose scaled blit
@@ -49,7 +59,8 @@ bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c
   if (straight && inside) {
     SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(c.texture, c.color.a);
-    SDL_RenderCopyF(renderer, c.texture, &c.source, &c.dest);
+    const SDL_FRect dest = at_source_size(c.dest, c.source.w, c.source.h);
+    SDL_RenderCopyF(renderer, c.texture, &c.source, &dest);
     return true;
   }
   const TexturePixels pixels(c.texture);
@@ -89,7 +100,15 @@ void issue(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, co
     case DrawCommand::Kind::copy:
       SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
       SDL_SetTextureAlphaMod(c.texture, c.color.a);
-      SDL_RenderCopyF(renderer, c.texture, c.has_source ? &c.source : nullptr, &c.dest);
+      if (c.has_source) {
+        const SDL_FRect dest = at_source_size(c.dest, c.source.w, c.source.h);
+        SDL_RenderCopyF(renderer, c.texture, &c.source, &dest);
+      } else {
+        int w = 0, h = 0;
+        SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+        const SDL_FRect dest = at_source_size(c.dest, w, h);
+        SDL_RenderCopyF(renderer, c.texture, nullptr, &dest);
+      }
       return;
     case DrawCommand::Kind::copy_ex:
       if (output != nullptr && copy_into(renderer, *output, c, clip, turned)) return;

@@ -86,7 +86,7 @@ void OverlayPainter::fill(const CanvasRect& rect, Color color) {
 bool OverlayPainter::picture(std::string_view name, const CanvasRect& rect, Color tint) {
   const SDL_FRect dest = to_output(rect);
   if (dest.w <= 0 || dest.h <= 0) return true;
-  SDL_Texture* texture = pictures_.get(name, dest.w, dest.h, std::nullopt);
+  SDL_Texture* texture = pictures_.get(name, dest.w, dest.h, std::nullopt, true);
   if (texture == nullptr) return false;
   if (out_ != nullptr) out_->copy(texture, nullptr, dest, to_sdl(tint));
   return true;

@@ -77,16 +77,52 @@ PictureCache::Source& PictureCache::source(std::string_view name, std::optional<
   return s;
 }
 
+SDL_Texture* PictureCache::exact(Source& s, std::string_view name, float pixel_width, float pixel_height) {
+  // A size a hair under a whole pixel counts as that pixel (the copy is drawn
+  // at the texture's size when that close to it).
+  constexpr float kHair = 1.0f / 64;
+  const int width = static_cast<int>(pixel_width + kHair), height = static_cast<int>(pixel_height + kHair);
+  if (width < 1 || height < 1 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
+  // A raster fitted into that size keeps the picture's own aspect, the
+  // other side rounded up: only a drawn size it fills exactly is copied
+  // unscaled; any other stays on the steps' scaling.
+  const float fit = std::min(static_cast<float>(width) / s.natural.x, static_cast<float>(height) / s.natural.y);
+  if (std::fabs(std::ceil(s.natural.x * fit) - static_cast<float>(width)) > 0.5f ||
+      std::fabs(std::ceil(s.natural.y * fit) - static_cast<float>(height)) > 0.5f)
+    return nullptr;
+  Key key{std::string(name), 0, width, height};
+  if (auto found = textures_.find(key); found != textures_.end()) {
+    found->second.last_used = frame_;
+    return found->second.texture.get();
+  }
+  Sighting& seen = sightings_.try_emplace(key, Sighting{frame_, frame_}).first->second;
+  seen.last = frame_;
+  if (seen.refused || frame_ - seen.first < kStillFrames || exact_made_this_frame_) return nullptr;
+  exact_made_this_frame_ = true;
+  SurfacePtr surface = rasterise_svg(s.svg, width, height);
+  ++rasterisations_;
+  ++exact_rasterisations_;
+  if (!surface || surface->w != width || surface->h != height) {
+    seen.refused = true;  // the steps still serve; not tried again while it stays
+    return nullptr;
+  }
+  sightings_.erase(key);
+  exact_kept_ = true;
+  return keep(std::move(key), s, std::move(surface), std::string());
+}
+
 SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float pixel_height,
-                               std::optional<Vec2> natural_size) {
+                               std::optional<Vec2> natural_size, bool straight) {
   Source& s = source(name, natural_size);
   if (s.broken) return nullptr;
+  if (straight && !noting_)
+    if (SDL_Texture* texture = exact(s, name, pixel_width, pixel_height); texture != nullptr) return texture;
   // One uniform raster scale large enough for both axes; the other axis is
   // then drawn slightly smaller, which filtering handles well.
   const float wanted = std::max({pixel_width / s.natural.x, pixel_height / s.natural.y, 1e-3f});
   const float largest = kMaxTextureSide / std::max(s.natural.x, s.natural.y);
   const int step = static_cast<int>(std::ceil(std::log2(std::min(wanted, largest)) * kStepsPerOctave - 1e-4));
-  Key key(std::string(name), step);
+  Key key{std::string(name), step};
   auto found = textures_.find(key);
   if (found != textures_.end()) {
     found->second.last_used = frame_;
@@ -114,13 +150,13 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
 SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const std::string& raster_error,
                                 std::optional<PictureShape> shape) {
   if (!surface) {
-    mark_broken(s, key.first, "cannot draw (" + raster_error + ")");
+    mark_broken(s, key.name, "cannot draw (" + raster_error + ")");
     return nullptr;
   }
   TexturePtr texture = make_readable_texture(renderer_, *surface);
   if (!texture) {
     // Not the file's fault (out of video memory): say so, but try again later.
-    log_.warn("picture '" + key.first + "': cannot make a texture: " + SDL_GetError());
+    log_.warn("picture '" + key.name + "': cannot make a texture: " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -133,11 +169,7 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   entry.texture = std::move(texture);
   bytes_ += entry.bytes;
   SDL_Texture* result = entry.texture.get();
-  if (auto old = textures_.find(key); old != textures_.end()) {
-    bytes_ -= old->second.bytes;
-    by_texture_.erase(old->second.texture.get());
-    textures_.erase(old);
-  }
+  if (auto old = textures_.find(key); old != textures_.end()) drop(old);
   auto made = textures_.emplace(std::move(key), std::move(entry)).first;
   by_texture_[result] = &made->second;
   return result;
@@ -158,7 +190,7 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
   noted_.clear();
   std::stable_sort(jobs.begin(), jobs.end(), [](const Noted& a, const Noted& b) { return a.pixels > b.pixels; });
   for (Noted& job : jobs)
-    if (auto it = expected_.find({job.key.first, job.width}); it != expected_.end()) {
+    if (auto it = expected_.find({job.key.name, job.width}); it != expected_.end()) {
       job.ahead = std::move(it->second);
       expected_.erase(it);
     }
@@ -210,14 +242,38 @@ std::vector<PictureCache::Made> PictureCache::rasterise_noted(unsigned threads) 
   for (Noted& job : jobs) {
     ++rasterisations_;
     if (job.source->broken) continue;  // another size of it already failed, and said so
-    const Made picture{job.key.first, job.width};
+    const Made picture{job.key.name, job.width};
     if (keep(std::move(job.key), *job.source, std::move(job.surface), job.error, job.shape) != nullptr)
       made.push_back(picture);
   }
   return made;
 }
 
+void PictureCache::drop(std::map<Key, Entry, std::less<>>::iterator entry) {
+  bytes_ -= entry->second.bytes;
+  by_texture_.erase(entry->second.texture.get());
+  textures_.erase(entry);
+}
+
 void PictureCache::end_frame() {
+  // Sizes not asked for this frame are no longer still.
+  std::erase_if(sightings_, [this](const auto& seen) { return seen.second.last < frame_; });
+  exact_made_this_frame_ = false;
+  if (exact_kept_ && frame_ % kIdleFrames == 0) {
+    // A still picture's texture outlives its stillness only briefly, and so
+    // do the steps it was drawn from before: they stay while they are in use.
+    std::vector<std::string> exact_in_use;
+    for (const auto& [key, entry] : textures_)
+      if (key.exact() && entry.last_used + kIdleFrames > frame_) exact_in_use.push_back(key.name);
+    exact_kept_ = false;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      const auto here = it++;
+      const bool idle = here->second.last_used + kIdleFrames <= frame_;
+      const bool replaced = std::find(exact_in_use.begin(), exact_in_use.end(), here->first.name) != exact_in_use.end();
+      if (idle && (here->first.exact() || replaced)) drop(here);
+      else if (here->first.exact()) exact_kept_ = true;
+    }
+  }
   if (bytes_ > budget_) {
     std::vector<decltype(textures_)::iterator> old;
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
@@ -225,9 +281,7 @@ void PictureCache::end_frame() {
     std::sort(old.begin(), old.end(), [](auto x, auto y) { return x->second.last_used < y->second.last_used; });
     for (auto it : old) {
       if (bytes_ <= budget_) break;
-      bytes_ -= it->second.bytes;
-      by_texture_.erase(it->second.texture.get());
-      textures_.erase(it);
+      drop(it);
     }
   }
   ++frame_;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,19 +25,32 @@ namespace engine {
 // screen, so they stay sharp at any window size. The raster scale goes in
 // steps of an eighth of an octave: a picture is drawn at most about 9% smaller
 // than it was rasterised, never enlarged, and a slow zoom re-rasterises only
-// when it crosses a step. Textures not drawn lately go first when the cache
-// outgrows its budget.
+// when it crosses a step. A picture drawn straight (unturned, unmirrored) at
+// the same whole-pixel size for a while is rasterised at exactly that size as
+// well, so it is copied pixel for pixel rather than scaled on every frame;
+// pictures whose size keeps changing stay on the steps. Textures not drawn
+// lately go first when the cache outgrows its budget.
 class PictureCache final {
  public:
   static constexpr int kStepsPerOctave = 8;
   static constexpr int kMaxTextureSide = 4096;
+  // Frames a straight picture keeps its whole-pixel size before it is
+  // rasterised at that size (half a second at 60 frames a second).
+  static constexpr std::uint64_t kStillFrames = 30;
+  // Textures of a still picture's size, or steps it no longer uses, go when
+  // unused for this many frames (ten seconds: a picture that rests and moves
+  // by turns keeps both rather than rasterising them again every time).
+  static constexpr std::uint64_t kIdleFrames = 600;
 
   PictureCache(SDL_Renderer* renderer, Log& log, std::filesystem::path directory, std::size_t budget_bytes);
 
   // A texture for drawing the picture at about this many output pixels; null
   // when the picture is missing or broken (logged once, naming the file).
   // natural_size is the content's idea of the picture's own size, if known.
-  SDL_Texture* get(std::string_view name, float pixel_width, float pixel_height, std::optional<Vec2> natural_size);
+  // `straight`: drawn unturned and unmirrored, so a texture of exactly the
+  // drawn size (each side truncated, as the copy is) is copied unscaled.
+  SDL_Texture* get(std::string_view name, float pixel_width, float pixel_height, std::optional<Vec2> natural_size,
+                   bool straight = false);
 
   // What the texels of a texture get() returned cover (see picture_shape);
   // null for a texture it did not make.
@@ -77,6 +91,7 @@ class PictureCache final {
 
   // For tests and statistics.
   std::uint64_t rasterisations() const { return rasterisations_; }
+  std::uint64_t exact_rasterisations() const { return exact_rasterisations_; }
   std::size_t texture_count() const { return textures_.size(); }
   std::size_t bytes() const { return bytes_; }
 
@@ -93,7 +108,24 @@ class PictureCache final {
     std::uint64_t last_used = 0;
   };
 
-  using Key = std::pair<std::string, int>;  // name and raster step
+  // A raster step, or (step 0) a still picture's exact size.
+  struct Key {
+    std::string name;
+    int step = 0;
+    int width = 0;  // both 0 for a step
+    int height = 0;
+    bool exact() const { return width > 0; }
+    friend bool operator<(const Key& a, const Key& b) {
+      return std::tie(a.name, a.step, a.width, a.height) < std::tie(b.name, b.step, b.width, b.height);
+    }
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  // How long a straight picture has been asked for at one whole-pixel size.
+  struct Sighting {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    bool refused = false;  // its rasterisation did not give that size
+  };
   struct Noted {
     Key key;
     Source* source = nullptr;
@@ -118,6 +150,9 @@ class PictureCache final {
   std::size_t budget_;
   std::unordered_map<std::string, Source> sources_;
   std::map<Key, Entry, std::less<>> textures_;
+  std::map<Key, Sighting> sightings_;  // exact sizes asked for last frame or this one
+  bool exact_made_this_frame_ = false;
+  bool exact_kept_ = false;  // any exact texture in the cache, so idle ones are looked for
   std::unordered_map<const SDL_Texture*, const Entry*> by_texture_;
   bool noting_ = false;
   std::vector<Noted> noted_;
@@ -125,6 +160,12 @@ class PictureCache final {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t rasterisations_ = 0;
+  std::uint64_t exact_rasterisations_ = 0;
+
+  // The exact-size texture for a still straight picture, null while it is not
+  // (yet) still or cannot be had; rasterises at most one a frame.
+  SDL_Texture* exact(Source& source, std::string_view name, float pixel_width, float pixel_height);
+  void drop(std::map<Key, Entry, std::less<>>::iterator entry);
 };
 
 }  // namespace engine

@@ -90,8 +90,11 @@ void Renderer::draw_image(DrawList& out, const Engine& engine, const SceneObject
   }
   const float pixel_width = size.x * std::hypot(to_output.a, to_output.b);
   const float pixel_height = size.y * std::hypot(to_output.c, to_output.d);
-  SDL_Texture* texture =
-      pictures_.get(image.picture, pixel_width, pixel_height, engine.content().picture_size(image.picture));
+  // Unturned, unmirrored and whole: copied unscaled if rasterised at its drawn size.
+  const bool straight = to_output.a > 0 && to_output.b == 0 && to_output.c == 0 && to_output.d < 0 && u0 == 0 &&
+                        u1 == 1 && v0 == 0 && v1 == 1;
+  SDL_Texture* texture = pictures_.get(image.picture, pixel_width, pixel_height,
+                                       engine.content().picture_size(image.picture), straight);
   if (texture == nullptr) {
     // Loud enough to be noticed on screen; the log names the file once.
     draw_solid(out, to_output, rect, SDL_Color{255, 0, 255, 255});

@@ -3,6 +3,8 @@
 // same pixels, rasterise each size once, and report a broken picture once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/readable_texture.h"
 #include "engine/render/sdl_handles.h"
 
 namespace engine {
@@ -190,6 +193,111 @@ TEST_F(PictureCacheTest, WhatWasRasterisedAheadIsTakenOnlyForTheFileAsItIsNow) {
   EXPECT_EQ(pixels_of(get(pictures, {"dots", 24})), pixels_of(get(one_at_a_time, {"dots", 24})));
   EXPECT_EQ(pixels_of(get(pictures, {"square", 8})), pixels_of(get(one_at_a_time, {"square", 8})));
   EXPECT_EQ(pictures.texture_count(), 3u);
+}
+
+int width_of(SDL_Texture* texture) {
+  int w = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, nullptr);
+  return w;
+}
+
+int height_of(SDL_Texture* texture) {
+  int h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &h);
+  return h;
+}
+
+// A picture drawn at one size frame after frame is copied pixel for pixel once
+// it has held still long enough; one drawn turned, or out of its aspect, stays
+// on the raster steps.
+TEST_F(PictureCacheTest, AStraightPictureHeldStillIsRasterisedAtItsDrawnSize) {
+  struct Case {
+    const char* picture;
+    float width, height;
+    bool straight;
+    int want_width, want_height;  // once still
+    bool exact;
+  };
+  const Case cases[] = {
+      {"gradient", 50.6f, 25.3f, true, 50, 25, true},           // each side truncated, as the copy is
+      {"gradient", 47.99999f, 23.99999f, true, 48, 24, true},   // a hair under a pixel is that pixel
+      {"dots", 37.5f, 37.5f, true, 37, 37, true},
+      {"dots", 37.5f, 38.2f, true, 39, 39, false},              // out of aspect: the step it is drawn from
+      {"square", 21, 21, false, 22, 22, false},                 // turned: the step it is drawn from
+      {"gradient", 60, 20, true, 62, 31, false},                // squeezed: the steps' scaling stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.picture << " at " << c.width << "x" << c.height);
+    PictureCache pictures = cache();
+    SDL_Texture* texture = nullptr;
+    for (std::uint64_t frame = 0; frame <= PictureCache::kStillFrames + 100; ++frame) {
+      texture = pictures.get(c.picture, c.width, c.height, natural_size(c.picture), c.straight);
+      ASSERT_NE(texture, nullptr);
+      if (frame + 1 < PictureCache::kStillFrames) {
+        EXPECT_EQ(pictures.exact_rasterisations(), 0u) << "not still yet";
+      }
+      pictures.end_frame();
+    }
+    EXPECT_EQ(width_of(texture), c.want_width);
+    EXPECT_EQ(height_of(texture), c.want_height);
+    EXPECT_EQ(pictures.exact_rasterisations(), c.exact ? 1u : 0u) << "once, however long it stays";
+    if (c.exact && c.want_width == c.want_height * 2) {
+      // In aspect: the same pixels as a raster of that width.
+      SurfacePtr plain = PictureCache::rasterise(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><defs>)"
+                                                 R"(<linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#1020f0"/>)"
+                                                 R"(<stop offset="1" stop-color="#f02010" stop-opacity="0.5"/></linearGradient></defs>)"
+                                                 R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg",
+                                                 c.want_width);
+      ASSERT_NE(plain, nullptr);
+      TexturePtr expected = make_readable_texture(renderer_.get(), *plain);
+      SDL_SetTextureBlendMode(expected.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(expected.get(), SDL_ScaleModeLinear);
+      EXPECT_EQ(pixels_of(texture), pixels_of(expected.get()));
+    }
+  }
+}
+
+// A picture popping in and then resting costs one exact raster; the steps it
+// grew through, and later the exact one when it is gone, are let go. One whose
+// size keeps changing never gets its own.
+TEST_F(PictureCacheTest, OnlyPicturesThatRestGetTheirOwnSizeAndTheirTexturesAreLetGo) {
+  PictureCache pictures = cache();
+  std::uint64_t frame = 0;
+  auto draw = [&](float width) {
+    ASSERT_NE(pictures.get("gradient", width, width / 2, natural_size("gradient"), true), nullptr);
+    pictures.end_frame();
+    ++frame;
+  };
+  for (int i = 1; i <= 20; ++i) draw(2.5f * static_cast<float>(i));  // pops in up to 50 wide
+  EXPECT_GT(pictures.texture_count(), 3u);
+  for (std::uint64_t i = 0; i <= 2 * PictureCache::kIdleFrames; ++i) draw(50);
+  EXPECT_EQ(pictures.exact_rasterisations(), 1u);
+  EXPECT_EQ(pictures.texture_count(), 1u) << "the steps it popped in through are gone";
+  for (int i = 0; i < 3 * static_cast<int>(PictureCache::kIdleFrames); ++i) {
+    pictures.end_frame();  // not drawn
+    ++frame;
+  }
+  EXPECT_EQ(pictures.texture_count(), 0u);
+  EXPECT_EQ(pictures.bytes(), 0u);
+
+  // Pulsing slowly: a whole-pixel size holds for a few frames, never for long.
+  const auto before = pictures.rasterisations();
+  for (int i = 0; i < 1200; ++i) draw(50 + 5 * std::sin(static_cast<float>(i) * 0.1f));
+  EXPECT_EQ(pictures.exact_rasterisations(), 1u);
+  EXPECT_LE(pictures.rasterisations() - before, 3u) << "one per step it passes";
+}
+
+TEST_F(PictureCacheTest, StillPicturesAreRasterisedAtTheirSizeOneAFrame) {
+  PictureCache pictures = cache();
+  for (std::uint64_t frame = 1; frame <= PictureCache::kStillFrames + 3; ++frame) {
+    pictures.get("gradient", 50, 25, natural_size("gradient"), true);
+    pictures.get("dots", 33, 33, natural_size("dots"), true);
+    pictures.get("square", 17, 17, natural_size("square"), true);
+    pictures.end_frame();
+    if (frame > PictureCache::kStillFrames) {
+      EXPECT_EQ(pictures.exact_rasterisations(), frame - PictureCache::kStillFrames) << "frame " << frame;
+    }
+  }
 }
 
 }  // namespace
