@@ -16,10 +16,6 @@ using prefs_test::RawDb;
 
 class PrefsBackupTest : public prefs_test::DataDirTest {
  protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    log_.set_stderr_level(engine::LogLevel::error);
-  }
   // One session that saves Money = `money` and backs up at its end, as a clean quit does.
   void play_and_quit(float money) {
     PrefsDatabase db(dir_, log_);
@@ -30,11 +26,6 @@ class PrefsBackupTest : public prefs_test::DataDirTest {
     ASSERT_TRUE(db.flush(store));
     ASSERT_TRUE(db.back_up());
   }
-  float money_in(const fs::path& file) {
-    RawDb raw(file);
-    return static_cast<float>(raw.integer("SELECT CAST(value AS INTEGER) FROM prefs WHERE key = 'Money'"));
-  }
-  Log log_;
 };
 
 TEST_F(PrefsBackupTest, BackupsComeAtMostOncePerIntervalOfPlayAndTheOldestGoes) {
@@ -50,9 +41,9 @@ TEST_F(PrefsBackupTest, BackupsComeAtMostOncePerIntervalOfPlayAndTheOldestGoes) 
   }
   ASSERT_EQ(db.backups().existing().size(), 3u);
   // Made at minutes 1 to 9 (each holding the minute's first commit); the last three are kept.
-  EXPECT_EQ(money_in(backup(1)), 9.0f);
-  EXPECT_EQ(money_in(backup(2)), 8.0f);
-  EXPECT_EQ(money_in(backup(3)), 7.0f);
+  EXPECT_EQ(prefs_test::saved_money(backup(1)), 9.0f);
+  EXPECT_EQ(prefs_test::saved_money(backup(2)), 8.0f);
+  EXPECT_EQ(prefs_test::saved_money(backup(3)), 7.0f);
   EXPECT_FALSE(fs::exists(backup(4)));
   EXPECT_FALSE(fs::exists(dir_ / "prefs.db.backup-new"));
   // Nothing committed since the last: no new copy pushes a good one out.
@@ -106,7 +97,7 @@ TEST_F(PrefsBackupTest, ReplacingTheWholeSaveKeepsABackupOfWhatItReplaced) {
   PrefsDatabase db(dir_, log_);
   const engine::PrefRows rows = {{"Money", 5.5f}, {"Name", std::string("Andrew")}};
   ASSERT_TRUE(db.replace_all(rows));
-  EXPECT_EQ(money_in(backup(1)), 100.0f);
+  EXPECT_EQ(prefs_test::saved_money(backup(1)), 100.0f);
   PreferenceStore store;
   PrefsDatabase reopened(dir_, log_);
   reopened.load_into(store);

@@ -19,10 +19,6 @@ using prefs_test::RawDb;
 
 class PrefsDamagedRowsTest : public prefs_test::DataDirTest {
  protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    log_.set_stderr_level(engine::LogLevel::error);
-  }
   // A played save: 68 keys and $602.
   void write_save() {
     PrefsDatabase db(dir_, log_);
@@ -31,7 +27,6 @@ class PrefsDamagedRowsTest : public prefs_test::DataDirTest {
     for (int i = 0; i < 67; ++i) store.set_int("Level" + std::to_string(i), i);
     ASSERT_TRUE(db.flush(store));
   }
-  Log log_;
 };
 
 TEST_F(PrefsDamagedRowsTest, OneBadRowIsLeftOutAndLoggedAndTheRestLoads) {

@@ -24,10 +24,6 @@ using prefs_test::RawDb;
 
 class PrefsDatabaseTest : public prefs_test::DataDirTest {
  protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    log_.set_stderr_level(engine::LogLevel::error);
-  }
   // Saves `store` through a database that is then closed, as a quit would.
   void save(PreferenceStore& store) {
     PrefsDatabase db(dir_, log_);
@@ -39,8 +35,6 @@ class PrefsDatabaseTest : public prefs_test::DataDirTest {
     db.load_into(store);
     return store;
   }
-
-  Log log_;
 };
 
 const std::vector<float>& awkward_floats() {

@@ -31,10 +31,6 @@ uint64_t folder_bytes(const fs::path& dir) {
 
 class PrefsRecoveryTest : public prefs_test::DataDirTest {
  protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    log_.set_stderr_level(engine::LogLevel::error);
-  }
   // One launch that sets Money and quits cleanly (which backs up).
   void play_and_quit(int money) {
     PrefsDatabase db(dir_, log_);
@@ -64,7 +60,6 @@ class PrefsRecoveryTest : public prefs_test::DataDirTest {
   }
   std::string log_text() const { return ::testing::PrintToString(log_.lines()); }
 
-  Log log_;
 };
 
 // Each case damages a folder holding Money 100 (backup-3), 200 (backup-2),

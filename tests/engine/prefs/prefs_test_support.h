@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace prefs_test {
 
 namespace fs = std::filesystem;
@@ -22,6 +24,8 @@ class DataDirTest : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "gymtap-prefs-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
+    // The faults these tests make on purpose would fill the test output.
+    log_.set_stderr_level(engine::LogLevel::error);
   }
   void TearDown() override {
     std::error_code ec;
@@ -44,6 +48,7 @@ class DataDirTest : public ::testing::Test {
   }
 
   fs::path dir_;
+  engine::Log log_;
 };
 
 inline std::string read_bytes(const fs::path& file) {
@@ -115,5 +120,11 @@ class RawDb final {
  private:
   sqlite3* db_ = nullptr;
 };
+
+// Money as the save file holds it, read past the game (whole dollars).
+inline float saved_money(const fs::path& file) {
+  RawDb raw(file);
+  return static_cast<float>(raw.integer("SELECT CAST(value AS INTEGER) FROM prefs WHERE key = 'Money'"));
+}
 
 }  // namespace prefs_test

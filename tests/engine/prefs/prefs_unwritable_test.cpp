@@ -22,10 +22,6 @@ using prefs_test::RawDb;
 
 class PrefsUnwritableTest : public prefs_test::DataDirTest {
  protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    log_.set_stderr_level(engine::LogLevel::error);
-  }
   void save_money(float money) {
     PrefsDatabase db(dir_, log_);
     PreferenceStore store;
@@ -33,11 +29,6 @@ class PrefsUnwritableTest : public prefs_test::DataDirTest {
     store.set_float("Money", money);
     ASSERT_TRUE(db.flush(store));
   }
-  float saved_money() {
-    RawDb raw(file());
-    return static_cast<float>(raw.integer("SELECT CAST(value AS INTEGER) FROM prefs WHERE key = 'Money'"));
-  }
-  Log log_;
 };
 
 // Tests run as root, for whom permissions mean nothing: the game runs in a
@@ -81,7 +72,7 @@ TEST_F(PrefsUnwritableTest, AReadOnlySaveIsLoadedAndSavedOnceItIsWritable) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks (bits): " << WEXITSTATUS(status);
-  EXPECT_EQ(saved_money(), 300.0f);
+  EXPECT_EQ(prefs_test::saved_money(file()), 300.0f);
   EXPECT_TRUE(moved_aside_files().empty());
   for (int fd : {to_parent[0], to_parent[1], to_child[0], to_child[1]}) close(fd);
 }
@@ -126,7 +117,7 @@ TEST_F(PrefsUnwritableTest, ASaveAnotherProgramHoldsExclusivelyIsLoadedAndSavedO
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   for (int fd : {to_parent[0], to_parent[1], to_child[0], to_child[1]}) close(fd);
   EXPECT_TRUE(db.flush(store));
-  EXPECT_EQ(saved_money(), 300.0f);
+  EXPECT_EQ(prefs_test::saved_money(file()), 300.0f);
   EXPECT_EQ(notices.size(), 1u);
   EXPECT_TRUE(moved_aside_files().empty());
 }
@@ -264,7 +255,7 @@ TEST_F(PrefsUnwritableTest, ASaveMadeWritableAgainIsWrittenAtTheNextLaunch) {
       store.set_float("Money", static_cast<float>(money));
       EXPECT_TRUE(db.flush(store));
     }
-    EXPECT_EQ(saved_money(), 400.0f);
+    EXPECT_EQ(prefs_test::saved_money(file()), 400.0f);
   }
 }
 

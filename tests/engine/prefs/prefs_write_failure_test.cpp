@@ -15,10 +15,6 @@ using prefs_test::RawDb;
 
 class PrefsWriteFailureTest : public prefs_test::DataDirTest {
  protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    log_.set_stderr_level(engine::LogLevel::error);
-  }
   std::vector<std::string> keys_on_disk() {
     PrefsDatabase db(dir_, log_);
     PreferenceStore store;
@@ -33,7 +29,6 @@ class PrefsWriteFailureTest : public prefs_test::DataDirTest {
     return n;
   }
 
-  Log log_;
 };
 
 // Another process holding the write lock stands in for a full disk or a
