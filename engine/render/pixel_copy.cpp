@@ -35,6 +35,19 @@ inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
 }
 
 #if defined(__SSE2__)
+// times() in each 16-bit lane.
+inline __m128i times_lanes(__m128i x, __m128i y) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Premultiplied samples over target pixels, two of each as 16-bit lanes:
+// s + d * (255 - s's alpha), up to 510 (packing clamps it to 255).
+inline __m128i over_lanes(__m128i samples, __m128i under) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(samples, 0xff), 0xff);
+  return _mm_add_epi16(samples, times_lanes(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+}
+
 // Two texels side by side, as 16-bit lanes (b, g, r, a, b, g, r, a).
 inline __m128i pair(const std::uint32_t* texels) {
   std::int64_t both;
@@ -44,8 +57,7 @@ inline __m128i pair(const std::uint32_t* texels) {
 
 inline __m128i premultiply_pair(__m128i p) {
   const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
-  __m128i t = _mm_add_epi16(_mm_mullo_epi16(p, alpha), _mm_set1_epi16(128));
-  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  const __m128i t = times_lanes(p, alpha);
   const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
   return _mm_or_si128(_mm_and_si128(alpha_lanes, p), _mm_andnot_si128(alpha_lanes, t));
 }
@@ -167,6 +179,39 @@ class Blender {
     pixel = out;
   }
 
+  // The same for a row of samples (0: nothing there), four at a time where
+  // the target is laid out as the samples are: the same pixels as put's.
+  void put_row(std::uint32_t* pixels, const std::uint32_t* samples, int count) const {
+    int i = 0;
+#if defined(__SSE2__)
+    if (argb_) {
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i mod = _mm_set_epi16(static_cast<short>(mod_a_), static_cast<short>(mod_r_),
+                                        static_cast<short>(mod_g_), static_cast<short>(mod_b_),
+                                        static_cast<short>(mod_a_), static_cast<short>(mod_r_),
+                                        static_cast<short>(mod_g_), static_cast<short>(mod_b_));
+      const __m128i used = _mm_set1_epi32(static_cast<int>(used_));
+      for (; i + 4 <= count; i += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(from, zero)) == 0xffff) continue;  // a transparent stretch
+        __m128i low = _mm_unpacklo_epi8(from, zero), high = _mm_unpackhi_epi8(from, zero);
+        if (!plain_) low = times_lanes(low, mod), high = times_lanes(high, mod);
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i under = _mm_loadu_si128(at);
+        const __m128i blended = _mm_and_si128(
+            _mm_packus_epi16(over_lanes(low, _mm_unpacklo_epi8(under, zero)),
+                             over_lanes(high, _mm_unpackhi_epi8(under, zero))),
+            used);
+        // A sample whose alpha comes to nothing leaves its pixel as it was.
+        const __m128i nothing = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(low, high), 24), zero);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(nothing, under), _mm_andnot_si128(nothing, blended)));
+      }
+    }
+#endif
+    for (; i < count; ++i)
+      if (samples[i] != 0) put(pixels[i], samples[i]);
+  }
+
  private:
   int r_, g_, b_, a_;
   bool has_alpha_, argb_, plain_;
@@ -174,15 +219,44 @@ class Blender {
   std::uint32_t mod_r_, mod_g_, mod_b_, mod_a_;
 };
 
-// One output row, from `x` for `count` pixels, the sample stepping as it goes.
+// One output row, from `x` for `count` pixels, the sample stepping as it
+// goes: sampled a stretch at a time, then blended together.
 template <bool kLinear>
 void copy_row(const Sampler sampler, const Blender blender, std::uint32_t* out, int count, std::int64_t u,
               std::int64_t v, std::int64_t step_u, std::int64_t step_v) {
-  std::uint32_t sample = 0;
-  for (int i = 0; i < count; ++i, u += step_u, v += step_v) {
-    const bool hit = kLinear ? sampler.blended(u, v, sample) : sampler.nearest(u, v, sample);
-    if (hit && sample != 0) blender.put(out[i], sample);
+  constexpr int kStretch = 64;
+  std::uint32_t samples[kStretch];
+  for (int start = 0; start < count; start += kStretch) {
+    const int n = std::min(kStretch, count - start);
+    for (int i = 0; i < n; ++i, u += step_u, v += step_v) {
+      std::uint32_t sample = 0;
+      const bool hit = kLinear ? sampler.blended(u, v, sample) : sampler.nearest(u, v, sample);
+      samples[i] = hit ? sample : 0;
+    }
+    blender.put_row(out + start, samples, n);
   }
+}
+
+// Whole division rounded down and up, for a positive divisor.
+std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+std::int64_t ceil_div(std::int64_t a, std::int64_t b) { return -floor_div(-a, b); }
+
+// Narrows [first, end) to the steps i at which start + i * step lies in
+// [0, limit): the pixels of a row whose samples fall on the part. A turned
+// picture covers only a slanted band of its bounding box.
+void keep_inside(std::int64_t start, std::int64_t step, std::int64_t limit, int& first, int& end) {
+  std::int64_t low = first, high = end;  // high: one past
+  if (step == 0) {
+    if (start < 0 || start >= limit) high = low;
+  } else if (step > 0) {
+    low = std::max(low, ceil_div(-start, step));
+    high = std::min(high, floor_div(limit - 1 - start, step) + 1);
+  } else {
+    low = std::max(low, ceil_div(start - (limit - 1), -step));
+    high = std::min(high, floor_div(start, -step) + 1);
+  }
+  first = static_cast<int>(std::clamp<std::int64_t>(low, first, end));
+  end = static_cast<int>(std::clamp<std::int64_t>(high, first, end));
 }
 
 // Right angles exactly, so a quarter turn maps pixel centres onto texel centres.
@@ -228,8 +302,7 @@ bool blend_premultiplied(const std::uint32_t* pixels, int width, int height, int
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * target.pitch) +
                 area.x;
-    for (int i = 0; i < area.w; ++i)
-      if (from[i] != 0) blender.put(row[i], from[i]);
+    blender.put_row(row, from, area.w);
   }
   if (locked) SDL_UnlockSurface(&target);
   return true;
@@ -274,10 +347,15 @@ bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * target.pitch) +
                 area.x;
+    int first = 0, end = area.w;
+    keep_inside(u, step_u, std::int64_t{part.w} << Sampler::kShift, first, end);
+    keep_inside(v, step_v, std::int64_t{part.h} << Sampler::kShift, first, end);
+    if (first >= end) continue;
+    const std::int64_t row_u = u + first * step_u, row_v = v + first * step_v;
     if (source.linear)
-      copy_row<true>(sampler, blender, row, area.w, u, v, step_u, step_v);
+      copy_row<true>(sampler, blender, row + first, end - first, row_u, row_v, step_u, step_v);
     else
-      copy_row<false>(sampler, blender, row, area.w, u, v, step_u, step_v);
+      copy_row<false>(sampler, blender, row + first, end - first, row_u, row_v, step_u, step_v);
   }
   if (locked) SDL_UnlockSurface(&target);
   return true;
