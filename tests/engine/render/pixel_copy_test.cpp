@@ -194,6 +194,94 @@ TEST(PixelCopy, TargetsThatAreNot32BitAreRefused) {
   EXPECT_FALSE(copy_pixels(source, *out, {0, 0, 8, 8}, {{0, 0, 1, 1}, {1, 1, 4, 4}, 30}));
 }
 
+// Kept copies blend several pixels at a time; every pixel must come out as
+// the plain rule says, one channel at a time: the copy's colour and alpha
+// multiply the premultiplied sample, then sample + target * (1 - alpha),
+// clamped. Rows of every length up to 13 reach both the batched pixels and
+// the ones left over; the targets laid out as the samples and otherwise.
+std::uint32_t rounded_product(std::uint32_t x, std::uint32_t y) {
+  const std::uint32_t t = x * y + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+struct BlendCase {
+  friend void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  Uint32 format;
+  SDL_Color color;
+};
+
+class PremultipliedBlend : public testing::TestWithParam<BlendCase> {};
+
+TEST_P(PremultipliedBlend, EveryPixelFollowsThePlainRule) {
+  const BlendCase& c = GetParam();
+  std::srand(7);
+  auto byte = [] { return static_cast<std::uint32_t>(std::rand() % 256); };
+  for (int width = 1; width <= 13; ++width) {
+    std::vector<std::uint32_t> samples;
+    for (int i = 0; i < width; ++i) {
+      // Transparent, opaque and in between, colour never above alpha.
+      const int kind = std::rand() % 4;
+      const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : byte();
+      const std::uint32_t r = a == 0 ? 0 : byte() % (a + 1), g = a == 0 ? 0 : byte() % (a + 1), b = a == 0 ? 0 : byte() % (a + 1);
+      samples.push_back(a << 24 | r << 16 | g << 8 | b);
+    }
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, 16, 1, 32, c.format));
+    auto* row = static_cast<std::uint32_t*>(out->pixels);
+    std::vector<SDL_Color> under;
+    for (int x = 0; x < 16; ++x) {
+      const SDL_Color u{static_cast<Uint8>(byte()), static_cast<Uint8>(byte()), static_cast<Uint8>(byte()),
+                        static_cast<Uint8>(byte())};
+      row[x] = SDL_MapRGBA(out->format, u.r, u.g, u.b, u.a);
+      under.push_back(u);
+    }
+    const std::vector<std::uint32_t> before(row, row + 16);
+    ASSERT_TRUE(blend_premultiplied(samples.data(), width, 1, width, {1, 0}, *out, {0, 0, 16, 1}, c.color));
+    const bool has_alpha = out->format->Amask != 0;
+    for (int x = 0; x < 16; ++x) {
+      const int i = x - 1;
+      if (i < 0 || i >= width) {
+        EXPECT_EQ(row[x], before[x]) << "outside the copy, width " << width << " x " << x;
+        continue;
+      }
+      const std::uint32_t s = samples[static_cast<std::size_t>(i)];
+      const std::uint32_t alpha_mod = c.color.a;
+      const std::uint32_t a = rounded_product(s >> 24, alpha_mod);
+      if (a == 0) {
+        EXPECT_EQ(row[x], before[x]) << "nothing to blend, width " << width << " x " << x;
+        continue;
+      }
+      auto channel = [&](std::uint32_t value, std::uint32_t mod, Uint8 target) {
+        return std::min<std::uint32_t>(255, rounded_product(value, rounded_product(mod, alpha_mod)) +
+                                                rounded_product(target, 255 - a));
+      };
+      const SDL_Color u = under[static_cast<std::size_t>(x)];
+      const std::uint32_t want_r = channel((s >> 16) & 0xff, c.color.r, u.r);
+      const std::uint32_t want_g = channel((s >> 8) & 0xff, c.color.g, u.g);
+      const std::uint32_t want_b = channel(s & 0xff, c.color.b, u.b);
+      const std::uint32_t want_a = std::min<std::uint32_t>(255, a + rounded_product(u.a, 255 - a));
+      Uint8 r = 0, g = 0, b = 0, got_a = 0;
+      SDL_GetRGBA(row[x], out->format, &r, &g, &b, &got_a);
+      EXPECT_EQ(r, want_r) << "red, width " << width << " x " << x << " sample " << std::hex << s;
+      EXPECT_EQ(g, want_g) << "green, width " << width << " x " << x << " sample " << std::hex << s;
+      EXPECT_EQ(b, want_b) << "blue, width " << width << " x " << x << " sample " << std::hex << s;
+      if (has_alpha) {
+        EXPECT_EQ(got_a, want_a) << "alpha, width " << width << " x " << x << " sample " << std::hex << s;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, PremultipliedBlend,
+    testing::Values(BlendCase{"Argb", SDL_PIXELFORMAT_ARGB8888, {255, 255, 255, 255}},
+                    BlendCase{"ArgbTintedAndFaded", SDL_PIXELFORMAT_ARGB8888, {200, 90, 255, 170}},
+                    BlendCase{"NoAlphaChannel", SDL_PIXELFORMAT_RGB888, {255, 255, 255, 255}},
+                    BlendCase{"NoAlphaChannelTinted", SDL_PIXELFORMAT_RGB888, {10, 255, 128, 255}},
+                    BlendCase{"OtherOrder", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 255}},
+                    BlendCase{"OtherOrderFaded", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 60}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // On the software renderer a picture's texture lends its pixels in place;
 // the result must be the picture, in the format the copy reads.
 TEST(ReadableTexture, OnTheSoftwareRendererThePixelsCanBeRead) {
