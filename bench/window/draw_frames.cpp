@@ -25,6 +25,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/retained_canvas.h"
 #include "engine/render/sdl_handles.h"
+#include "engine/render/turned_copies.h"
 #include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
 
@@ -106,6 +107,13 @@ int main(int argc, char** argv) {
                   scenario.c_str(), width, height, frames, seconds, static_cast<unsigned long long>(drawn.unchanged),
                   static_cast<unsigned long long>(drawn.partial), static_cast<unsigned long long>(drawn.whole),
                   static_cast<double>(drawn.pixels) / 1e6);
+      const engine::TurnedCopies& turned = canvas.turned_copies();
+      std::printf("  turned copies: %llu drawn kept, %llu turned afresh, %llu made, %llu dropped, %zu kept (%.1f MB)\n",
+                  static_cast<unsigned long long>(turned.counts().kept_draws),
+                  static_cast<unsigned long long>(turned.counts().direct_draws),
+                  static_cast<unsigned long long>(turned.counts().made),
+                  static_cast<unsigned long long>(turned.counts().dropped), turned.size(),
+                  static_cast<double>(turned.bytes()) / (1 << 20));
     }
     launched.session.reset();
   }

@@ -288,21 +288,23 @@ SDL_Rect turned_bounds(const PixelCopy& copy) {
           static_cast<int>(std::ceil(2 * reach_x)) + 3, static_cast<int>(std::ceil(2 * reach_y)) + 3};
 }
 
-bool blend_premultiplied(const std::uint32_t* pixels, int width, int height, int pitch_pixels, SDL_Point at,
-                         SDL_Surface& target, const SDL_Rect& clip, SDL_Color color) {
+bool blend_premultiplied(const PremultipliedRow* rows, std::size_t count, SDL_Point at, SDL_Surface& target,
+                         const SDL_Rect& clip, SDL_Color color) {
   if (target.format->BytesPerPixel != 4) return false;
-  const SDL_Rect placed{at.x, at.y, width, height};
   const SDL_Rect surface{0, 0, target.w, target.h};
   SDL_Rect area{0, 0, 0, 0};
-  if (!SDL_IntersectRect(&placed, &clip, &area) || !SDL_IntersectRect(&area, &surface, &area)) return true;
+  if (!SDL_IntersectRect(&clip, &surface, &area)) return true;
   const Blender blender(*target.format, color);
   const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(y - at.y) * pitch_pixels + (area.x - at.x);
+  for (std::size_t i = 0; i < count; ++i) {
+    const PremultipliedRow& r = rows[i];
+    const int y = at.y + r.y;
+    if (y < area.y || y >= area.y + area.h) continue;
+    const int from = std::max(at.x + r.x, area.x), to = std::min(at.x + r.x + r.count, area.x + area.w);
+    if (from >= to) continue;
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
-                area.x;
-    blender.put_row(row, from, area.w);
+                                                 static_cast<std::ptrdiff_t>(y) * target.pitch);
+    blender.put_row(row + from, r.pixels + (from - at.x - r.x), to - from);
   }
   if (locked) SDL_UnlockSurface(&target);
   return true;

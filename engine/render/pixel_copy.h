@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <SDL.h>
@@ -35,12 +36,19 @@ bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect
 // The target pixels a copy may touch, before any clip.
 SDL_Rect turned_bounds(const PixelCopy& copy);
 
-// Blends premultiplied ARGB8888 pixels (a turned copy made earlier by
-// copy_pixels onto transparent black) into a 32-bit target with the copy's
-// colour, as copy_pixels would have blended them: `at` is where the first
-// pixel lands, `clip` limits what is touched. False when the target is not
-// a 32-bit surface.
-bool blend_premultiplied(const std::uint32_t* pixels, int width, int height, int pitch_pixels, SDL_Point at,
-                         SDL_Surface& target, const SDL_Rect& clip, SDL_Color color);
+// A row of premultiplied ARGB8888 pixels (a turned copy made earlier by
+// copy_pixels onto transparent black): `count` of them, the first landing
+// `x`, `y` from where the rows are placed.
+struct PremultipliedRow {
+  int x = 0, y = 0, count = 0;
+  const std::uint32_t* pixels = nullptr;
+};
+
+// Blends rows of premultiplied pixels into a 32-bit target with the copy's
+// colour, as copy_pixels would have blended them: `at` is where the rows
+// are placed, `clip` limits what is touched. False when the target is not a
+// 32-bit surface.
+bool blend_premultiplied(const PremultipliedRow* rows, std::size_t count, SDL_Point at, SDL_Surface& target,
+                         const SDL_Rect& clip, SDL_Color color);
 
 }  // namespace engine

@@ -13,34 +13,26 @@ constexpr std::size_t kSeenKeys = 4096;
 
 void mix(std::size_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
 
-// Keeps only the rows and columns a kept copy shows anything in: the
-// corners a turn leaves empty, and the picture's own transparent margins.
-void trim_to_shown(std::vector<std::uint32_t>& pixels, int& width, int& height, SDL_Point& offset) {
-  int x0 = width, y0 = height, x1 = 0, y1 = 0;
+// The shown part of each row of a copy turned onto transparent black, the
+// box's corner at `corner` from the copy's whole-pixel corner.
+void keep_shown(const std::vector<std::uint32_t>& box, int width, int height, SDL_Point corner,
+                std::vector<std::uint32_t>& pixels, std::vector<PremultipliedRow>& rows) {
   for (int y = 0; y < height; ++y) {
-    const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
-    for (int x = 0; x < width; ++x)
-      if (row[x] != 0) x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+    const std::uint32_t* row = box.data() + static_cast<std::ptrdiff_t>(y) * width;
+    int from = 0, to = width;
+    while (from < to && row[from] == 0) ++from;
+    while (to > from && row[to - 1] == 0) --to;
+    if (from == to) continue;
+    rows.push_back({corner.x + from, corner.y + y, to - from, nullptr});
+    pixels.insert(pixels.end(), row + from, row + to);
   }
-  if (x1 <= x0) {
-    pixels.clear();
-    width = height = 0;
-    return;
-  }
-  if (x0 == 0 && y0 == 0 && x1 == width && y1 == height) return;
-  std::vector<std::uint32_t> shown(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0));
-  for (int y = y0; y < y1; ++y)
-    std::copy_n(pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x0, x1 - x0,
-                shown.data() + static_cast<std::ptrdiff_t>(y - y0) * (x1 - x0));
-  pixels = std::move(shown);
-  offset = {offset.x + x0, offset.y + y0};
-  width = x1 - x0;
-  height = y1 - y0;
+  pixels.shrink_to_fit();
+  rows.shrink_to_fit();
+  const std::uint32_t* at = pixels.data();
+  for (PremultipliedRow& r : rows) r.pixels = at, at += r.count;
 }
 
 }  // namespace
-
-void TurnedCopies::trim(Kept& kept) { trim_to_shown(kept.pixels, kept.width, kept.height, kept.offset); }
 
 std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
   std::size_t h = k.serial;
@@ -103,8 +95,7 @@ bool TurnedCopies::draw(const SourcePixels& source, std::uint64_t serial, SDL_Su
     return copy_pixels(source, target, clip, stepped);
   }
   ++counts_.kept_draws;
-  return blend_premultiplied(kept->pixels.data(), kept->width, kept->height, kept->width,
-                             {dest_x + kept->offset.x, dest_y + kept->offset.y}, target, clip, copy.color);
+  return blend_premultiplied(kept->rows.data(), kept->rows.size(), {dest_x, dest_y}, target, clip, copy.color);
 }
 
 const TurnedCopies::Kept* TurnedCopies::make(const Key& key, const SourcePixels& source, const PixelCopy& stepped) {
@@ -112,15 +103,10 @@ const TurnedCopies::Kept* TurnedCopies::make(const Key& key, const SourcePixels&
   const std::size_t bytes = static_cast<std::size_t>(bounds.w) * static_cast<std::size_t>(bounds.h) * 4;
   if (!make_room(bytes)) return nullptr;
   const int dest_x = static_cast<int>(stepped.dest.x), dest_y = static_cast<int>(stepped.dest.y);
-  Kept kept;
-  kept.width = bounds.w;
-  kept.height = bounds.h;
-  kept.offset = {bounds.x - dest_x, bounds.y - dest_y};
-  kept.pixels.assign(static_cast<std::size_t>(bounds.w) * static_cast<std::size_t>(bounds.h), 0);
-  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.data(), bounds.w, bounds.h, 32, bounds.w * 4,
-                                                           SDL_PIXELFORMAT_ARGB8888);
+  std::vector<std::uint32_t> box(static_cast<std::size_t>(bounds.w) * static_cast<std::size_t>(bounds.h), 0);
+  SDL_Surface* pixels =
+      SDL_CreateRGBSurfaceWithFormatFrom(box.data(), bounds.w, bounds.h, 32, bounds.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (pixels == nullptr) return nullptr;
-  bytes_ += bytes;  // until trimmed
   // The same copy moved by whole pixels onto transparent black, in white:
   // every sample lands as it is, premultiplied, and blends later exactly as
   // it would have straight into the output.
@@ -130,9 +116,9 @@ const TurnedCopies::Kept* TurnedCopies::make(const Key& key, const SourcePixels&
   white.color = {255, 255, 255, 255};
   copy_pixels(source, *pixels, SDL_Rect{0, 0, bounds.w, bounds.h}, white);
   SDL_FreeSurface(pixels);
-  trim(kept);
-  const std::size_t trimmed = kept.pixels.size() * 4;
-  bytes_ -= bytes - trimmed;
+  Kept kept;
+  keep_shown(box, bounds.w, bounds.h, {bounds.x - dest_x, bounds.y - dest_y}, kept.pixels, kept.rows);
+  bytes_ += kept.bytes();
   kept.last_used = frame_;
   ++counts_.made;
   return &kept_.insert_or_assign(key, std::move(kept)).first->second;
@@ -146,7 +132,7 @@ bool TurnedCopies::make_room(std::size_t bytes) {
     // before it comes round again: what is in use stays, the rest is drawn
     // directly.
     if (frame_ - oldest->second.last_used < kIdleFrames) return false;
-    bytes_ -= oldest->second.pixels.size() * 4;
+    bytes_ -= oldest->second.bytes();
     kept_.erase(oldest);
     ++counts_.dropped;
   }

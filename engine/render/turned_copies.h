@@ -75,15 +75,17 @@ class TurnedCopies final {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
+  // Only what a copy shows is kept: from each row, the pixels from its
+  // first shown one to its last. A turned limb fills a slanted band of its
+  // bounding box, so this keeps about half of the box.
   struct Kept {
-    std::vector<std::uint32_t> pixels;  // premultiplied ARGB8888
-    int width = 0, height = 0;
-    SDL_Point offset{0, 0};  // from the copy's whole-pixel corner
+    std::vector<std::uint32_t> pixels;  // premultiplied ARGB8888, row after row
+    std::vector<PremultipliedRow> rows;  // placed from the copy's whole-pixel corner
     std::uint64_t last_used = 0;
+    std::size_t bytes() const { return pixels.size() * 4 + rows.size() * sizeof(PremultipliedRow); }
   };
 
   const Kept* make(const Key& key, const SourcePixels& source, const PixelCopy& stepped);
-  static void trim(Kept& kept);
   // False when the budget cannot take this many bytes more now.
   bool make_room(std::size_t bytes);
 

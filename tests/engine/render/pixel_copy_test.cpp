@@ -236,7 +236,8 @@ TEST_P(PremultipliedBlend, EveryPixelFollowsThePlainRule) {
       under.push_back(u);
     }
     const std::vector<std::uint32_t> before(row, row + 16);
-    ASSERT_TRUE(blend_premultiplied(samples.data(), width, 1, width, {1, 0}, *out, {0, 0, 16, 1}, c.color));
+    const PremultipliedRow one{0, 0, width, samples.data()};
+    ASSERT_TRUE(blend_premultiplied(&one, 1, {1, 0}, *out, {0, 0, 16, 1}, c.color));
     const bool has_alpha = out->format->Amask != 0;
     for (int x = 0; x < 16; ++x) {
       const int i = x - 1;
