@@ -47,26 +47,35 @@ SDL_FRect at_source_size(SDL_FRect dest, int source_w, int source_h) {
   return dest;
 }
 
-// A copy at an angle drawn straight into the output's pixels: SDL's software
-// renderer would scale and turn the whole picture first, whatever the clip.
-// Straight copies inside the output are left to SDL, whose scaled blit
-// touches only the clip and is faster than ours.
+// A copy drawn straight into the output's pixels, blended by our own code:
+// SDL's software renderer would scale and turn the whole picture first,
+// whatever the clip, and its blends take a pixel at a time (two to three
+// times the work). Straight copies at a scale inside the output stay with
+// SDL's stretch, no slower than ours. Pictures whose pixels cannot be read
+// are left to the caller (false).
 bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c, const SDL_Rect& clip,
                TurnedCopies* turned) {
   const bool straight = std::fmod(c.angle, 360.0) == 0 && c.flip == SDL_FLIP_NONE;
-  const bool inside = c.dest.x >= 0 && c.dest.y >= 0 && c.dest.x + c.dest.w <= static_cast<float>(output.w) &&
-                      c.dest.y + c.dest.h <= static_cast<float>(output.h);
-  if (straight && inside) {
+  SDL_Rect source = c.source;
+  if (!c.has_source) {
+    source.x = source.y = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &source.w, &source.h);
+  }
+  const SDL_FRect dest = straight ? at_source_size(c.dest, source.w, source.h) : c.dest;
+  const bool own_size = static_cast<int>(dest.w) == source.w && static_cast<int>(dest.h) == source.h;
+  const bool inside = dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= static_cast<float>(output.w) &&
+                      dest.y + dest.h <= static_cast<float>(output.h);
+  if (straight && !own_size && inside) {
     SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(c.texture, c.color.a);
-    const SDL_FRect dest = at_source_size(c.dest, c.source.w, c.source.h);
-    SDL_RenderCopyF(renderer, c.texture, &c.source, &dest);
+    SDL_RenderCopyF(renderer, c.texture, c.has_source ? &c.source : nullptr, &dest);
     return true;
   }
   const TexturePixels pixels(c.texture);
   if (pixels.get() == nullptr) return false;
   SDL_RenderFlush(renderer);  // what SDL has queued lands first
-  PixelCopy copy{c.source, c.dest, c.angle, c.flip, c.color};
+  PixelCopy copy{source, dest, straight ? 0.0 : c.angle, c.flip, c.color};
+  if (straight) return copy_pixels(*pixels.get(), output, clip, copy);
   if (turned != nullptr) return turned->draw(*pixels.get(), c.serial, output, clip, copy);
   // At the angle a kept copy would have, so every picture of a frame is the same.
   copy.angle = TurnedCopies::stepped_angle(c.angle, c.dest);
@@ -98,6 +107,7 @@ void issue(SDL_Renderer* renderer, SDL_Surface* output, const DrawCommand& c, co
       SDL_RenderFillRectF(renderer, &c.dest);
       return;
     case DrawCommand::Kind::copy:
+      if (output != nullptr && copy_into(renderer, *output, c, clip, turned)) return;
       SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
       SDL_SetTextureAlphaMod(c.texture, c.color.a);
       if (c.has_source) {

@@ -92,6 +92,25 @@ inline std::uint32_t mix(const std::uint32_t* top, const std::uint32_t* bottom, 
 #endif
 }
 
+// Texels premultiplied as they are, four at a time where it can.
+inline void premultiply_row(const std::uint32_t* texels, std::uint32_t* out, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, opaque), opaque)) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);  // opaque: as they are
+      continue;
+    }
+    const __m128i low = premultiply_pair(_mm_unpacklo_epi8(four, zero));
+    const __m128i high = premultiply_pair(_mm_unpackhi_epi8(four, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) out[i] = premultiply(texels[i]);
+}
+
 // The picture part being copied, read at 16.16 fixed-point texel positions
 // measured from its top-left corner. A sample returns false where it does not
 // reach into the part at all. Held by value, so the drawing loop keeps it in
@@ -137,6 +156,10 @@ class Sampler {
     out = mix(upper, lower, wx, wy);
     return true;
   }
+
+  // Texels `count` of them along row `y` from column `x`, premultiplied: what
+  // nearest() and blended() give at texel centres.
+  void texels(int x, int y, std::uint32_t* out, int count) const { premultiply_row(row(y) + x, out, count); }
 
  private:
   const std::uint32_t* row(int y) const {
@@ -191,9 +214,14 @@ class Blender {
                                         static_cast<short>(mod_a_), static_cast<short>(mod_r_),
                                         static_cast<short>(mod_g_), static_cast<short>(mod_b_));
       const __m128i used = _mm_set1_epi32(static_cast<int>(used_));
+      const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
       for (; i + 4 <= count; i += 4) {
         const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(from, zero)) == 0xffff) continue;  // a transparent stretch
+        if (plain_ && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(from, opaque), opaque)) == 0xffff) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_and_si128(from, used));  // covers them
+          continue;
+        }
         __m128i low = _mm_unpacklo_epi8(from, zero), high = _mm_unpackhi_epi8(from, zero);
         if (!plain_) low = times_lanes(low, mod), high = times_lanes(high, mod);
         auto* at = reinterpret_cast<__m128i*>(pixels + i);
@@ -233,6 +261,18 @@ void copy_row(const Sampler sampler, const Blender blender, std::uint32_t* out, 
       const bool hit = kLinear ? sampler.blended(u, v, sample) : sampler.nearest(u, v, sample);
       samples[i] = hit ? sample : 0;
     }
+    blender.put_row(out + start, samples, n);
+  }
+}
+
+// A straight row at the part's own size, from texel (x, y): each texel as
+// it is, taken a stretch at a time, then blended.
+void texel_row(const Sampler& sampler, const Blender& blender, std::uint32_t* out, int count, int x, int y) {
+  constexpr int kStretch = 64;
+  std::uint32_t samples[kStretch];
+  for (int start = 0; start < count; start += kStretch) {
+    const int n = std::min(kStretch, count - start);
+    sampler.texels(x + start, y, samples, n);
     blender.put_row(out + start, samples, n);
   }
 }
@@ -341,6 +381,9 @@ bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect
   const Blender blender(format, copy.color);
   auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * Sampler::kOne)); };
   const std::int64_t step_u = fixed(du_dx), step_v = fixed(dv_dx);
+  // Unturned, unmirrored and at its own size, every pixel centre falls on a
+  // texel centre: the texels are copied as they are.
+  const bool texel_for_texel = cs == 1 && sn == 0 && copy.flip == SDL_FLIP_NONE && dest_w == part.w && dest_h == part.h;
   const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
   for (int y = area.y; y < area.y + area.h; ++y) {
     const double oy = y + 0.5 - cy, ox = area.x + 0.5 - cx;
@@ -354,7 +397,10 @@ bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect
     keep_inside(v, step_v, std::int64_t{part.h} << Sampler::kShift, first, end);
     if (first >= end) continue;
     const std::int64_t row_u = u + first * step_u, row_v = v + first * step_v;
-    if (source.linear)
+    if (texel_for_texel)
+      texel_row(sampler, blender, row + first, end - first, static_cast<int>(row_u >> Sampler::kShift),
+                static_cast<int>(row_v >> Sampler::kShift));
+    else if (source.linear)
       copy_row<true>(sampler, blender, row + first, end - first, row_u, row_v, step_u, step_v);
     else
       copy_row<false>(sampler, blender, row + first, end - first, row_u, row_v, step_u, step_v);

@@ -220,8 +220,9 @@ TEST_P(PremultipliedBlend, EveryPixelFollowsThePlainRule) {
   for (int width = 1; width <= 13; ++width) {
     std::vector<std::uint32_t> samples;
     for (int i = 0; i < width; ++i) {
-      // Transparent, opaque and in between, colour never above alpha.
-      const int kind = std::rand() % 4;
+      // Transparent, opaque and in between, colour never above alpha; every
+      // third row all opaque, as most of a picture is.
+      const int kind = width % 3 == 0 ? 1 : std::rand() % 4;
       const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : byte();
       const std::uint32_t r = a == 0 ? 0 : byte() % (a + 1), g = a == 0 ? 0 : byte() % (a + 1), b = a == 0 ? 0 : byte() % (a + 1);
       samples.push_back(a << 24 | r << 16 | g << 8 | b);
