@@ -49,10 +49,9 @@ SDL_FRect at_source_size(SDL_FRect dest, int source_w, int source_h) {
 
 // A copy drawn straight into the output's pixels, blended by our own code:
 // SDL's software renderer would scale and turn the whole picture first,
-// whatever the clip, and its blends take a pixel at a time (two to three
-// times the work). Straight copies at a scale inside the output stay with
-// SDL's stretch, no slower than ours. Pictures whose pixels cannot be read
-// are left to the caller (false).
+// whatever the clip; its blends take a pixel at a time, and its stretch
+// goes through a scratch surface (two to three times the work). Pictures
+// whose pixels cannot be read are left to the caller (false).
 bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c, const SDL_Rect& clip,
                TurnedCopies* turned) {
   const bool straight = std::fmod(c.angle, 360.0) == 0 && c.flip == SDL_FLIP_NONE;
@@ -62,15 +61,6 @@ bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c
     SDL_QueryTexture(c.texture, nullptr, nullptr, &source.w, &source.h);
   }
   const SDL_FRect dest = straight ? at_source_size(c.dest, source.w, source.h) : c.dest;
-  const bool own_size = static_cast<int>(dest.w) == source.w && static_cast<int>(dest.h) == source.h;
-  const bool inside = dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= static_cast<float>(output.w) &&
-                      dest.y + dest.h <= static_cast<float>(output.h);
-  if (straight && !own_size && inside) {
-    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(c.texture, c.color.a);
-    SDL_RenderCopyF(renderer, c.texture, c.has_source ? &c.source : nullptr, &dest);
-    return true;
-  }
   const TexturePixels pixels(c.texture);
   if (pixels.get() == nullptr) return false;
   SDL_RenderFlush(renderer);  // what SDL has queued lands first

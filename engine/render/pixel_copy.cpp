@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -53,6 +55,11 @@ inline __m128i pair(const std::uint32_t* texels) {
   std::int64_t both;
   std::memcpy(&both, texels, 8);
   return _mm_unpacklo_epi8(_mm_cvtsi64_si128(both), _mm_setzero_si128());
+}
+
+// One texel, as the first of a pair.
+inline __m128i single(const std::uint32_t* texel) {
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*texel)), _mm_setzero_si128());
 }
 
 inline __m128i premultiply_pair(__m128i p) {
@@ -126,7 +133,8 @@ class Sampler {
         width_(static_cast<unsigned>(part.w)),
         height_(static_cast<unsigned>(part.h)) {}
 
-  bool nearest(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
+  // Inlined into every loop that samples: a call a pixel costs as much as the sample.
+  [[gnu::always_inline]] bool nearest(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
     const int x = static_cast<int>(u >> kShift), y = static_cast<int>(v >> kShift);
     if (static_cast<unsigned>(x) >= width_ || static_cast<unsigned>(y) >= height_) return false;
     out = premultiply(row(y)[x]);
@@ -137,7 +145,7 @@ class Sampler {
   // texels around it start half a texel up and to the left, and at the
   // part's edges its own edge texels repeat, so the edges stay sharp as in
   // SDL's own copies.
-  bool blended(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
+  [[gnu::always_inline]] bool blended(std::int64_t u, std::int64_t v, std::uint32_t& out) const {
     if (static_cast<unsigned>(u >> kShift) >= width_ || static_cast<unsigned>(v >> kShift) >= height_) return false;
     u -= kOne / 2;
     v -= kOne / 2;
@@ -161,11 +169,13 @@ class Sampler {
   // nearest() and blended() give at texel centres.
   void texels(int x, int y, std::uint32_t* out, int count) const { premultiply_row(row(y) + x, out, count); }
 
- private:
+  int width() const { return static_cast<int>(width_); }
+  int height() const { return static_cast<int>(height_); }
   const std::uint32_t* row(int y) const {
     return reinterpret_cast<const std::uint32_t*>(origin_ + static_cast<std::ptrdiff_t>(y) * pitch_);
   }
 
+ private:
   const std::uint8_t* origin_;
   int pitch_;
   unsigned width_, height_;
@@ -299,6 +309,101 @@ void keep_inside(std::int64_t start, std::int64_t step, std::int64_t limit, int&
   end = static_cast<int>(std::clamp<std::int64_t>(high, first, end));
 }
 
+#if defined(__SSE2__)
+// A straight copy at a scale, row by row. Every row samples the same texel
+// columns with the same weights across, so where each output pixel reads
+// and how it weighs its two columns is worked out once for the copy; each
+// row then mixes the columns it reads down once (rows y and y + 1 by the
+// row's weight) and each pixel mixes two of those. The same numbers as
+// Sampler::blended, which still takes the pixels at the part's edges.
+class ScaledRows {
+ public:
+  // `u` is the sample at the area's first pixel, stepping by `step`;
+  // pixels [first, end) fall on the part.
+  ScaledRows(const Sampler& sampler, std::int64_t u, std::int64_t step, int first, int end)
+      : sampler_(sampler), u_(u), step_(step), first_(first), end_(end), inner_first_(first), inner_end_(end) {
+    // Inside: both columns a pixel mixes lie on the part.
+    keep_inside(u - Sampler::kOne / 2, step, std::int64_t{sampler.width() - 1} << Sampler::kShift, inner_first_,
+                inner_end_);
+    if (inner_first_ >= inner_end_) return;
+    from_ = static_cast<int>((u - Sampler::kOne / 2 + inner_first_ * step) >> Sampler::kShift);
+    const int last = static_cast<int>((u - Sampler::kOne / 2 + (inner_end_ - 1) * step) >> Sampler::kShift) + 1;
+    columns_.resize(static_cast<std::size_t>(last - from_ + 2) / 2 + 1);
+    reads_.resize(static_cast<std::size_t>(inner_end_ - inner_first_));
+    weights_.resize(reads_.size());
+    for (int i = inner_first_; i < inner_end_; ++i) {
+      const std::int64_t at = u - Sampler::kOne / 2 + i * step;
+      const auto w = static_cast<std::uint32_t>(at >> (Sampler::kShift - 8)) & 0xff;
+      reads_[static_cast<std::size_t>(i - inner_first_)] = static_cast<int>(at >> Sampler::kShift) - from_;
+      weights_[static_cast<std::size_t>(i - inner_first_)].lanes = _mm_set1_epi32(static_cast<int>((w << 16) | (256 - w)));
+    }
+    last_ = last;
+    samples_.resize(static_cast<std::size_t>(end - first));
+  }
+
+  // One row at sample height v, onto `out` (the area's row).
+  void draw(const Blender& blender, std::uint32_t* out, std::int64_t v) {
+    const std::int64_t up = v - Sampler::kOne / 2;
+    const int y = static_cast<int>(up >> Sampler::kShift);
+    std::uint32_t* samples = samples_.data();  // from first_
+    int inner_first = inner_first_, inner_end = inner_end_;
+    if (y < 0 || y + 1 >= sampler_.height() || inner_first >= inner_end) {
+      inner_first = inner_end = end_;  // all by the edge rule
+    } else {
+      mix_columns(sampler_.row(y), sampler_.row(y + 1), static_cast<std::uint32_t>(up >> (Sampler::kShift - 8)) & 0xff);
+      const auto* columns = reinterpret_cast<const std::int16_t*>(columns_.data());
+      for (int i = inner_first; i < inner_end; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - inner_first);
+        const std::int16_t* left = columns + reads_[k] * 4;
+        const __m128i both = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)),
+                                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(left + 4)));
+        const __m128i across = _mm_srli_epi32(_mm_madd_epi16(both, weights_[k].lanes), 8);
+        const __m128i narrow = _mm_packs_epi32(across, across);
+        samples[i - first_] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(narrow, narrow)));
+      }
+    }
+    for (int i = first_; i < end_; ++i) {
+      if (i == inner_first) i = inner_end;
+      if (i >= end_) break;
+      std::uint32_t sample = 0;
+      samples[i - first_] = sampler_.blended(u_ + i * step_, v, sample) ? sample : 0;
+    }
+    blender.put_row(out + first_, samples_.data(), end_ - first_);
+  }
+
+ private:
+  // Columns from_ to last_ of rows `top` and `bottom`, mixed down by wy as
+  // mix() mixes them: four 16-bit channels a column.
+  void mix_columns(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t wy) {
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((wy << 16) | (256 - wy)));
+    const int width = sampler_.width();
+    Lanes* out = columns_.data();
+    for (int x = from_; x <= last_; x += 2, ++out) {
+      const bool both = x + 1 < width;
+      __m128i upper = both ? pair(top + x) : single(top + x);
+      __m128i lower = both ? pair(bottom + x) : single(bottom + x);
+      const std::uint32_t all = both ? top[x] & top[x + 1] & bottom[x] & bottom[x + 1] : top[x] & bottom[x];
+      if (all < 0xff000000u) upper = premultiply_pair(upper), lower = premultiply_pair(lower);
+      const __m128i left = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(upper, lower), weights), 8);
+      const __m128i right = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(upper, lower), weights), 8);
+      out->lanes = _mm_packs_epi32(left, right);
+    }
+  }
+
+  const Sampler& sampler_;
+  std::int64_t u_, step_;
+  int first_, end_, inner_first_, inner_end_;
+  int from_ = 0, last_ = -1;
+  struct alignas(16) Lanes {
+    __m128i lanes;
+  };
+  std::vector<Lanes> columns_;  // two columns each
+  std::vector<int> reads_;  // the left column of each inside pixel, from from_
+  std::vector<Lanes> weights_;
+  std::vector<std::uint32_t> samples_;
+};
+#endif
+
 // Right angles exactly, so a quarter turn maps pixel centres onto texel centres.
 void turn_of(double angle, double& cs, double& sn) {
   const double turns = angle / 90.0;
@@ -383,7 +488,19 @@ bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect
   const std::int64_t step_u = fixed(du_dx), step_v = fixed(dv_dx);
   // Unturned, unmirrored and at its own size, every pixel centre falls on a
   // texel centre: the texels are copied as they are.
-  const bool texel_for_texel = cs == 1 && sn == 0 && copy.flip == SDL_FLIP_NONE && dest_w == part.w && dest_h == part.h;
+  const bool straight = cs == 1 && sn == 0 && copy.flip == SDL_FLIP_NONE;
+  const bool texel_for_texel = straight && dest_w == part.w && dest_h == part.h;
+#if defined(__SSE2__)
+  // At a scale: every row reads the same columns.
+  std::optional<ScaledRows> scaled;
+  if (straight && !texel_for_texel && source.linear) {
+    const std::int64_t u = fixed(part.w / 2.0 + du_dx * (area.x + 0.5 - cx));
+    int first = 0, end = area.w;
+    keep_inside(u, step_u, std::int64_t{part.w} << Sampler::kShift, first, end);
+    if (first >= end) return true;
+    scaled.emplace(sampler, u, step_u, first, end);
+  }
+#endif
   const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
   for (int y = area.y; y < area.y + area.h; ++y) {
     const double oy = y + 0.5 - cy, ox = area.x + 0.5 - cx;
@@ -397,6 +514,12 @@ bool copy_pixels(const SourcePixels& source, SDL_Surface& target, const SDL_Rect
     keep_inside(v, step_v, std::int64_t{part.h} << Sampler::kShift, first, end);
     if (first >= end) continue;
     const std::int64_t row_u = u + first * step_u, row_v = v + first * step_v;
+#if defined(__SSE2__)
+    if (scaled) {
+      scaled->draw(blender, row, v);
+      continue;
+    }
+#endif
     if (texel_for_texel)
       texel_row(sampler, blender, row + first, end - first, static_cast<int>(row_u >> Sampler::kShift),
                 static_cast<int>(row_v >> Sampler::kShift));

@@ -194,6 +194,56 @@ TEST(PixelCopy, TargetsThatAreNot32BitAreRefused) {
   EXPECT_FALSE(copy_pixels(source, *out, {0, 0, 8, 8}, {{0, 0, 1, 1}, {1, 1, 4, 4}, 30}));
 }
 
+// Straight copies take shortcuts: texel for texel at their own size, and
+// at a scale every row reading the same columns. Turned by an angle far too
+// small to move any sample, the same copy goes the general way, sample by
+// sample: the pixels must be the same.
+struct StraightCase {
+  friend void PrintTo(const StraightCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  SDL_FRect dest;
+  SDL_Color color{255, 255, 255, 255};
+  SDL_Rect clip{0, 0, kSize, kSize};
+};
+
+class StraightCopy : public testing::TestWithParam<StraightCase> {};
+
+TEST_P(StraightCopy, DrawsWhatTheGeneralSamplerDraws) {
+  const StraightCase& c = GetParam();
+  // Soft alpha and colour that change every texel, so a sample taken from
+  // the wrong texel or weighed wrongly shows.
+  Picture p{23, 17, {}};
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const std::uint32_t a = (x + y) % 5 == 0 ? 0 : (x * 37 + y * 11) % 3 == 0 ? 255 : static_cast<std::uint32_t>(40 + x * 9);
+      p.pixels.push_back(a << 24 | static_cast<std::uint32_t>(x * 11) << 16 | static_cast<std::uint32_t>(y * 15) << 8 | 0x5a);
+    }
+  const SourcePixels source{reinterpret_cast<const std::uint8_t*>(p.pixels.data()), p.width * 4, p.width, p.height, true};
+  SurfacePtr quick = blank_output(), general = blank_output();
+  const SDL_Rect part{0, 0, p.width, p.height};
+  ASSERT_TRUE(copy_pixels(source, *quick, c.clip, {part, c.dest, 0, SDL_FLIP_NONE, c.color}));
+  ASSERT_TRUE(copy_pixels(source, *general, c.clip, {part, c.dest, 1e-9, SDL_FLIP_NONE, c.color}));
+  int drawn = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      ASSERT_EQ(pixel(*quick, x, y), pixel(*general, x, y)) << "at " << x << ", " << y;
+      drawn += pixel(*quick, x, y) != kBackground;
+    }
+  EXPECT_GT(drawn, 20) << "the copy lands inside the output";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, StraightCopy,
+    testing::Values(StraightCase{"OwnSize", {7, 9, 23, 17}},
+                    StraightCase{"OwnSizeOffTheCorner", {-5, -4, 23, 17}},
+                    StraightCase{"Enlarged", {3, 5, 41, 30}},
+                    StraightCase{"Shrunk", {10, 12, 16, 11}},
+                    StraightCase{"AHairLarger", {6, 6, 24, 18}},
+                    StraightCase{"WiderOnly", {4, 8, 50, 17}},
+                    StraightCase{"OffTheRightEdge", {40, 20, 46, 34}},
+                    StraightCase{"ClippedAndTinted", {2, 3, 52, 40}, {200, 255, 90, 160}, {9, 11, 30, 20}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Kept copies blend several pixels at a time; every pixel must come out as
 // the plain rule says, one channel at a time: the copy's colour and alpha
 // multiply the premultiplied sample, then sample + target * (1 - alpha),
