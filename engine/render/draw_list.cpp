@@ -37,6 +37,24 @@ void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h <<
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE; }
 
+// Pictures are placed at whole pixels (each corner and side truncated, as
+// SDL does): one placed through a turning transform comes out a hair under
+// a whole pixel in some frames (431.99997) and on it in others, and would
+// flip between two sizes. Within a hair, it is the whole pixel.
+SDL_FRect whole_pixels_within_a_hair(SDL_FRect dest) {
+  constexpr float kHair = 1.0f / 64;
+  for (float* side : {&dest.x, &dest.y, &dest.w, &dest.h})
+    if (const float up = std::ceil(*side); up - *side < kHair) *side = up;
+  return dest;
+}
+
+// Where a copy lands on a renderer that places at whole pixels.
+SDL_FRect landing(SDL_FRect dest) {
+  dest = whole_pixels_within_a_hair(dest);
+  for (float* side : {&dest.x, &dest.y, &dest.w, &dest.h}) *side = std::trunc(*side);
+  return dest;
+}
+
 // A straight copy within a hair of its source's size is drawn at that size:
 // SDL copies pixel for pixel then instead of scaling (it truncates each side,
 // so 431.99997 would otherwise be scaled down to 431).
@@ -237,30 +255,30 @@ void DrawList::fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend)
     c.opaque.across = sure_pixels(c, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
 }
 
-void DrawList::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, SDL_Color color) {
+void DrawList::copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect dest, SDL_Color color) {
   DrawCommand& c = add(DrawCommand::Kind::copy);
   c.texture = texture;
   c.serial = serial_of(texture);
   c.has_source = source != nullptr;
   if (source != nullptr) c.source = *source;
-  c.dest = dest;
+  c.dest = whole_pixels_ ? landing(dest) : dest;
   c.color = color;
+  dest = c.dest;
   finish(c, dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
 }
 
-void DrawList::copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angle,
+void DrawList::copy_ex(SDL_Texture* texture, const SDL_Rect& source, SDL_FRect dest, double angle,
                        SDL_RendererFlip flip, SDL_Color color, const PictureShape* shape) {
   DrawCommand& c = add(DrawCommand::Kind::copy_ex);
   c.texture = texture;
   c.serial = serial_of(texture);
   c.has_source = true;
   c.source = source;
-  c.dest = dest;
+  c.dest = whole_pixels_ ? landing(dest) : whole_pixels_within_a_hair(dest);
+  dest = c.dest;
   // Recorded at the angle it is drawn at, so a slow turn that stays within
-  // one step is no change. An angle that steps to none keeps its own, so it
-  // still goes through the turning copy and draws as before.
-  const double stepped = TurnedCopies::stepped_angle(angle, dest);
-  c.angle = stepped == 0 ? angle : stepped;
+  // one step is no change; one that steps to none is drawn straight.
+  c.angle = TurnedCopies::stepped_angle(angle, dest);
   angle = c.angle;
   c.flip = flip;
   c.color = color;

@@ -52,10 +52,10 @@ class DrawList final {
   void set_clip(std::optional<SDL_Rect> clip);
   void clear(SDL_Color color);
   void fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-  void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, SDL_Color color);
+  void copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect dest, SDL_Color color);
   // `shape`: what the texture's texels cover, when known: the call's bounds
   // then keep to its visible part, and its opaque parts hide what is under.
-  void copy_ex(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angle,
+  void copy_ex(SDL_Texture* texture, const SDL_Rect& source, SDL_FRect dest, double angle,
                SDL_RendererFlip flip, SDL_Color color, const PictureShape* shape = nullptr);
   void geometry(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
   void line(float x0, float y0, float x1, float y1, SDL_Color color);
@@ -65,6 +65,11 @@ class DrawList final {
   // Copies at an angle drawn straight into a surface come from this cache
   // of turned copies (null: turned afresh every time).
   void keep_turned_copies(TurnedCopies* cache) { turned_ = cache; }
+  // For SDL's software renderer and our own copies, which place a picture
+  // at whole pixels (each corner and side truncated): copies are recorded
+  // where they land, so one that moves or grows by less than a pixel is no
+  // change. Other renderers place pictures between pixels.
+  void place_at_whole_pixels(bool on) { whole_pixels_ = on; }
 
   // Leaves out the calls that later opaque ones paint over wholly, and those
   // that touch no pixel: the same picture, drawn for less. How many went.
@@ -88,6 +93,7 @@ class DrawList final {
   std::optional<SDL_Rect> clip_;
   int width_ = 0, height_ = 0;
   TurnedCopies* turned_ = nullptr;
+  bool whole_pixels_ = false;
 };
 
 }  // namespace engine

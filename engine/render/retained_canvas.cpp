@@ -42,8 +42,11 @@ RetainedCanvas::RetainedCanvas(SDL_Renderer* renderer, Renderer& scene, OverlayP
   last_.keep_turned_copies(&turned_);
   next_.keep_turned_copies(&turned_);
   SDL_RendererInfo info{};
-  output_keeps_pixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-                         std::string_view(info.name) == "software" && SDL_RenderGetWindow(renderer_) != nullptr;
+  const bool software =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr && std::string_view(info.name) == "software";
+  output_keeps_pixels_ = software && SDL_RenderGetWindow(renderer_) != nullptr;
+  last_.place_at_whole_pixels(software);
+  next_.place_at_whole_pixels(software);
 }
 
 TexturePtr RetainedCanvas::make_target(int width, int height) const {
