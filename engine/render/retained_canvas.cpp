@@ -106,6 +106,7 @@ bool RetainedCanvas::compose(const Engine& engine, OverlayLayer* overlays) {
   // What moves under an opaque panel is neither drawn nor a change.
   next_.drop_hidden();
   turned_.end_frame();
+  turned_.set_budget(TurnedCopies::budget_for(width, height));
   if (SDL_Surface* output = output_pixels(width, height)) return compose_in_place(*output);
   const bool kept = make_kept(width, height);
   if (!invalid_ && next_.same_as(last_)) {

@@ -44,6 +44,11 @@ std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
+std::size_t TurnedCopies::budget_for(int output_width, int output_height) {
+  const auto pixels = static_cast<std::size_t>(std::max(output_width, 0)) * static_cast<std::size_t>(std::max(output_height, 0));
+  return std::max(kDefaultBudget, pixels * kBytesPerOutputPixel);
+}
+
 double TurnedCopies::angle_step(int width, int height) {
   // Taken to the nearest step, an angle is off by half a step at most.
   const double reach = std::max(1.0, std::hypot(width, height) / 2);  // centre to corner

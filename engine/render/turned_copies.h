@@ -26,6 +26,10 @@ class TurnedCopies final {
  public:
   static constexpr double kMaxShift = 0.25;  // output pixels
   static constexpr std::size_t kDefaultBudget = std::size_t{8} << 20;
+  // Copies grow with the output: the budget for one output pixel, 8 MB at
+  // 540 x 960 and so the same share of the pictures at any size.
+  static constexpr std::size_t kBytesPerOutputPixel = 16;
+  static std::size_t budget_for(int output_width, int output_height);
   static constexpr std::uint64_t kIdleFrames = 120;  // drawn frames
 
   struct Counts {
@@ -44,6 +48,9 @@ class TurnedCopies final {
 
   // Once per drawn frame.
   void end_frame() { ++frame_; }
+  // Copies past a smaller budget go as room is next made.
+  void set_budget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t budget() const { return budget_; }
 
   // The angle step, in degrees, for a copy of this size in output pixels.
   static double angle_step(int width, int height);
