@@ -83,7 +83,10 @@ bool copy_into(SDL_Renderer* renderer, SDL_Surface& output, const DrawCommand& c
   if (pixels.get() == nullptr) return false;
   SDL_RenderFlush(renderer);  // what SDL has queued lands first
   PixelCopy copy{source, dest, straight ? 0.0 : c.angle, c.flip, c.color};
-  if (straight) return copy_pixels(*pixels.get(), output, clip, copy);
+  // A picture at its own size is copied texel for texel; at a scale (a
+  // bounce, a pulse) its copies are kept as turned ones are.
+  const bool own_size = static_cast<int>(dest.w) == source.w && static_cast<int>(dest.h) == source.h;
+  if (straight && (own_size || turned == nullptr)) return copy_pixels(*pixels.get(), output, clip, copy);
   if (turned != nullptr) return turned->draw(*pixels.get(), c.serial, output, clip, copy);
   // At the angle a kept copy would have, so every picture of a frame is the same.
   copy.angle = TurnedCopies::stepped_angle(c.angle, c.dest);

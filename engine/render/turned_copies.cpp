@@ -73,12 +73,13 @@ bool TurnedCopies::draw(const SourcePixels& source, std::uint64_t serial, SDL_Su
   const int dest_w = static_cast<int>(copy.dest.w), dest_h = static_cast<int>(copy.dest.h);
   if (dest_w <= 0 || dest_h <= 0 || source.pixels == nullptr) return true;
   PixelCopy stepped = copy;
-  const bool right = std::fmod(copy.angle, 90.0) == 0;
+  // Quarter turns need no turning (no angle at all may still scale).
+  const bool right = std::fmod(copy.angle, 90.0) == 0 && copy.angle != 0;
   stepped.angle = stepped_angle(copy.angle, copy.dest);
   const auto index = static_cast<std::int64_t>(std::llround(stepped.angle * 1e6));
   const SDL_Rect bounds = turned_bounds(stepped);
   const std::size_t bytes = static_cast<std::size_t>(bounds.w) * static_cast<std::size_t>(bounds.h) * 4;
-  // Right angles need no turning; a copy too large to keep is drawn as it comes.
+  // A copy too large to keep is drawn as it comes.
   if (serial == 0 || right || bytes > budget_ / 4) {
     ++counts_.direct_draws;
     return copy_pixels(source, target, clip, stepped);

@@ -57,11 +57,14 @@ PixelCopy copy_at(double angle, SDL_Color color = {255, 255, 255, 255}) {
 TEST(TurnedCopies, AKeptCopyDrawsTheSamePixelsAsTurningAfresh) {
   const Picture picture;
   const SDL_Rect clip{10, 10, 170, 130};
+  // Turned and mirrored, and straight at a scale (a bounce).
+  for (const PixelCopy shape : {copy_at(33.3), PixelCopy{SDL_Rect{0, 0, 64, 40}, SDL_FRect{60, 50, 90, 56}, 0}})
   for (const SDL_Color color : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 120, 40, 180}}) {
     TurnedCopies turned;
     for (int round = 0; round < 3; ++round) {  // asked once (drawn directly), then kept, then from the kept copy
       SurfacePtr kept = backdrop(), afresh = backdrop();
-      const PixelCopy copy = copy_at(33.3, color);
+      PixelCopy copy = shape;
+      copy.color = color;
       ASSERT_TRUE(turned.draw(picture.view, 7, *kept, clip, copy));
       PixelCopy stepped = copy;
       stepped.angle = TurnedCopies::stepped_angle(copy.angle, 90, 56);
