@@ -28,8 +28,11 @@ namespace engine {
 // when it crosses a step. A picture drawn straight (unturned, unmirrored) at
 // the same whole-pixel size for a while is rasterised at exactly that size as
 // well, so it is copied pixel for pixel rather than scaled on every frame;
-// pictures whose size keeps changing stay on the steps. Textures not drawn
-// lately go first when the cache outgrows its budget.
+// pictures whose size keeps changing stay on the steps. A texture not drawn
+// for a while is let go (the screen it was on was left, its size is no
+// longer used), and those not drawn lately go first when the cache outgrows
+// its budget. A picture with nothing visible (an invisible touch blocker)
+// draws nothing, so one clear texel is kept in its place.
 class PictureCache final {
  public:
   static constexpr int kStepsPerOctave = 8;
@@ -37,10 +40,12 @@ class PictureCache final {
   // Frames a straight picture keeps its whole-pixel size before it is
   // rasterised at that size (half a second at 60 frames a second).
   static constexpr std::uint64_t kStillFrames = 30;
-  // Textures of a still picture's size, or steps it no longer uses, go when
-  // unused for this many frames (ten seconds: a picture that rests and moves
-  // by turns keeps both rather than rasterising them again every time).
+  // Textures go when unused for this many frames (ten seconds: a picture
+  // that rests and moves by turns keeps its own size and its step rather than
+  // rasterising them again every time; a screen left for longer gives its
+  // pictures back, and they are rasterised again, the same, if it returns).
   static constexpr std::uint64_t kIdleFrames = 600;
+  static constexpr std::uint64_t kIdleCheckFrames = 60;  // how often idle ones are looked for
 
   PictureCache(SDL_Renderer* renderer, Log& log, std::filesystem::path directory, std::size_t budget_bytes);
 
@@ -100,6 +105,7 @@ class PictureCache final {
     std::string svg;
     Vec2 natural;
     bool broken = false;
+    bool empty = false;  // nothing inside its <svg> element: draws nothing at any size
   };
   struct Entry {
     TexturePtr texture;
@@ -152,7 +158,6 @@ class PictureCache final {
   std::map<Key, Entry, std::less<>> textures_;
   std::map<Key, Sighting> sightings_;  // exact sizes asked for last frame or this one
   bool exact_made_this_frame_ = false;
-  bool exact_kept_ = false;  // any exact texture in the cache, so idle ones are looked for
   std::unordered_map<const SDL_Texture*, const Entry*> by_texture_;
   bool noting_ = false;
   std::vector<Noted> noted_;
