@@ -119,8 +119,8 @@ SDL_Texture* PictureCache::exact(Source& s, std::string_view name, float pixel_w
     return nullptr;
   Key key{std::string(name), 0, width, height};
   if (auto found = textures_.find(key); found != textures_.end()) {
-    found->second.last_used = frame_;
-    return found->second.texture.get();
+    if (SDL_Texture* texture = use(found->second)) return texture;
+    drop(found);
   }
   Sighting& seen = sightings_.try_emplace(key, Sighting{frame_, frame_}).first->second;
   seen.last = frame_;
@@ -145,8 +145,8 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
     // Not rasterised: nothing would show at any size.
     Key key{std::string(name), 0};
     if (auto found = textures_.find(key); found != textures_.end()) {
-      found->second.last_used = frame_;
-      return found->second.texture.get();
+      if (SDL_Texture* texture = use(found->second)) return texture;
+      drop(found);
     }
     SurfacePtr texel = clear_texel();
     return texel ? keep(std::move(key), s, std::move(texel), std::string(), PictureShape{}) : nullptr;
@@ -159,10 +159,9 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   const float largest = kMaxTextureSide / std::max(s.natural.x, s.natural.y);
   const int step = static_cast<int>(std::ceil(std::log2(std::min(wanted, largest)) * kStepsPerOctave - 1e-4));
   Key key{std::string(name), step};
-  auto found = textures_.find(key);
-  if (found != textures_.end()) {
-    found->second.last_used = frame_;
-    return found->second.texture.get();
+  if (auto found = textures_.find(key); found != textures_.end()) {
+    if (SDL_Texture* texture = use(found->second)) return texture;
+    drop(found);
   }
   const float scale = std::exp2(static_cast<float>(step) / kStepsPerOctave);
   const int width = std::clamp(static_cast<int>(std::ceil(s.natural.x * scale)), 1, kMaxTextureSide);
@@ -198,15 +197,12 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
       return nullptr;
     }
   }
-  TexturePtr texture = make_readable_texture(renderer_, *surface);
+  TexturePtr texture = make_texture(*surface);
   if (!texture) {
     // Not the file's fault (out of video memory): say so, but try again later.
     log_.warn("picture '" + key.name + "': cannot make a texture: " + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  give_serial(texture.get());
   Entry entry;
   entry.shape = found;
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
@@ -218,6 +214,60 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   auto made = textures_.emplace(std::move(key), std::move(entry)).first;
   by_texture_[result] = &made->second;
   return result;
+}
+
+TexturePtr PictureCache::make_texture(SDL_Surface& surface) const {
+  TexturePtr texture = make_readable_texture(renderer_, surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  give_serial(texture.get());
+  return texture;
+}
+
+SDL_Texture* PictureCache::use(Entry& entry) {
+  entry.last_used = frame_;
+  if (entry.texture) return entry.texture.get();
+  // Packed: the same texels in a new texture (with a serial of its own, so a
+  // frame compared with the last one sees a new picture, as for a new raster).
+  SurfacePtr texels = unpack_texels(entry.packed);
+  TexturePtr texture = texels ? make_texture(*texels) : nullptr;
+  if (!texture) return nullptr;
+  bytes_ -= entry.bytes;
+  entry.bytes = static_cast<std::size_t>(texels->w) * static_cast<std::size_t>(texels->h) * 4;
+  bytes_ += entry.bytes;
+  entry.packed = {};
+  entry.texture = std::move(texture);
+  by_texture_[entry.texture.get()] = &entry;
+  return entry.texture.get();
+}
+
+void PictureCache::pack_one_idle() {
+  for (auto& [key, entry] : textures_) {
+    if (!entry.texture || entry.stays_unpacked || entry.bytes < kPackBytes || entry.last_used + kPackFrames > frame_)
+      continue;
+    PackedTexels packed;
+    {
+      const TexturePixels texels(entry.texture.get());
+      if (texels.get() != nullptr) packed = pack_texels(*texels.get());
+    }
+    if (packed.runs.empty() || packed.bytes() >= entry.bytes) {
+      entry.stays_unpacked = true;  // not readable here, or packs to nothing smaller
+      continue;
+    }
+    by_texture_.erase(entry.texture.get());
+    entry.texture.reset();
+    bytes_ -= entry.bytes;
+    entry.bytes = packed.bytes();
+    bytes_ += entry.bytes;
+    entry.packed = std::move(packed);
+    return;
+  }
+}
+
+std::size_t PictureCache::packed_count() const {
+  return static_cast<std::size_t>(
+      std::count_if(textures_.begin(), textures_.end(), [](const auto& item) { return !item.second.texture; }));
 }
 
 const PictureShape* PictureCache::shape(SDL_Texture* texture) const {
@@ -304,6 +354,7 @@ void PictureCache::end_frame() {
   // Sizes not asked for this frame are no longer still.
   std::erase_if(sightings_, [this](const auto& seen) { return seen.second.last < frame_; });
   exact_made_this_frame_ = false;
+  pack_one_idle();
   if (frame_ % kIdleCheckFrames == 0)
     for (auto it = textures_.begin(); it != textures_.end();) {
       const auto here = it++;

@@ -325,6 +325,41 @@ TEST_F(PictureCacheTest, PicturesNotDrawnForAWhileAreLetGoAndComeBackTheSame) {
   EXPECT_EQ(pictures.rasterisations(), rasterised + std::size(left));
 }
 
+// A picture not drawn for a moment keeps its texels packed, one a frame, and
+// gets them back as they were when it is drawn again, without rasterising.
+TEST_F(PictureCacheTest, PicturesNotDrawnForAMomentArePackedAndComeBackTheSame) {
+  PictureCache pictures = cache();
+  const Want large[] = {{"gradient", 200}, {"dots", 150}};
+  const Want small{"square", 8};  // too little to be worth packing
+  std::vector<std::vector<Uint32>> before;
+  for (const Want& want : large) before.push_back(pixels_of(get(pictures, want)));
+  get(pictures, small);
+  const std::size_t bytes = pictures.bytes();
+  for (std::uint64_t i = 0; i < PictureCache::kPackFrames; ++i) {
+    pictures.end_frame();
+    EXPECT_EQ(pictures.packed_count(), 0u) << "frame " << i;
+  }
+  pictures.end_frame();
+  EXPECT_EQ(pictures.packed_count(), 1u) << "one a frame";
+  pictures.end_frame();
+  pictures.end_frame();
+  EXPECT_EQ(pictures.packed_count(), 2u);
+  EXPECT_EQ(pictures.texture_count(), 3u);
+  EXPECT_LT(pictures.bytes(), bytes / 4);
+
+  const auto rasterised = pictures.rasterisations();
+  for (std::size_t i = 0; i < std::size(large); ++i) {
+    SCOPED_TRACE(large[i].picture);
+    SDL_Texture* again = get(pictures, large[i]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(pixels_of(again), before[i]);
+    ASSERT_NE(pictures.shape(again), nullptr) << "its shape comes with it";
+  }
+  EXPECT_EQ(pictures.rasterisations(), rasterised);
+  EXPECT_EQ(pictures.packed_count(), 0u);
+  EXPECT_EQ(pictures.bytes(), bytes);
+}
+
 // A picture with nothing visible draws nothing at any size: a single clear
 // texel is kept for it, whose shape says so. One whose <svg> element is
 // empty is not even rasterised; one whose shapes are all transparent is,
