@@ -34,12 +34,15 @@ SurfacePtr clear_texel() {
   return texel;
 }
 
-// True when the <svg> element holds nothing at all (white space at most):
-// no shape, so no pixel of it shows. Anything else, a comment included, is
-// left to the rasteriser.
+// True when the <svg> element holds nothing at all (white space at most)
+// and nothing but a prolog (<?xml ...?>, <!...>) comes before it: no shape,
+// so no pixel of it shows. Anything else, a comment included, is left to
+// the rasteriser.
 bool draws_nothing(std::string_view svg) {
   const std::size_t open = svg.find("<svg");
   if (open == std::string_view::npos) return false;
+  for (std::size_t at = svg.find('<'); at < open; at = svg.find('<', at + 1))
+    if (svg[at + 1] != '?' && svg[at + 1] != '!') return false;
   const std::size_t end = svg.find('>', open);
   if (end == std::string_view::npos) return false;
   std::string_view rest = svg.substr(end + 1);

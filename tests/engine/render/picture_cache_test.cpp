@@ -61,6 +61,11 @@ class PictureCacheTest : public testing::Test {
     write("self-closed", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     write("see-through", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
                          R"(<rect width="8" height="8" fill="#ff0000" opacity="0"/></svg>)");
+    // Empty <svg> elements, but a shape outside one, or inside a comment, is
+    // still for the rasteriser to judge.
+    write("shape-before", R"(<rect width="8" height="8" fill="#ff0000"/>)"
+                          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)");
+    write("commented", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><!-- nothing --></svg>)");
     // Has the opening tag but no size: SDL_image cannot rasterise it.
     write("sizeless", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)");
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
@@ -369,7 +374,7 @@ TEST_F(PictureCacheTest, APictureWithNothingVisibleKeepsOneClearTexel) {
     const char* picture;
     bool rasterised;
   };
-  const Case cases[] = {{"clear", false}, {"self-closed", false}, {"see-through", true}};
+  const Case cases[] = {{"clear", false}, {"self-closed", false}, {"see-through", true}, {"commented", true}};
   const std::vector<Uint32> cleared = pixels_of(nullptr);
   for (const Case& c : cases) {
     for (const bool straight : {false, true}) {
@@ -394,6 +399,17 @@ TEST_F(PictureCacheTest, APictureWithNothingVisibleKeepsOneClearTexel) {
     }
   }
   EXPECT_TRUE(log_.lines().empty()) << "none of them is broken";
+
+  // Only what the rasteriser says decides for a picture with a shape outside its <svg> element.
+  PictureCache pictures = cache();
+  SDL_Texture* texture = pictures.get("shape-before", 40, 40, Vec2{8, 8});
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(pictures.rasterisations(), 1u);
+  SurfacePtr raster = PictureCache::rasterise(
+      R"(<rect width="8" height="8" fill="#ff0000"/><svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)",
+      width_of(texture));
+  ASSERT_NE(raster, nullptr);
+  EXPECT_EQ(width_of(texture), raster->w);
 }
 
 TEST_F(PictureCacheTest, StillPicturesAreRasterisedAtTheirSizeOneAFrame) {
