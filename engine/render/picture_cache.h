@@ -122,7 +122,7 @@ class PictureCache final {
     PictureShape shape;
     std::size_t bytes = 0;
     std::uint64_t last_used = 0;
-    bool stays_unpacked = false;  // its texels cannot be read
+    bool stays_unpacked = false;  // its texels cannot be read, or pack to nothing smaller
   };
 
   // A raster step, or (step 0) a still picture's exact size.
