@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/runtime/data_folder.h"
 #include "engine/runtime/instance_lock.h"
+#include "engine/window/large_blocks.h"
 #include "game/game_behaviours.h"
 
 namespace {
@@ -58,6 +59,7 @@ int run(int argc, char** argv) {
     // The window's first pictures start first: the largest take as long as the rest of the start-up.
     std::optional<engine::FirstFramePictures> first_pictures;
     if (!options->headless) {
+      engine::give_large_blocks_back();  // before the first pictures and the content are made
       first_pictures.emplace(log, data_dir / engine::FirstFramePictures::kFileName, *assets / "pictures");
       first_pictures->start();
     }

@@ -23,6 +23,7 @@
 #include "app/session_factory.h"
 #include "bench/window/bench_game.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/window/large_blocks.h"
 #include "engine/window/window_front_end.h"
 #include "game/game_behaviours.h"
 #include "game/gym/ui_manager.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
   const fs::path assets = GYMTAP_BENCH_ASSETS;
   const bench::BenchDataFolder data("gymtap-window-cpu");
   int code = 0;
+  engine::give_large_blocks_back();
   {
     bench::BenchGame game(assets, data.path());
     engine::Log& log = game.log;

@@ -27,6 +27,34 @@ SurfacePtr rasterise_svg(const std::string& svg, int width, int height) {
   return surface;
 }
 
+// One wholly transparent texel, for a raster that shows nothing.
+SurfacePtr clear_texel() {
+  SurfacePtr texel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (texel) SDL_FillRect(texel.get(), nullptr, 0);
+  return texel;
+}
+
+// True when the <svg> element holds nothing at all (white space at most)
+// and nothing but a prolog (<?xml ...?>, <!...>) comes before it: no shape,
+// so no pixel of it shows. Anything else, a comment included, is left to
+// the rasteriser.
+bool draws_nothing(std::string_view svg) {
+  const std::size_t open = svg.find("<svg");
+  if (open == std::string_view::npos) return false;
+  for (std::size_t at = svg.find('<'); at < open; at = svg.find('<', at + 1))
+    if (svg[at + 1] != '?' && svg[at + 1] != '!') return false;
+  const std::size_t end = svg.find('>', open);
+  if (end == std::string_view::npos) return false;
+  std::string_view rest = svg.substr(end + 1);
+  if (svg[end - 1] != '/') {
+    const std::size_t close = rest.find("</svg>");
+    if (close == std::string_view::npos) return false;
+    if (rest.substr(0, close).find_first_not_of(" \t\r\n") != std::string_view::npos) return false;
+    rest = rest.substr(close + 6);
+  }
+  return rest.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 }  // namespace
 
 SurfacePtr PictureCache::rasterise(const std::string& svg, int width) {
@@ -74,6 +102,8 @@ PictureCache::Source& PictureCache::source(std::string_view name, std::optional<
     }
     s.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
   }
+  // One texel wide, to be sure it is an SVG SDL_image can draw at all.
+  s.empty = draws_nothing(s.svg) && rasterise_svg(s.svg, 1, 0) != nullptr;
   return s;
 }
 
@@ -92,8 +122,8 @@ SDL_Texture* PictureCache::exact(Source& s, std::string_view name, float pixel_w
     return nullptr;
   Key key{std::string(name), 0, width, height};
   if (auto found = textures_.find(key); found != textures_.end()) {
-    found->second.last_used = frame_;
-    return found->second.texture.get();
+    if (SDL_Texture* texture = use(found->second)) return texture;
+    drop(found);
   }
   Sighting& seen = sightings_.try_emplace(key, Sighting{frame_, frame_}).first->second;
   seen.last = frame_;
@@ -107,7 +137,6 @@ SDL_Texture* PictureCache::exact(Source& s, std::string_view name, float pixel_w
     return nullptr;
   }
   sightings_.erase(key);
-  exact_kept_ = true;
   return keep(std::move(key), s, std::move(surface), std::string());
 }
 
@@ -115,6 +144,16 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
                                std::optional<Vec2> natural_size, bool straight) {
   Source& s = source(name, natural_size);
   if (s.broken) return nullptr;
+  if (s.empty) {
+    // Not rasterised: nothing would show at any size.
+    Key key{std::string(name), 0};
+    if (auto found = textures_.find(key); found != textures_.end()) {
+      if (SDL_Texture* texture = use(found->second)) return texture;
+      drop(found);
+    }
+    SurfacePtr texel = clear_texel();
+    return texel ? keep(std::move(key), s, std::move(texel), std::string(), PictureShape{}) : nullptr;
+  }
   if (straight && !noting_)
     if (SDL_Texture* texture = exact(s, name, pixel_width, pixel_height); texture != nullptr) return texture;
   // One uniform raster scale large enough for both axes; the other axis is
@@ -123,10 +162,9 @@ SDL_Texture* PictureCache::get(std::string_view name, float pixel_width, float p
   const float largest = kMaxTextureSide / std::max(s.natural.x, s.natural.y);
   const int step = static_cast<int>(std::ceil(std::log2(std::min(wanted, largest)) * kStepsPerOctave - 1e-4));
   Key key{std::string(name), step};
-  auto found = textures_.find(key);
-  if (found != textures_.end()) {
-    found->second.last_used = frame_;
-    return found->second.texture.get();
+  if (auto found = textures_.find(key); found != textures_.end()) {
+    if (SDL_Texture* texture = use(found->second)) return texture;
+    drop(found);
   }
   const float scale = std::exp2(static_cast<float>(step) / kStepsPerOctave);
   const int width = std::clamp(static_cast<int>(std::ceil(s.natural.x * scale)), 1, kMaxTextureSide);
@@ -153,17 +191,23 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
     mark_broken(s, key.name, "cannot draw (" + raster_error + ")");
     return nullptr;
   }
-  TexturePtr texture = make_readable_texture(renderer_, *surface);
+  PictureShape found = shape ? *shape : engine::picture_shape(*surface);
+  if (found.visible.w <= 0 || found.visible.h <= 0) {
+    // Nothing of it shows, so nothing reads its pixels: a clear texel stands in.
+    surface = clear_texel();
+    if (!surface) {
+      log_.warn("picture '" + key.name + "': cannot make a texture: " + SDL_GetError());
+      return nullptr;
+    }
+  }
+  TexturePtr texture = make_texture(*surface);
   if (!texture) {
     // Not the file's fault (out of video memory): say so, but try again later.
     log_.warn("picture '" + key.name + "': cannot make a texture: " + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  give_serial(texture.get());
   Entry entry;
-  entry.shape = shape ? *shape : engine::picture_shape(*surface);
+  entry.shape = found;
   entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   entry.last_used = frame_;
   entry.texture = std::move(texture);
@@ -173,6 +217,60 @@ SDL_Texture* PictureCache::keep(Key key, Source& s, SurfacePtr surface, const st
   auto made = textures_.emplace(std::move(key), std::move(entry)).first;
   by_texture_[result] = &made->second;
   return result;
+}
+
+TexturePtr PictureCache::make_texture(SDL_Surface& surface) const {
+  TexturePtr texture = make_readable_texture(renderer_, surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  give_serial(texture.get());
+  return texture;
+}
+
+SDL_Texture* PictureCache::use(Entry& entry) {
+  entry.last_used = frame_;
+  if (entry.texture) return entry.texture.get();
+  // Packed: the same texels in a new texture (with a serial of its own, so a
+  // frame compared with the last one sees a new picture, as for a new raster).
+  SurfacePtr texels = unpack_texels(entry.packed);
+  TexturePtr texture = texels ? make_texture(*texels) : nullptr;
+  if (!texture) return nullptr;
+  bytes_ -= entry.bytes;
+  entry.bytes = static_cast<std::size_t>(texels->w) * static_cast<std::size_t>(texels->h) * 4;
+  bytes_ += entry.bytes;
+  entry.packed = {};
+  entry.texture = std::move(texture);
+  by_texture_[entry.texture.get()] = &entry;
+  return entry.texture.get();
+}
+
+void PictureCache::pack_one_idle() {
+  for (auto& [key, entry] : textures_) {
+    if (!entry.texture || entry.stays_unpacked || entry.bytes < kPackBytes || entry.last_used + kPackFrames > frame_)
+      continue;
+    PackedTexels packed;
+    {
+      const TexturePixels texels(entry.texture.get());
+      if (texels.get() != nullptr) packed = pack_texels(*texels.get());
+    }
+    if (packed.runs.empty() || packed.bytes() >= entry.bytes) {
+      entry.stays_unpacked = true;  // not readable here, or packs to nothing smaller
+      continue;
+    }
+    by_texture_.erase(entry.texture.get());
+    entry.texture.reset();
+    bytes_ -= entry.bytes;
+    entry.bytes = packed.bytes();
+    bytes_ += entry.bytes;
+    entry.packed = std::move(packed);
+    return;
+  }
+}
+
+std::size_t PictureCache::packed_count() const {
+  return static_cast<std::size_t>(
+      std::count_if(textures_.begin(), textures_.end(), [](const auto& item) { return !item.second.texture; }));
 }
 
 const PictureShape* PictureCache::shape(SDL_Texture* texture) const {
@@ -259,21 +357,12 @@ void PictureCache::end_frame() {
   // Sizes not asked for this frame are no longer still.
   std::erase_if(sightings_, [this](const auto& seen) { return seen.second.last < frame_; });
   exact_made_this_frame_ = false;
-  if (exact_kept_ && frame_ % kIdleFrames == 0) {
-    // A still picture's texture outlives its stillness only briefly, and so
-    // do the steps it was drawn from before: they stay while they are in use.
-    std::vector<std::string> exact_in_use;
-    for (const auto& [key, entry] : textures_)
-      if (key.exact() && entry.last_used + kIdleFrames > frame_) exact_in_use.push_back(key.name);
-    exact_kept_ = false;
+  pack_one_idle();
+  if (frame_ % kIdleCheckFrames == 0)
     for (auto it = textures_.begin(); it != textures_.end();) {
       const auto here = it++;
-      const bool idle = here->second.last_used + kIdleFrames <= frame_;
-      const bool replaced = std::find(exact_in_use.begin(), exact_in_use.end(), here->first.name) != exact_in_use.end();
-      if (idle && (here->first.exact() || replaced)) drop(here);
-      else if (here->first.exact()) exact_kept_ = true;
+      if (here->second.last_used + kIdleFrames <= frame_) drop(here);
     }
-  }
   if (bytes_ > budget_) {
     std::vector<decltype(textures_)::iterator> old;
     for (auto it = textures_.begin(); it != textures_.end(); ++it)

@@ -16,6 +16,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/render/packed_texels.h"
 #include "engine/render/picture_shape.h"
 #include "engine/render/sdl_handles.h"
 
@@ -28,8 +29,13 @@ namespace engine {
 // when it crosses a step. A picture drawn straight (unturned, unmirrored) at
 // the same whole-pixel size for a while is rasterised at exactly that size as
 // well, so it is copied pixel for pixel rather than scaled on every frame;
-// pictures whose size keeps changing stay on the steps. Textures not drawn
-// lately go first when the cache outgrows its budget.
+// pictures whose size keeps changing stay on the steps. A texture not drawn
+// for a couple of seconds is packed (its texels kept as runs, a few percent
+// of their size, where the renderer lets them be read), one not drawn for a
+// while is let go (the screen it was on was left, its size is no longer
+// used), and those not drawn lately go first when the cache outgrows its
+// budget. A picture with nothing visible (an invisible touch blocker)
+// draws nothing, so one clear texel is kept in its place.
 class PictureCache final {
  public:
   static constexpr int kStepsPerOctave = 8;
@@ -37,10 +43,17 @@ class PictureCache final {
   // Frames a straight picture keeps its whole-pixel size before it is
   // rasterised at that size (half a second at 60 frames a second).
   static constexpr std::uint64_t kStillFrames = 30;
-  // Textures of a still picture's size, or steps it no longer uses, go when
-  // unused for this many frames (ten seconds: a picture that rests and moves
-  // by turns keeps both rather than rasterising them again every time).
-  static constexpr std::uint64_t kIdleFrames = 600;
+  // Textures go when unused for this many frames (a minute: a screen the
+  // player comes back to soon, or a picture that rests and moves by turns,
+  // is unpacked rather than rasterised again; a screen left for longer gives
+  // its pictures back, and they are rasterised again, the same, if it returns).
+  static constexpr std::uint64_t kIdleFrames = 3600;
+  static constexpr std::uint64_t kIdleCheckFrames = 60;  // how often idle ones are looked for
+  // Frames unused before a texture is packed (two seconds: a screen left
+  // behind, a step a resting picture no longer needs), one a frame, if it
+  // holds at least kPackBytes.
+  static constexpr std::uint64_t kPackFrames = 120;
+  static constexpr std::size_t kPackBytes = 16 * 1024;
 
   PictureCache(SDL_Renderer* renderer, Log& log, std::filesystem::path directory, std::size_t budget_bytes);
 
@@ -92,20 +105,24 @@ class PictureCache final {
   // For tests and statistics.
   std::uint64_t rasterisations() const { return rasterisations_; }
   std::uint64_t exact_rasterisations() const { return exact_rasterisations_; }
-  std::size_t texture_count() const { return textures_.size(); }
-  std::size_t bytes() const { return bytes_; }
+  std::size_t texture_count() const { return textures_.size(); }  // packed ones included
+  std::size_t packed_count() const;
+  std::size_t bytes() const { return bytes_; }  // texels held, packed ones as packed
 
  private:
   struct Source {
     std::string svg;
     Vec2 natural;
     bool broken = false;
+    bool empty = false;  // nothing inside its <svg> element: draws nothing at any size
   };
   struct Entry {
-    TexturePtr texture;
+    TexturePtr texture;  // null while packed
+    PackedTexels packed;
     PictureShape shape;
     std::size_t bytes = 0;
     std::uint64_t last_used = 0;
+    bool stays_unpacked = false;  // its texels cannot be read, or pack to nothing smaller
   };
 
   // A raster step, or (step 0) a still picture's exact size.
@@ -143,6 +160,13 @@ class PictureCache final {
   // `shape`: the surface's, if already worked out (on another thread).
   SDL_Texture* keep(Key key, Source& source, SurfacePtr surface, const std::string& raster_error,
                     std::optional<PictureShape> shape = std::nullopt);
+  // A texture for drawing, with the cache's blending and filtering; null on failure.
+  TexturePtr make_texture(SDL_Surface& surface) const;
+  // The entry's texture, unpacked first if need be; null (the entry should
+  // go) when it cannot be made again.
+  SDL_Texture* use(Entry& entry);
+  // Packs one texture unused for kPackFrames, if there is one.
+  void pack_one_idle();
 
   SDL_Renderer* renderer_;
   Log& log_;
@@ -152,7 +176,6 @@ class PictureCache final {
   std::map<Key, Entry, std::less<>> textures_;
   std::map<Key, Sighting> sightings_;  // exact sizes asked for last frame or this one
   bool exact_made_this_frame_ = false;
-  bool exact_kept_ = false;  // any exact texture in the cache, so idle ones are looked for
   std::unordered_map<const SDL_Texture*, const Entry*> by_texture_;
   bool noting_ = false;
   std::vector<Noted> noted_;

@@ -9,6 +9,7 @@
 
 #include "engine/render/quad.h"
 #include "engine/render/render_error.h"
+#include "engine/window/large_blocks.h"
 #include "engine/window/window_icon.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ int WindowFrontEnd::start_video() {
 }
 
 int WindowFrontEnd::open() {
+  give_large_blocks_back();
   // Touches arrive as finger events; SDL's made-up mouse copies would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

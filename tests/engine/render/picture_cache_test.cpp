@@ -56,6 +56,16 @@ class PictureCacheTest : public testing::Test {
     write("dots", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
                   R"(<circle cx="8" cy="8" r="6.3" fill="#00ff00"/><circle cx="21" cy="19" r="7.7" fill="#0000ff" )"
                   R"(opacity="0.6"/></svg>)");
+    // Nothing in it: an invisible touch blocker.
+    write("clear", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">\n</svg>\n");
+    write("self-closed", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    write("see-through", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                         R"(<rect width="8" height="8" fill="#ff0000" opacity="0"/></svg>)");
+    // Empty <svg> elements, but a shape outside one, or inside a comment, is
+    // still for the rasteriser to judge.
+    write("shape-before", R"(<rect width="8" height="8" fill="#ff0000"/>)"
+                          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)");
+    write("commented", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><!-- nothing --></svg>)");
     // Has the opening tag but no size: SDL_image cannot rasterise it.
     write("sizeless", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)");
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
@@ -285,6 +295,121 @@ TEST_F(PictureCacheTest, OnlyPicturesThatRestGetTheirOwnSizeAndTheirTexturesAreL
   for (int i = 0; i < 1200; ++i) draw(50 + 5 * std::sin(static_cast<float>(i) * 0.1f));
   EXPECT_EQ(pictures.exact_rasterisations(), 1u);
   EXPECT_LE(pictures.rasterisations() - before, 3u) << "one per step it passes";
+}
+
+// A screen left behind gives its pictures back after a while, whatever
+// they were rasterised as; coming back rasterises them again, the same.
+TEST_F(PictureCacheTest, PicturesNotDrawnForAWhileAreLetGoAndComeBackTheSame) {
+  PictureCache pictures = cache();
+  const Want left[] = {{"dots", 24}, {"square", 40}};
+  std::vector<std::vector<Uint32>> before;
+  for (const Want& want : left) before.push_back(pixels_of(get(pictures, want)));
+  pictures.end_frame();
+  const Want other{"gradient", 60};
+  for (std::uint64_t i = 0; i < PictureCache::kIdleFrames / 2; ++i) {
+    get(pictures, other);
+    pictures.end_frame();
+  }
+  EXPECT_EQ(pictures.texture_count(), 3u) << "not gone while they may still come back";
+  for (std::uint64_t i = 0; i < 2 * PictureCache::kIdleFrames; ++i) {
+    get(pictures, other);
+    pictures.end_frame();
+  }
+  EXPECT_EQ(pictures.texture_count(), 1u) << "only the picture drawn now";
+  PictureCache only_other = cache();
+  get(only_other, other);
+  EXPECT_EQ(pictures.bytes(), only_other.bytes());
+
+  const auto rasterised = pictures.rasterisations();
+  for (std::size_t i = 0; i < std::size(left); ++i) {
+    SCOPED_TRACE(left[i].picture);
+    SDL_Texture* again = get(pictures, left[i]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(pixels_of(again), before[i]);
+  }
+  EXPECT_EQ(pictures.rasterisations(), rasterised + std::size(left));
+}
+
+// A picture not drawn for a moment keeps its texels packed, one a frame, and
+// gets them back as they were when it is drawn again, without rasterising.
+TEST_F(PictureCacheTest, PicturesNotDrawnForAMomentArePackedAndComeBackTheSame) {
+  PictureCache pictures = cache();
+  const Want large[] = {{"gradient", 200}, {"dots", 150}};
+  const Want small{"square", 8};  // too little to be worth packing
+  std::vector<std::vector<Uint32>> before;
+  for (const Want& want : large) before.push_back(pixels_of(get(pictures, want)));
+  get(pictures, small);
+  const std::size_t bytes = pictures.bytes();
+  for (std::uint64_t i = 0; i < PictureCache::kPackFrames; ++i) {
+    pictures.end_frame();
+    EXPECT_EQ(pictures.packed_count(), 0u) << "frame " << i;
+  }
+  pictures.end_frame();
+  EXPECT_EQ(pictures.packed_count(), 1u) << "one a frame";
+  pictures.end_frame();
+  pictures.end_frame();
+  EXPECT_EQ(pictures.packed_count(), 2u);
+  EXPECT_EQ(pictures.texture_count(), 3u);
+  EXPECT_LT(pictures.bytes(), bytes / 4);
+
+  const auto rasterised = pictures.rasterisations();
+  for (std::size_t i = 0; i < std::size(large); ++i) {
+    SCOPED_TRACE(large[i].picture);
+    SDL_Texture* again = get(pictures, large[i]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(pixels_of(again), before[i]);
+    ASSERT_NE(pictures.shape(again), nullptr) << "its shape comes with it";
+  }
+  EXPECT_EQ(pictures.rasterisations(), rasterised);
+  EXPECT_EQ(pictures.packed_count(), 0u);
+  EXPECT_EQ(pictures.bytes(), bytes);
+}
+
+// A picture with nothing visible draws nothing at any size: a single clear
+// texel is kept for it, whose shape says so. One whose <svg> element is
+// empty is not even rasterised; one whose shapes are all transparent is,
+// and its raster let go at once.
+TEST_F(PictureCacheTest, APictureWithNothingVisibleKeepsOneClearTexel) {
+  struct Case {
+    const char* picture;
+    bool rasterised;
+  };
+  const Case cases[] = {{"clear", false}, {"self-closed", false}, {"see-through", true}, {"commented", true}};
+  const std::vector<Uint32> cleared = pixels_of(nullptr);
+  for (const Case& c : cases) {
+    for (const bool straight : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.picture << (straight ? ", held still, straight" : ", turned"));
+      PictureCache pictures = cache();
+      SDL_Texture* texture = nullptr;
+      for (std::uint64_t frame = 0; frame <= PictureCache::kStillFrames + 2; ++frame) {
+        texture = pictures.get(c.picture, 500, 500, Vec2{8, 8}, straight);
+        ASSERT_NE(texture, nullptr);
+        pictures.end_frame();
+      }
+      EXPECT_EQ(width_of(texture), 1);
+      EXPECT_EQ(height_of(texture), 1);
+      EXPECT_LE(pictures.bytes(), 8u) << "at most a step's texel and its own size's";
+      const PictureShape* shape = pictures.shape(texture);
+      ASSERT_NE(shape, nullptr);
+      EXPECT_TRUE(shape->visible.w <= 0 || shape->visible.h <= 0);
+      EXPECT_TRUE(shape->opaque.empty());
+      EXPECT_EQ(pixels_of(texture), cleared) << "drawing it changes nothing";
+      EXPECT_EQ(pictures.rasterisations() > 0, c.rasterised);
+      EXPECT_EQ(pictures.exact_rasterisations(), c.rasterised && straight ? 1u : 0u);
+    }
+  }
+  EXPECT_TRUE(log_.lines().empty()) << "none of them is broken";
+
+  // Only what the rasteriser says decides for a picture with a shape outside its <svg> element.
+  PictureCache pictures = cache();
+  SDL_Texture* texture = pictures.get("shape-before", 40, 40, Vec2{8, 8});
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(pictures.rasterisations(), 1u);
+  SurfacePtr raster = PictureCache::rasterise(
+      R"(<rect width="8" height="8" fill="#ff0000"/><svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)",
+      width_of(texture));
+  ASSERT_NE(raster, nullptr);
+  EXPECT_EQ(width_of(texture), raster->w);
 }
 
 TEST_F(PictureCacheTest, StillPicturesAreRasterisedAtTheirSizeOneAFrame) {
