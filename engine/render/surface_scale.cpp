@@ -39,11 +39,30 @@ __m128i mix4(__m128i a, __m128i b, __m128i low, __m128i high) {
 }
 #endif
 
+#if defined(__SSE2__)
+// mix() at a quarter of the way from `near` to `far`, in every byte:
+// (3 near + far + 2) / 4, the same rounding, as two byte averages
+// (the inner one rounded down).
+__m128i quarter_to(__m128i near, __m128i far) {
+  const __m128i down = _mm_sub_epi8(_mm_avg_epu8(near, far), _mm_and_si128(_mm_xor_si128(near, far), _mm_set1_epi8(1)));
+  return _mm_avg_epu8(near, down);
+}
+#endif
+
 // out = mix(a, b, weight) over `count` pixels.
 void mix_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, std::size_t count,
               std::uint32_t weight) {
   std::size_t i = 0;
 #if defined(__SSE2__)
+  if (weight == 64 || weight == 192) {  // the rows of a doubling
+    const std::uint32_t* near = weight == 64 ? a : b;
+    const std::uint32_t* far = weight == 64 ? b : a;
+    for (; i + 4 <= count; i += 4) {
+      const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i*>(near + i));
+      const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(far + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), quarter_to(n, f));
+    }
+  }
   const __m128i w = _mm_set1_epi16(static_cast<short>(weight));
   for (; i + 4 <= count; i += 4) {
     const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
@@ -131,15 +150,14 @@ SDL_Rect SurfaceScale::scale(const SDL_Surface& from, const SDL_Rect& changed, S
       // the source runs out.
       const std::size_t start = static_cast<std::size_t>(x0 < 2 ? 2 : x0 + (x0 % 2));
       by_table(std::min(start - static_cast<std::size_t>(x0), across));
-      const __m128i quarter = _mm_set1_epi16(64), three_quarters = _mm_set1_epi16(192);
       for (; i + 8 <= across; i += 8) {
         const std::size_t j = (static_cast<std::size_t>(x0) + i) / 2;
         if (j + 5 > static_cast<std::size_t>(from.w)) break;
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j));
         const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j - 1));
         const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j + 1));
-        const __m128i even = mix4(left, here, three_quarters, three_quarters);
-        const __m128i odd = mix4(here, right, quarter, quarter);
+        const __m128i even = quarter_to(here, left);  // mix(left, here, 192)
+        const __m128i odd = quarter_to(here, right);  // mix(here, right, 64)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i]), _mm_unpacklo_epi32(even, odd));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i + 4]), _mm_unpackhi_epi32(even, odd));
       }

@@ -115,6 +115,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SurfaceScaleCases,
                                          Case{"Same", 40, 30, {7, 7, 40, 30}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Doubling takes shortcuts (byte averages, no table); each pixel must still
+// be exactly the two-step mix, across then down, with the weights' rounding.
+TEST(SurfaceScale, AtTwiceTheSizeEveryPixelIsExactlyTheTwoStepMix) {
+  std::mt19937 random(5);
+  SurfacePtr source = make(61, 37);
+  scribble(*source, {0, 0, 61, 37}, random);
+  SurfacePtr out = make(122, 74);
+  SurfaceScale().scale(*source, {0, 0, 61, 37}, *out, {0, 0, 122, 74});
+  // Output pixel i reads source pixels around (i + 0.5) / 2 - 0.5.
+  auto tap = [](int i, int size, int& first, int& second) {
+    const double at = std::clamp((i + 0.5) / 2 - 0.5, 0.0, size - 1.0);
+    first = static_cast<int>(at);
+    second = std::min(first + 1, size - 1);
+    return static_cast<std::uint32_t>(std::lround((at - first) * 256));
+  };
+  auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      out |= ((((a >> shift) & 0xFF) * (256 - w) + ((b >> shift) & 0xFF) * w + 128) >> 8) << shift;
+    return out;
+  };
+  for (int y = 0; y < 74; ++y)
+    for (int x = 0; x < 122; ++x) {
+      int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+      const std::uint32_t wx = tap(x, 61, x0, x1), wy = tap(y, 37, y0, y1);
+      const std::uint32_t above = mix(at(*source, x0, y0), at(*source, x1, y0), wx);
+      const std::uint32_t below = mix(at(*source, x0, y1), at(*source, x1, y1), wx);
+      ASSERT_EQ(at(*out, x, y) & 0x00FFFFFF, mix(above, below, wy) & 0x00FFFFFF) << x << ", " << y;
+    }
+}
+
 // At twice the size each source pixel's centre falls between two output
 // pixels: an edge between black and white gives a quarter and three quarters.
 TEST(SurfaceScale, AtTwiceTheSizeAnEdgeFallsBetweenTwoPixels) {
