@@ -28,7 +28,7 @@ class TurnedCopies final {
   static constexpr std::size_t kDefaultBudget = std::size_t{8} << 20;
   // Copies grow with the output: the budget for one output pixel, 8 MB at
   // 540 x 960 and so the same share of the pictures at any size.
-  static constexpr std::size_t kBytesPerOutputPixel = 32;
+  static constexpr std::size_t kBytesPerOutputPixel = 28;
   static std::size_t budget_for(int output_width, int output_height);
   static constexpr std::uint64_t kIdleFrames = 120;  // drawn frames
 
