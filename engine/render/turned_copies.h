@@ -26,8 +26,9 @@ class TurnedCopies final {
  public:
   static constexpr double kMaxShift = 0.25;  // output pixels
   static constexpr std::size_t kDefaultBudget = std::size_t{8} << 20;
-  // Copies grow with the output: the budget for one output pixel, 8 MB at
-  // 540 x 960 and so the same share of the pictures at any size.
+  // Copies grow with the output: the budget for one output pixel, 14.5 MB
+  // at 540 x 960 (the home title's swing and the limbs' fit) and the same
+  // share of the pictures at any size; the window's memory limit holds it.
   static constexpr std::size_t kBytesPerOutputPixel = 28;
   static std::size_t budget_for(int output_width, int output_height);
   static constexpr std::uint64_t kIdleFrames = 120;  // drawn frames
