@@ -45,8 +45,9 @@ std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
 }
 
 std::size_t TurnedCopies::budget_for(int output_width, int output_height) {
-  const auto pixels = static_cast<std::size_t>(std::max(output_width, 0)) * static_cast<std::size_t>(std::max(output_height, 0));
-  return std::max(kDefaultBudget, pixels * kBytesPerOutputPixel);
+  const double area = static_cast<double>(std::max(output_width, 0)) * std::max(output_height, 0) / (540.0 * 960.0);
+  const double budget = static_cast<double>(kBudgetAt540x960) * std::pow(area, 1.5);
+  return std::max(kDefaultBudget, static_cast<std::size_t>(budget));
 }
 
 double TurnedCopies::angle_step(int width, int height) {

@@ -26,10 +26,12 @@ class TurnedCopies final {
  public:
   static constexpr double kMaxShift = 0.25;  // output pixels
   static constexpr std::size_t kDefaultBudget = std::size_t{8} << 20;
-  // Copies grow with the output: the budget for one output pixel, 14.5 MB
-  // at 540 x 960 (the home title's swing and the limbs' fit) and the same
-  // share of the pictures at any size; the window's memory limit holds it.
-  static constexpr std::size_t kBytesPerOutputPixel = 28;
+  // The budget on a 540 x 960 output: the home title's swing and the limbs'
+  // fit, and the window's memory limit holds it.
+  static constexpr std::size_t kBudgetAt540x960 = std::size_t{28} * 540 * 960;
+  // Copies of one swing grow with the cube of the output's size: each with
+  // its square, and their number with the size, as the angle step shrinks
+  // with the picture's reach. The budget grows so (never under the default).
   static std::size_t budget_for(int output_width, int output_height);
   static constexpr std::uint64_t kIdleFrames = 120;  // drawn frames
 
