@@ -246,10 +246,11 @@ try {
       writeFileSync(join(copy, "index.html"), readFileSync(join(copy, "index.html"), "utf8")
         .replace('<html lang="en">', '<html lang="en" data-build="next">'));
       // This visit finds the new worker, which fetches the new build and takes over.
+      // Fetching a whole build took over 30 s once on a machine busy with other builds.
       await b.reload(page);
       await page.waitForFunction(async () => (await caches.keys()).some((name) => name.endsWith("-next")) &&
                                              !(await caches.keys()).some((name) => name.startsWith("gymtap-") && !name.endsWith("-next")),
-                                 {timeout: 30000});
+                                 {timeout: 120000});
       await b.reload(page);
       const shown = await page.evaluate(() => document.documentElement.dataset.build);
       check(shown === "next", "the visit after the new build still shows the old page");
