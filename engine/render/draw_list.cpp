@@ -42,9 +42,8 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL
 // a whole pixel in some frames (431.99997) and on it in others, and would
 // flip between two sizes. Within a hair, it is the whole pixel.
 SDL_FRect whole_pixels_within_a_hair(SDL_FRect dest) {
-  constexpr float kHair = 1.0f / 64;
   for (float* side : {&dest.x, &dest.y, &dest.w, &dest.h})
-    if (const float up = std::ceil(*side); up - *side < kHair) *side = up;
+    if (const float up = std::ceil(*side); up - *side < kPixelHair) *side = up;
   return dest;
 }
 
@@ -59,9 +58,8 @@ SDL_FRect landing(SDL_FRect dest) {
 // SDL copies pixel for pixel then instead of scaling (it truncates each side,
 // so 431.99997 would otherwise be scaled down to 431).
 SDL_FRect at_source_size(SDL_FRect dest, int source_w, int source_h) {
-  constexpr float kHair = 1.0f / 64;
-  if (std::fabs(dest.w - static_cast<float>(source_w)) < kHair) dest.w = static_cast<float>(source_w);
-  if (std::fabs(dest.h - static_cast<float>(source_h)) < kHair) dest.h = static_cast<float>(source_h);
+  if (std::fabs(dest.w - static_cast<float>(source_w)) < kPixelHair) dest.w = static_cast<float>(source_w);
+  if (std::fabs(dest.h - static_cast<float>(source_h)) < kPixelHair) dest.h = static_cast<float>(source_h);
   return dest;
 }
 

@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/occlusion.h"
+#include "engine/render/pixel_copy.h"
 #include "engine/render/readable_texture.h"
 #include "engine/render/texture_serial.h"
 
@@ -110,8 +111,7 @@ PictureCache::Source& PictureCache::source(std::string_view name, std::optional<
 SDL_Texture* PictureCache::exact(Source& s, std::string_view name, float pixel_width, float pixel_height) {
   // A size a hair under a whole pixel counts as that pixel (the copy is drawn
   // at the texture's size when that close to it).
-  constexpr float kHair = 1.0f / 64;
-  const int width = static_cast<int>(pixel_width + kHair), height = static_cast<int>(pixel_height + kHair);
+  const int width = static_cast<int>(pixel_width + kPixelHair), height = static_cast<int>(pixel_height + kPixelHair);
   if (width < 1 || height < 1 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
   // A raster fitted into that size keeps the picture's own aspect, the
   // other side rounded up: only a drawn size it fills exactly is copied

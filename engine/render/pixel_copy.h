@@ -16,6 +16,11 @@ struct SourcePixels {
   bool linear = true;  // blend the four nearest texels, else take the nearest one
 };
 
+// A place or size within this of the next whole pixel counts as that pixel:
+// a picture placed through a transform comes out at 431.99997 where 432 is
+// meant, and truncated to whole pixels it would lose one.
+inline constexpr float kPixelHair = 1.0f / 64;
+
 // A part of a picture copied onto a rectangle turned about its centre, as
 // SDL_RenderCopyEx places it: the rectangle starts at whole pixels, the
 // angle is in degrees clockwise, a flip mirrors the picture before it turns.

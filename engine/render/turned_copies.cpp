@@ -63,8 +63,7 @@ double TurnedCopies::stepped_angle(double degrees, int width, int height) {
 }
 
 double TurnedCopies::stepped_angle(double degrees, const SDL_FRect& dest) {
-  constexpr float kHair = 1.0f / 64;
-  return stepped_angle(degrees, static_cast<int>(dest.w + kHair), static_cast<int>(dest.h + kHair));
+  return stepped_angle(degrees, static_cast<int>(dest.w + kPixelHair), static_cast<int>(dest.h + kPixelHair));
 }
 
 bool TurnedCopies::draw(const SourcePixels& source, std::uint64_t serial, SDL_Surface& target, const SDL_Rect& clip,
